@@ -1,0 +1,33 @@
+#pragma once
+// Calendar texts written by hand: g++ 12 has no <format>.
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kiv::chrono {
+
+// Zero-padded decimal of at least `width` digits.
+std::string pad(long value, int width);
+
+std::string format_ymd(std::chrono::year_month_day date);        // "2026-04-03"
+std::string format_compact(std::chrono::year_month_day date);    // "20260403"
+std::string format_day(std::chrono::year_month_day date);        // "03"
+std::string format_month_year(std::chrono::year_month_day date); // "04/26"
+
+// Local broken-down time of a wall-clock moment (thread-safe conversion).
+std::tm local_tm(std::chrono::system_clock::time_point at);
+// strftime-style format of a local moment.
+std::string format_local(std::chrono::system_clock::time_point at, const char* format);
+
+// The UTC calendar date of a moment.
+std::chrono::year_month_day utc_date(std::chrono::system_clock::time_point at);
+// A fiscal year runs from April to March and is named by the year it starts in.
+std::int32_t fiscal_year(std::chrono::year_month_day date);
+
+// "YYYY-MM-DD" with a valid calendar date, else nothing.
+std::optional<std::chrono::year_month_day> parse_ymd(std::string_view text);
+
+}  // namespace kiv::chrono

@@ -1,0 +1,82 @@
+#pragma once
+// The one application state object, shared by every component through kiv::gui::MOD.
+//
+// Threads: the GUI thread owns everything here, except what request coroutines on the
+// network thread write or read: resource revisions, system messages, the alert flag,
+// the batch state, the fiscal year, the selected closed period and the lock. Those are
+// atomics, or are reached only through the locked accessors below.
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "gui/page.hpp"
+#include "store/system_message.hpp"
+
+namespace kiv::gui {
+class DOM;
+}
+
+struct StoreBase {
+    StoreBase() = default;
+    StoreBase(const StoreBase&) = delete;
+    StoreBase& operator=(const StoreBase&) = delete;
+
+    // 36-character lower-case UUID text and a terminating zero
+    std::array<char, 37> revision{};
+    std::atomic<bool> running{true};
+    std::uint32_t fps = 0;
+    // guards batch_status, batch_message, versions and messages
+    mutable std::mutex mutex;
+    std::weak_ptr<kiv::gui::DOM> index;
+    std::deque<std::string> captures_to_destroy;
+    std::map<std::string, bool> windows;
+    kiv::gui::page::MAIN page = kiv::gui::page::NONE;
+    std::map<std::string, std::string> versions;
+    std::map<std::string, std::string> open_selects{{"share", ""}};
+
+    void set_revision(const std::string& text);
+    std::string revision_text() const { return std::string(revision.data()); }
+};
+
+struct Store : StoreBase {
+    Store();
+    explicit Store(std::chrono::system_clock::time_point now);
+
+    // Closes the selection, empties every resource revision, marks every window closed
+    // and clears the refresh request; everything else stays.
+    void reset();
+
+    // Locked accessors for what the network thread shares with the GUI.
+    std::string version(const std::string& resource) const;
+    void set_version(const std::string& resource, const std::string& revision);
+    bool has_version(const std::string& resource) const;
+    // Raises the alert flag, then appends the message.
+    void push_message(SystemMessage message);
+    std::vector<SystemMessage> messages_snapshot() const;
+    std::size_t message_count() const;
+    void set_batch(std::int32_t status, std::string message);
+    std::int32_t get_batch_status() const;
+    std::string get_batch_message() const;
+
+    static const std::array<const char*, 8> resource_names;
+
+    std::string user = "user";
+    std::chrono::system_clock::time_point now;
+    std::chrono::year_month_day today;
+    std::atomic<std::int32_t> year;
+    std::atomic<std::uint32_t> journal_closed_id{0};
+    std::atomic<bool> refresh{false};
+    std::atomic<bool> alert{false};
+    std::atomic<bool> locked{true};
+    std::list<SystemMessage> messages;  // under mutex
+    std::int32_t batch_status = 1;      // under mutex
+    std::string batch_message;          // under mutex
+};

@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Installs what the client needs to build and run on Debian.
+# Debian 12 lacks SDL3, SDL3_ttf, SDL3_image, trantor, drogon and Botan 3: they are
+# built from newer Debian source packages into a prefix outside the checkout, once per
+# machine, keyed by a hash of this recipe. Binary packages from newer suites are never
+# installed (they would replace the C library).
+# Prints the prefix to add to CMAKE_PREFIX_PATH on its last line (empty when the
+# system provides everything).
+set -euo pipefail
+
+log() { echo "[setup] $*" >&2; }
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+APT_PACKAGES=(
+  build-essential cmake ninja-build pkg-config python3 dpkg-dev ca-certificates
+  libjsoncpp-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
+  libssl-dev libc-ares-dev uuid-dev zlib1g-dev libbrotli-dev
+  libfreetype-dev libharfbuzz-dev libpng-dev libjpeg-dev
+  libx11-dev libxext-dev libxrandr-dev libxcursor-dev libxfixes-dev libxi-dev
+  libxss-dev libxtst-dev libxkbcommon-dev libwayland-dev wayland-protocols
+  libegl-dev libgl-dev libgles-dev libdrm-dev libgbm-dev libdbus-1-dev libibus-1.0-dev
+  libasound2-dev libpulse-dev
+  xvfb xauth fonts-vlgothic
+)
+SYSTEM_NEW_PACKAGES=(libsdl3-dev libsdl3-ttf-dev libsdl3-image-dev libdrogon-dev libtrantor-dev libbotan-3-dev)
+
+missing=()
+for p in "${APT_PACKAGES[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+  log "installing Debian packages: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# A distribution that packages the newer libraries (Debian 13 or later) needs no build.
+if apt-cache show libsdl3-dev >/dev/null 2>&1 && apt-cache show libdrogon-dev >/dev/null 2>&1 \
+   && apt-cache show libbotan-3-dev >/dev/null 2>&1; then
+  miss=()
+  for p in "${SYSTEM_NEW_PACKAGES[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || miss+=("$p"); done
+  if [ "${#miss[@]}" -gt 0 ]; then
+    $SUDO apt-get install -y -qq --no-install-recommends "${miss[@]}" >/dev/null
+  fi
+  echo ""
+  exit 0
+fi
+
+RECIPE_HASH=$(sha256sum "${BASH_SOURCE[0]}" | cut -c1-16)
+CACHE_ROOT="${XDG_CACHE_HOME:-$HOME/.cache}/kiv-client-deps"
+PREFIX="$CACHE_ROOT/prefix-$RECIPE_HASH"
+if [ -f "$PREFIX/.complete" ]; then
+  log "dependencies ready in $PREFIX"
+  echo "$PREFIX"
+  exit 0
+fi
+
+WORK="$CACHE_ROOT/work-$RECIPE_HASH"
+APT_STATE="$CACHE_ROOT/apt"
+rm -rf "$WORK" "$PREFIX"
+mkdir -p "$WORK" "$APT_STATE/lists/partial" "$APT_STATE/cache/archives/partial" "$PREFIX"
+cat >"$APT_STATE/sources.list" <<SRC
+deb-src http://deb.debian.org/debian trixie main
+deb-src http://deb.debian.org/debian-security trixie-security main
+deb-src http://deb.debian.org/debian forky main
+deb-src http://deb.debian.org/debian sid main
+SRC
+APT_OPTS=(-o "Dir::Etc::sourcelist=$APT_STATE/sources.list" -o "Dir::Etc::sourceparts=-"
+  -o "Dir::State::Lists=$APT_STATE/lists" -o "Dir::Cache=$APT_STATE/cache"
+  -o "Acquire::Check-Valid-Until=false" -o "APT::Sandbox::User=root")
+log "reading source indexes of the newer suites"
+apt-get "${APT_OPTS[@]}" update -qq >&2
+
+# fetch_source NAME PINNED_VERSION: the pinned version first, then any version the suites hold.
+fetch_source() {
+  local name=$1 pinned=$2 dir="$WORK/src-$1"
+  mkdir -p "$dir"
+  (cd "$dir" && { apt-get "${APT_OPTS[@]}" source --download-only "$name=$pinned" >&2 2>/dev/null \
+    || apt-get "${APT_OPTS[@]}" source --download-only "$name" >&2; })
+  local dsc
+  dsc=$(ls "$dir"/*.dsc | sort -V | tail -1)
+  (cd "$dir" && dpkg-source --no-check -x "$dsc" tree >&2)
+  echo "$dir/tree"
+}
+
+JOBS=$(nproc)
+export PKG_CONFIG_PATH="$PREFIX/lib/pkgconfig:$PREFIX/lib/x86_64-linux-gnu/pkgconfig${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH}"
+
+cmake_build() {
+  local src=$1; shift
+  cmake -S "$src" -B "$src/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_INSTALL_LIBDIR=lib \
+    -DCMAKE_PREFIX_PATH="$PREFIX" "$@" >&2
+  cmake --build "$src/build" -j "$JOBS" >&2
+  cmake --install "$src/build" >&2
+}
+
+build_botan() {
+  local src
+  src=$(fetch_source botan3 3.7.1+dfsg-2)
+  log "building Botan 3"
+  (cd "$src" && python3 ./configure.py --prefix="$PREFIX" --libdir=lib --minimized-build \
+    --enable-modules=system_rng,uuid --disable-static-library --build-targets=shared \
+    --without-documentation --no-install-python-module >&2 \
+    && make -j "$JOBS" >&2 && make install >&2)
+}
+
+build_sdl() {
+  local src
+  src=$(fetch_source libsdl3 3.2.10+ds-1)
+  log "building SDL3"
+  cmake_build "$src" -DSDL_SHARED=ON -DSDL_STATIC=OFF -DSDL_TESTS=OFF -DSDL_TEST_LIBRARY=OFF \
+    -DSDL_EXAMPLES=OFF -DSDL_INSTALL_DOCS=OFF -DSDL_X11=ON -DSDL_WAYLAND=ON -DSDL_OFFSCREEN=ON
+  src=$(fetch_source libsdl3-ttf 3.2.2+ds-1)
+  log "building SDL3_ttf"
+  cmake_build "$src" -DSDLTTF_VENDORED=OFF -DSDLTTF_HARFBUZZ=ON -DSDLTTF_PLUTOSVG=OFF -DSDLTTF_SAMPLES=OFF
+  src=$(fetch_source libsdl3-image 3.2.4+ds-1)
+  log "building SDL3_image"
+  cmake_build "$src" -DSDLIMAGE_VENDORED=OFF -DSDLIMAGE_BACKEND_STB=OFF -DSDLIMAGE_PNG=ON \
+    -DSDLIMAGE_JPG=ON -DSDLIMAGE_AVIF=OFF -DSDLIMAGE_BMP=OFF -DSDLIMAGE_GIF=OFF -DSDLIMAGE_JXL=OFF \
+    -DSDLIMAGE_LBM=OFF -DSDLIMAGE_PCX=OFF -DSDLIMAGE_PNM=OFF -DSDLIMAGE_QOI=OFF -DSDLIMAGE_SVG=OFF \
+    -DSDLIMAGE_TGA=OFF -DSDLIMAGE_TIF=OFF -DSDLIMAGE_WEBP=OFF -DSDLIMAGE_XCF=OFF -DSDLIMAGE_XPM=OFF \
+    -DSDLIMAGE_XV=OFF -DSDLIMAGE_SAMPLES=OFF -DSDLIMAGE_TESTS=OFF
+}
+
+build_drogon() {
+  local src
+  src=$(fetch_source trantor 1.5.28+ds-1)
+  log "building trantor"
+  cmake_build "$src" -DBUILD_TESTING=OFF -DTRANTOR_USE_TLS=openssl -DBUILD_SHARED_LIBS=ON
+  src=$(fetch_source drogon 1.9.13+ds-1)
+  log "building drogon"
+  cmake_build "$src" -DCMAKE_CXX_STANDARD=20 -DUSE_SUBMODULE=OFF -DBUILD_ORM=OFF -DBUILD_CTL=OFF \
+    -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF -DBUILD_BROTLI=OFF -DBUILD_YAML_CONFIG=OFF \
+    -DBUILD_SHARED_LIBS=ON
+}
+
+# The three chains are independent: build them side by side.
+build_botan >"$WORK/botan.log" 2>&1 &
+p1=$!
+build_sdl >"$WORK/sdl.log" 2>&1 &
+p2=$!
+build_drogon >"$WORK/drogon.log" 2>&1 &
+p3=$!
+fail=0
+for p in $p1 $p2 $p3; do wait "$p" || fail=1; done
+if [ "$fail" -ne 0 ]; then
+  for f in botan sdl drogon; do
+    log "---- tail of $f.log"; tail -n 30 "$WORK/$f.log" >&2
+  done
+  log "dependency build failed"
+  exit 1
+fi
+touch "$PREFIX/.complete"
+rm -rf "$WORK"
+log "dependencies ready in $PREFIX"
+echo "$PREFIX"
