@@ -58,6 +58,15 @@ if [ -f "$PREFIX/.complete" ]; then
   exit 0
 fi
 
+mkdir -p "$CACHE_ROOT"
+# Another run may be building the same prefix: wait for it, then reuse its result.
+exec 9>"$CACHE_ROOT/.lock"
+flock 9
+if [ -f "$PREFIX/.complete" ]; then
+  log "dependencies ready in $PREFIX"
+  echo "$PREFIX"
+  exit 0
+fi
 WORK="$CACHE_ROOT/work-$RECIPE_HASH"
 APT_STATE="$CACHE_ROOT/apt"
 rm -rf "$WORK" "$PREFIX"
@@ -74,16 +83,27 @@ APT_OPTS=(-o "Dir::Etc::sourcelist=$APT_STATE/sources.list" -o "Dir::Etc::source
 log "reading source indexes of the newer suites"
 apt-get "${APT_OPTS[@]}" update -qq >&2
 
-# fetch_source NAME PINNED_VERSION: the pinned version first, then any version the suites hold.
+# fetch_source NAME UPSTREAM_VERSION: a source of the pinned upstream version first, then
+# whatever the suites hold, newest first; an index may name files the archive has dropped.
 fetch_source() {
-  local name=$1 pinned=$2 dir="$WORK/src-$1"
+  local name=$1 upstream=$2 dir="$WORK/src-$1" v
   mkdir -p "$dir"
-  (cd "$dir" && { apt-get "${APT_OPTS[@]}" source --download-only "$name=$pinned" >&2 2>/dev/null \
-    || apt-get "${APT_OPTS[@]}" source --download-only "$name" >&2; })
-  local dsc
-  dsc=$(ls "$dir"/*.dsc | sort -V | tail -1)
-  (cd "$dir" && dpkg-source --no-check -x "$dsc" tree >&2)
-  echo "$dir/tree"
+  local all
+  all=$(apt-cache "${APT_OPTS[@]}" showsrc "$name" 2>/dev/null | awk '/^Version:/{print $2}' | sort -Vr | uniq)
+  local ordered
+  ordered=$( { grep -E "^([0-9]+:)?${upstream//./\\.}[+~-]" <<<"$all" || true; grep -vE "^([0-9]+:)?${upstream//./\\.}[+~-]" <<<"$all" || true; } )
+  for v in $ordered; do
+    rm -f "$dir"/*
+    if (cd "$dir" && apt-get "${APT_OPTS[@]}" source --download-only "$name=$v" >&2); then
+      local dsc
+      dsc=$(ls "$dir"/*.dsc | head -1)
+      (cd "$dir" && dpkg-source --no-check -x "$dsc" tree >&2)
+      echo "$dir/tree"
+      return 0
+    fi
+  done
+  log "no source of $name could be downloaded"
+  return 1
 }
 
 JOBS=$(nproc)
@@ -100,7 +120,7 @@ cmake_build() {
 
 build_botan() {
   local src
-  src=$(fetch_source botan3 3.7.1+dfsg-2)
+  src=$(fetch_source botan3 3.7.1)
   log "building Botan 3"
   (cd "$src" && python3 ./configure.py --prefix="$PREFIX" --libdir=lib --minimized-build \
     --enable-modules=system_rng,uuid --disable-static-library --build-targets=shared \
@@ -110,14 +130,14 @@ build_botan() {
 
 build_sdl() {
   local src
-  src=$(fetch_source libsdl3 3.2.10+ds-1)
+  src=$(fetch_source libsdl3 3.2.10)
   log "building SDL3"
   cmake_build "$src" -DSDL_SHARED=ON -DSDL_STATIC=OFF -DSDL_TESTS=OFF -DSDL_TEST_LIBRARY=OFF \
     -DSDL_EXAMPLES=OFF -DSDL_INSTALL_DOCS=OFF -DSDL_X11=ON -DSDL_WAYLAND=ON -DSDL_OFFSCREEN=ON
-  src=$(fetch_source libsdl3-ttf 3.2.2+ds-1)
+  src=$(fetch_source libsdl3-ttf 3.2.2)
   log "building SDL3_ttf"
   cmake_build "$src" -DSDLTTF_VENDORED=OFF -DSDLTTF_HARFBUZZ=ON -DSDLTTF_PLUTOSVG=OFF -DSDLTTF_SAMPLES=OFF
-  src=$(fetch_source libsdl3-image 3.2.4+ds-1)
+  src=$(fetch_source libsdl3-image 3.2.4)
   log "building SDL3_image"
   cmake_build "$src" -DSDLIMAGE_VENDORED=OFF -DSDLIMAGE_BACKEND_STB=OFF -DSDLIMAGE_PNG=ON \
     -DSDLIMAGE_JPG=ON -DSDLIMAGE_AVIF=OFF -DSDLIMAGE_BMP=OFF -DSDLIMAGE_GIF=OFF -DSDLIMAGE_JXL=OFF \
@@ -128,10 +148,10 @@ build_sdl() {
 
 build_drogon() {
   local src
-  src=$(fetch_source trantor 1.5.28+ds-1)
+  src=$(fetch_source trantor 1.5.28)
   log "building trantor"
   cmake_build "$src" -DBUILD_TESTING=OFF -DTRANTOR_USE_TLS=openssl -DBUILD_SHARED_LIBS=ON
-  src=$(fetch_source drogon 1.9.13+ds-1)
+  src=$(fetch_source drogon 1.9.13)
   log "building drogon"
   cmake_build "$src" -DCMAKE_CXX_STANDARD=20 -DUSE_SUBMODULE=OFF -DBUILD_ORM=OFF -DBUILD_CTL=OFF \
     -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF -DBUILD_BROTLI=OFF -DBUILD_YAML_CONFIG=OFF \
