@@ -180,10 +180,14 @@ public:
         : TestBox(mod, w, h, x, y) {
         kiv::gui::DOM* node = dom.get();
         kiv::gui::EventHandler* handler = context->handler;
+        auto after_click = action;
         if (kinds & CLICK) {
             node->addDispatcher(kiv::gui::CLICK,
                                 kiv::gui::makeDispatcher(view.get(), [=](PlainView*) {
-                                    handler->click(node, [=] { log->push_back("click " + name); });
+                                    handler->click(node, [=] {
+                                        log->push_back("click " + name);
+                                        if (*after_click) (*after_click)();
+                                    });
                                 }));
         }
         if (kinds & FOCUS) {
@@ -212,6 +216,9 @@ public:
                                 }));
         }
     }
+
+    // Run after the click is logged (shared by copies).
+    std::shared_ptr<std::function<void()>> action = std::make_shared<std::function<void()>>();
 
     TestInput& onLayer(std::uint32_t layer) {
         view->inherit_layer = false;
