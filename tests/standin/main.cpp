@@ -263,7 +263,7 @@ void handle(const drogon::HttpRequestPtr& request,
 // The batch-log channel: records connections, pings and texts; frames are pushed through the
 // control interface.
 class BatchChannel : public drogon::WebSocketController<BatchChannel, false> {
-  public:
+public:
     void handleNewMessage(const drogon::WebSocketConnectionPtr&, std::string&& message,
                           const drogon::WebSocketMessageType& type) override {
         Json::Value entry;
