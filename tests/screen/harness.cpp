@@ -35,6 +35,9 @@ Harness::Harness(HarnessOptions options) : previous_directory_(std::filesystem::
     const char* video = std::getenv("KIV_SCREEN_VIDEO");
     program.video_driver = video != nullptr ? video : "offscreen";
     program.render_driver = "software";
+    // The software renderer would otherwise present through a GL texture (llvmpipe
+    // threads): headless, a plain memory framebuffer is faster and deterministic.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     program.network = options.network;
     program.root = [this](kiv::gui::MOD mod) {
         IndexComponent root(mod);
