@@ -1,0 +1,33 @@
+#pragma once
+// The gates in front of every draw function (operation 9) and capture function
+// (operation 10): a view is drawn on screen only outside a capture, and painted into its
+// capture only while its window is open and the capture does not hold it yet.
+#include <functional>
+
+#include "store/store.hpp"
+
+namespace kiv::gui::sdl {
+
+template <class T>
+struct DrawerPreprocess {
+    std::function<void(T*)> draw;
+    Store* store;  // not owned
+
+    void operator()(T* view) const {
+        if (store->windows.contains(view->window) && !view->capture) draw(view);
+    }
+};
+
+template <class T>
+struct CapturerPreprocess {
+    std::function<void(T*)> capture;
+    Store* store;  // not owned
+
+    void operator()(T* view) const {
+        auto window = store->windows.find(view->window);
+        if (window != store->windows.end() && view->capture && window->second && !view->captured)
+            capture(view);
+    }
+};
+
+}  // namespace kiv::gui::sdl

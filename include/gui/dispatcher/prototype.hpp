@@ -1,0 +1,41 @@
+#pragma once
+// The type-erased handler that a view-tree node runs for one operation id: one view
+// record bound to one functor. Atoms build them in their constructors; the node keeps them.
+#include <memory>
+
+namespace kiv::gui {
+
+class DispatcherPrototype {
+  public:
+    virtual ~DispatcherPrototype() = default;
+    // Applies the functor to the live view record.
+    virtual void dispatch() = 0;
+    // A new dispatcher on the same view with a copy of the functor.
+    virtual std::unique_ptr<DispatcherPrototype> clone() const = 0;
+};
+
+template <class T, class Fc>
+class DispatcherTypeErasure : public virtual DispatcherPrototype {
+  public:
+    DispatcherTypeErasure(T* view, Fc functor) : view_(view), functor_(std::move(functor)) {}
+
+    void dispatch() override { functor_(view_); }
+    std::unique_ptr<DispatcherPrototype> clone() const override {
+        return std::make_unique<DispatcherTypeErasure>(view_, functor_);
+    }
+
+    T* view() const { return view_; }
+    const Fc& functor() const { return functor_; }
+
+  private:
+    // Not owned: the atom and every copy of it keep the record alive as long as the node.
+    T* view_;
+    Fc functor_;
+};
+
+template <class T, class Fc>
+std::unique_ptr<DispatcherPrototype> makeDispatcher(T* view, Fc functor) {
+    return std::make_unique<DispatcherTypeErasure<T, Fc>>(view, std::move(functor));
+}
+
+}  // namespace kiv::gui

@@ -1,0 +1,26 @@
+#pragma once
+// The two observers that every capturable atom registers: the capture pipeline reports
+// through them whether it took the view's paint (id 0) or must be asked again (id 1).
+#include "gui/dom/dom.hpp"
+
+namespace kiv::gui {
+
+struct ObserveFcNoticeCapture {
+    DOM* dom;  // not owned
+
+    template <class T>
+    void operator()(T*) const {
+        dom->noticeCapture();
+    }
+};
+
+struct ObserveFcNoticeCaptureRequeue {
+    DOM* dom;  // not owned
+
+    template <class T>
+    void operator()(T*) const {
+        dom->noticeCaptureRequeue();
+    }
+};
+
+}  // namespace kiv::gui

@@ -1,0 +1,85 @@
+#include "gui/capture/sdl/sdl_capture.hpp"
+
+#include "assert/assert.hpp"
+
+namespace kiv::gui::sdl {
+
+namespace {
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_DestroySurface(surface); }
+};
+}  // namespace
+
+SDL_Capture::SDL_Capture(SDL_Renderer* renderer, std::string window_name, std::int32_t& x,
+                         std::int32_t& y, std::uint32_t& width, std::uint32_t& height,
+                         SDL_PixelFormat format, std::uint8_t red, std::uint8_t green,
+                         std::uint8_t blue)
+    : x_(x), y_(y), width_(width), height_(height), renderer_(renderer),
+      window_name_(std::move(window_name)) {
+    const int w = static_cast<int>(width_);
+    const int h = static_cast<int>(height_);
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> background(SDL_CreateSurface(w, h, format));
+    kiv::assert::check_pointer(background.get(), SDL_GetError());
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(SDL_CreateSurface(w, h, format));
+    kiv::assert::check_pointer(surface.get(), SDL_GetError());
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
+    kiv::assert::check_pointer(texture, SDL_GetError());
+    // Until it is stored, the texture is released here when a later step fails.
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> guard(texture,
+                                                                       &SDL_DestroyTexture);
+    const Uint32 colour = SDL_MapSurfaceRGB(background.get(), red, green, blue);
+    kiv::assert::check_boolean(SDL_FillSurfaceRect(background.get(), nullptr, colour),
+                               SDL_GetError());
+    const SDL_Rect whole{0, 0, w, h};
+    kiv::assert::check_boolean(
+        SDL_UpdateTexture(texture, &whole, background->pixels, background->pitch),
+        SDL_GetError());
+    kiv::assert::check_boolean(SDL_FillSurfaceRect(surface.get(), nullptr, colour),
+                               SDL_GetError());
+    tasks_ = std::make_unique<std::queue<Task>>();
+    texture_ = guard.release();
+    surface_ = surface.release();
+    idle_ = true;
+}
+
+// Texture and surface are released by destroy(), which the engine calls before it drops
+// the record; a record dropped without it (a failed start) still releases them here.
+SDL_Capture::~SDL_Capture() { destroy(); }
+
+bool SDL_Capture::queueInCapture(Task task) {
+    if (tasks_->size() <= queue_limit) {
+        tasks_->push(std::move(task));
+        return true;
+    }
+    idle_ = false;
+    return false;
+}
+
+void SDL_Capture::write() {
+    if (tasks_->empty()) {
+        idle_ = true;
+        return;
+    }
+    while (!tasks_->empty()) {
+        // Removed before it runs: a task that throws leaves the rest of the queue intact.
+        Task task = std::move(tasks_->front());
+        tasks_->pop();
+        task(surface_, rect());
+    }
+    kiv::assert::check_boolean(
+        SDL_UpdateTexture(texture_, nullptr, surface_->pixels, surface_->pitch), SDL_GetError());
+}
+
+SDL_Rect SDL_Capture::rect() const {
+    return SDL_Rect{x_, y_, static_cast<int>(width_), static_cast<int>(height_)};
+}
+
+bool SDL_Capture::destroy() {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (surface_ != nullptr) SDL_DestroySurface(surface_);
+    texture_ = nullptr;
+    surface_ = nullptr;
+    return true;
+}
+
+}  // namespace kiv::gui::sdl

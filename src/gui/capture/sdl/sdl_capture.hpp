@@ -1,0 +1,55 @@
+#pragma once
+// One off-screen capture: a surface that paint tasks draw into and a texture that shows
+// it. The engine owns it under the capture id; everything runs on the main thread.
+#include <SDL3/SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <queue>
+#include <string>
+
+namespace kiv::gui::sdl {
+
+class SDL_Capture {
+public:
+    using Task = std::function<void(SDL_Surface*, SDL_Rect)>;
+    // A capture accepts a task while at most this many are queued, so 101 fit.
+    static constexpr std::size_t queue_limit = 100;
+
+    // x, y, width and height refer into the Capture view and follow its later changes.
+    SDL_Capture(SDL_Renderer* renderer, std::string window_name, std::int32_t& x,
+                std::int32_t& y, std::uint32_t& width, std::uint32_t& height,
+                SDL_PixelFormat format, std::uint8_t red, std::uint8_t green,
+                std::uint8_t blue);
+    SDL_Capture(const SDL_Capture&) = delete;
+    SDL_Capture& operator=(const SDL_Capture&) = delete;
+    ~SDL_Capture();
+
+    // Queues a copy of the task; refuses it (and stops being idle) when full.
+    bool queueInCapture(Task task);
+    // Runs every queued task on the surface, then uploads the surface.
+    void write();
+    SDL_Rect rect() const;
+    bool idle() const { return idle_; }
+    // Releases texture and surface; always true.
+    bool destroy();
+    bool is(const std::string& window_name) const { return window_name_ == window_name; }
+    SDL_Texture* texture() const { return texture_; }
+    SDL_Surface* surface() const { return surface_; }
+    std::size_t queued() const { return tasks_->size(); }
+
+private:
+    std::int32_t& x_;
+    std::int32_t& y_;
+    std::uint32_t& width_;
+    std::uint32_t& height_;
+    SDL_Renderer* renderer_;
+    std::string window_name_;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    std::unique_ptr<std::queue<Task>> tasks_;
+    bool idle_ = true;
+};
+
+}  // namespace kiv::gui::sdl

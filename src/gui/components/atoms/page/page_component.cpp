@@ -1,0 +1,28 @@
+#include "gui/components/atoms/page/page_component.hpp"
+
+#include "store/store.hpp"
+
+PageComponent::PageComponent(kiv::gui::MOD mod, ChildGenerator content,
+                             kiv::gui::page::MAIN page)
+    : Component(mod, false),
+      view(std::make_shared<kiv::gui::Page<std::nullptr_t>>()),
+      content(std::move(content)) {
+    view->page = page;
+    context->addViewProps(view.get());
+}
+
+PageComponent::PageComponent(const PageComponent& other)
+    : Component(other), view(other.view), content(other.content) {}
+
+PageComponent& PageComponent::operator=(const PageComponent& other) {
+    Component::operator=(other);
+    view = other.view;
+    content = other.content;
+    return *this;
+}
+
+PageComponent::~PageComponent() = default;
+
+void PageComponent::configure() {
+    if (mod.store->page == view->page) append_dom(content());
+}

@@ -1,0 +1,37 @@
+#include "gui/components/atoms/rect/rect_component.hpp"
+
+#include "gui/capturer/capturer.hpp"
+#include "gui/drawer/drawer.hpp"
+
+RectComponent::RectComponent(kiv::gui::MOD mod, std::int32_t x, std::int32_t y,
+                             std::uint32_t w, std::uint32_t h, std::uint8_t r, std::uint8_t g,
+                             std::uint8_t b, std::uint8_t a)
+    : Component(mod, false), view(std::make_shared<kiv::gui::View<std::nullptr_t>>()) {
+    context->addViewProps(view.get());
+    context->addDrawer(view.get(), this->mod.drawer->rect());
+    context->addCapturer(view.get(), this->mod.capturer->rect());
+    view->inherit_w = false;
+    view->inherit_h = false;
+    view->inherit_r = false;
+    view->inherit_g = false;
+    view->inherit_b = false;
+    view->inherit_a = false;
+    view->rel_x = x;
+    view->rel_y = y;
+    view->w = w;
+    view->h = h;
+    view->r = r;
+    view->g = g;
+    view->b = b;
+    view->a = a;
+}
+
+RectComponent::RectComponent(const RectComponent& other) : Component(other), view(other.view) {}
+
+RectComponent& RectComponent::operator=(const RectComponent& other) {
+    Component::operator=(other);
+    view = other.view;
+    return *this;
+}
+
+RectComponent::~RectComponent() = default;

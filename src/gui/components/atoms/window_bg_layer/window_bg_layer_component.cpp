@@ -1,0 +1,19 @@
+#include "gui/components/atoms/window_bg_layer/window_bg_layer_component.hpp"
+
+WindowBgLayerComponent::WindowBgLayerComponent(kiv::gui::MOD mod)
+    : Component(mod, false), view(std::make_shared<kiv::gui::View<std::nullptr_t>>()) {
+    view->inherit_layer = false;
+    view->layer = 9;
+    context->addViewProps(view.get());
+}
+
+WindowBgLayerComponent::WindowBgLayerComponent(const WindowBgLayerComponent& other)
+    : Component(other), view(other.view) {}
+
+WindowBgLayerComponent& WindowBgLayerComponent::operator=(const WindowBgLayerComponent& other) {
+    Component::operator=(other);
+    view = other.view;
+    return *this;
+}
+
+WindowBgLayerComponent::~WindowBgLayerComponent() = default;

@@ -1,0 +1,162 @@
+#include "gui/dom/dom.hpp"
+
+#include <algorithm>
+
+#include "assert/assert.hpp"
+
+namespace kiv::gui {
+
+DOM::~DOM() = default;
+
+void DOM::addDispatcher(int operation, std::unique_ptr<DispatcherPrototype> dispatcher) {
+    kiv::assert::check_boolean(findDispatcher(operation) == nullptr, "src/gui/dom/dom.cpp",
+                               __LINE__, "[DOM] DISPATCH ALREADY EXIST");
+    auto at = std::lower_bound(dispatchers_.begin(), dispatchers_.end(), operation,
+                               [](const auto& entry, int id) { return entry.first < id; });
+    dispatchers_.emplace(at, operation, std::move(dispatcher));
+}
+
+bool DOM::hasDispatcher(int operation) const {
+    return findDispatcher(operation) != nullptr;
+}
+
+DispatcherPrototype* DOM::findDispatcher(int operation) const {
+    for (const auto& [id, dispatcher] : dispatchers_) {
+        if (id == operation) return dispatcher.get();
+        if (id > operation) break;
+    }
+    return nullptr;
+}
+
+void DOM::addObserver(std::uint32_t id, std::unique_ptr<ObserverPrototype> observer) {
+    observers_[id].push_back(std::move(observer));
+}
+
+std::unique_ptr<ObserverPrototype> DOM::getObserver(std::uint32_t id,
+                                                    const std::string& name) const {
+    kiv::assert::check_contains(observers_, id, "src/gui/dom/dom.cpp", __LINE__, "");
+    for (const auto& observer : observers_.at(id)) {
+        if (observer->name() == name) return observer->clone();
+    }
+    kiv::assert::check_boolean(false, "src/gui/dom/dom.cpp", __LINE__, "[DOM] NO OBSERVER");
+    return nullptr;
+}
+
+void DOM::attachNode(std::weak_ptr<DOM> child) {
+    addNode(child);
+}
+
+void DOM::addNode(const std::weak_ptr<DOM>& child) {
+    auto live = child.lock();
+    kiv::assert::check_pointer(live.get(), "src/gui/dom/dom.cpp", __LINE__, "[DOM] EXPIRED CHILD");
+    children_.push_back(child);
+    live->parent_ = weak_from_this();
+}
+
+void DOM::setParent(std::weak_ptr<DOM> parent) {
+    parent_ = std::move(parent);
+}
+
+void DOM::clearRoot() {
+    parent_.reset();
+}
+
+void DOM::setIndex(std::weak_ptr<DOM> index) {
+    index_ = std::move(index);
+}
+
+void DOM::clear() {
+    for (const auto& link : children_) {
+        if (auto child = link.lock()) {
+            child->clear();
+            child->clearRoot();
+        }
+    }
+    children_.clear();
+}
+
+bool DOM::hasAncestor(const DOM* node) const {
+    for (auto parent = parent_.lock(); parent; parent = parent->parent_.lock()) {
+        if (parent.get() == node) return true;
+    }
+    return false;
+}
+
+bool DOM::noticeCapture() {
+    flags_.captured = true;
+    return requeueRoot();
+}
+
+bool DOM::noticeCaptureRequeue() {
+    flags_.captured = false;
+    return requeueRoot();
+}
+
+namespace {
+void clearDoneFlags(PassFlags& flags) {
+    if (!flags.memoised) return;
+    flags.view_props_done = false;
+    flags.table_props_done = false;
+    flags.numbering_done = false;
+}
+}  // namespace
+
+bool DOM::requeueRoot() {
+    DOM* node = this;
+    std::shared_ptr<DOM> hold;  // keeps the current ancestor alive while we look at it
+    while (true) {
+        clearDoneFlags(node->flags_);
+        auto parent = node->parent_.lock();
+        if (!parent) return node->isIndex();
+        hold = std::move(parent);
+        node = hold.get();
+    }
+}
+
+void DOM::requeueSubtree() {
+    clearDoneFlags(flags_);
+    forEachChild([](DOM& child) { child.requeueSubtree(); });
+}
+
+void DOM::requeueCapture() {
+    if (!flags_.memoised) flags_.captured = false;
+    // A node whose tree is gone (the root was rebuilt) has nothing left to re-lay out.
+    if (auto index = index_.lock()) index->addRequeue(weak_from_this());
+}
+
+bool DOM::isIndex() const {
+    auto index = index_.lock();
+    return index.get() == this;
+}
+
+void DOM::addRequeue(std::weak_ptr<DOM> node) {
+    kiv::assert::check_boolean(isIndex(), "src/gui/dom/dom.cpp", __LINE__);
+    requeue_.push_back(std::move(node));
+}
+
+void DOM::clearRequeue() {
+    kiv::assert::check_boolean(isIndex(), "src/gui/dom/dom.cpp", __LINE__);
+    requeue_.clear();
+}
+
+void DOM::flushRequeue() {
+    // requeueRoot never queues, so the list cannot grow under the loop.
+    for (const auto& link : requeue_) {
+        if (auto node = link.lock()) node->requeueRoot();
+    }
+    clearRequeue();
+}
+
+std::int32_t DOM::getScrollX() const {
+    if (scroll_offset_.container) return scroll_offset_.x;
+    auto parent = parent_.lock();
+    return parent ? parent->getScrollX() : 0;
+}
+
+std::int32_t DOM::getScrollY() const {
+    if (scroll_offset_.container) return scroll_offset_.y;
+    auto parent = parent_.lock();
+    return parent ? parent->getScrollY() : 0;
+}
+
+}  // namespace kiv::gui

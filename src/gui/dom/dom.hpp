@@ -1,0 +1,131 @@
+#pragma once
+// One node of the view tree. Every component owns one; its atoms hang their behaviour on
+// it as dispatchers (by operation id) and observers (by observer id). The tree is taken
+// apart and rebuilt every frame, but nodes live as long as their component, so handlers,
+// flags and records persist across frames. Every link between nodes is weak: a node that
+// dies simply drops out of every walk.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gui/dispatcher/prototype.hpp"
+#include "gui/dom/operation.hpp"
+#include "gui/dom/records.hpp"
+#include "gui/object/subject/observer.hpp"
+
+namespace kiv::gui {
+
+class DOM : public std::enable_shared_from_this<DOM> {
+  public:
+    DOM() = default;
+    DOM(const DOM&) = delete;
+    DOM& operator=(const DOM&) = delete;
+    ~DOM();
+
+    // --- Registries -------------------------------------------------------------------
+    // One dispatcher per operation id; a second one fails "[DOM] DISPATCH ALREADY EXIST"
+    // and the node keeps its first.
+    void addDispatcher(int operation, std::unique_ptr<DispatcherPrototype> dispatcher);
+    bool hasDispatcher(int operation) const;
+    void addObserver(std::uint32_t id, std::unique_ptr<ObserverPrototype> observer);
+    // A clone of the first observer of the id whose name matches; the stored observers
+    // are never handed out.
+    std::unique_ptr<ObserverPrototype> getObserver(std::uint32_t id, const std::string& name) const;
+
+    // --- Links ------------------------------------------------------------------------
+    // Appends the (live) child and makes this node its parent.
+    void attachNode(std::weak_ptr<DOM> child);
+    void addNode(const std::weak_ptr<DOM>& child);
+    void setParent(std::weak_ptr<DOM> parent);
+    void clearRoot();
+    void setIndex(std::weak_ptr<DOM> index);
+    // Dismantles the whole subtree: every descendant loses its children and its parent.
+    void clear();
+    std::size_t getChildCount() const { return children_.size(); }
+    std::uint32_t getNodeNumber() const { return node_number_; }
+    bool hasAncestor(const DOM* node) const;
+    std::weak_ptr<DOM> getParent() const { return parent_; }
+    std::weak_ptr<DOM> getIndex() const { return index_; }
+    const std::vector<std::weak_ptr<DOM>>& getChildren() const { return children_; }
+
+    // --- Capture and re-layout --------------------------------------------------------
+    bool captured() const { return flags_.captured; }
+    bool noticeCapture();
+    bool noticeCaptureRequeue();
+    // Clears the done flags of every memoised node from here to the top; true when the
+    // chain ends at the index node.
+    bool requeueRoot();
+    void requeueSubtree();
+    // Marks the node's capture stale (unless memoised) and queues it on the index node.
+    void requeueCapture();
+    void addRequeue(std::weak_ptr<DOM> node);
+    void clearRequeue();
+    void flushRequeue();
+    std::size_t getRequeueCount() const { return requeue_.size(); }
+
+    // Offset of the nearest scroll container from this node up; 0 when there is none.
+    std::int32_t getScrollX() const;
+    std::int32_t getScrollY() const;
+
+    // --- Owned records (never replaced: references stay valid for the node's life) ----
+    InheritedProps& getInheritedProps() { return inherited_props_; }
+    const InheritedProps& getInheritedProps() const { return inherited_props_; }
+    TextInputState& getTextInput() { return text_input_; }
+    InheritedTableProps& getTableProps() { return table_props_; }
+    const InheritedTableProps& getTableProps() const { return table_props_; }
+    PassFlags& getPassFlags() { return flags_; }
+    const PassFlags& getPassFlags() const { return flags_; }
+    ScrollOffset& getScrollOffset() { return scroll_offset_; }
+    const ScrollOffset& getScrollOffset() const { return scroll_offset_; }
+
+    // --- Passes -----------------------------------------------------------------------
+    // Runs the dispatcher registered under the id, if any.
+    void dispatch(int operation);
+    // Runs the ids on this node, in argument order.
+    template <int... Operations>
+    void dispatch() {
+        (dispatch(Operations), ...);
+    }
+    // The same ids on this node, then on each live child's subtree, in list order.
+    template <int... Operations>
+    void dispatchTree() {
+        dispatch<Operations...>();
+        forEachChild([](DOM& child) { child.dispatchTree<Operations...>(); });
+    }
+    void setNodeNumber(std::uint32_t number);
+    void dispatchTableProps();
+    void dispatchViewProps();
+    void dispatchCapture();
+    void dispatchDrawLayer(std::uint32_t layer);
+    void dispatchDrawLayers();
+
+  private:
+    template <class Visit>
+    void forEachChild(Visit&& visit) {
+        // By index: a dispatcher may attach more children while the walk runs.
+        for (std::size_t i = 0; i < children_.size(); ++i) {
+            if (auto child = children_[i].lock()) visit(*child);
+        }
+    }
+    DispatcherPrototype* findDispatcher(int operation) const;
+    bool isIndex() const;
+
+    std::map<std::uint32_t, std::vector<std::unique_ptr<ObserverPrototype>>> observers_;
+    // Sorted by operation id; a node holds a handful at most.
+    std::vector<std::pair<int, std::unique_ptr<DispatcherPrototype>>> dispatchers_;
+    std::weak_ptr<DOM> parent_;
+    std::weak_ptr<DOM> index_;
+    std::vector<std::weak_ptr<DOM>> children_;
+    std::vector<std::weak_ptr<DOM>> requeue_;
+    std::uint32_t node_number_ = 0;
+    InheritedProps inherited_props_;
+    TextInputState text_input_;
+    InheritedTableProps table_props_;
+    PassFlags flags_;
+    ScrollOffset scroll_offset_;
+};
+
+}  // namespace kiv::gui

@@ -1,0 +1,29 @@
+#pragma once
+// Ids under which atoms register their handlers on a node, one per per-frame pass.
+#include <cstdint>
+
+namespace kiv::gui {
+
+enum OPERATION : int {
+    TABLE_PROPS = 0,
+    VIEW_PROPS = 1,
+    CLICK = 2,
+    TEXT_INPUT = 3,
+    INPUT_RESERVED_4 = 4,  // visited by the input walk, registered by no atom
+    WHEEL = 5,
+    INPUT_RESERVED_6 = 6,  // visited by the input walk, registered by no atom
+    RESET_TEXT_FOCUS = 7,
+    SET_TEXT_FOCUS = 8,
+    DRAW = 9,
+    CAPTURE = 10,
+};
+
+enum OBSERVER : std::uint32_t {
+    NOTICE_CAPTURE = 0,
+    NOTICE_CAPTURE_REQUEUE = 1,
+};
+
+// Layers 0 to 11 are drawn in turn; a node on a higher layer is never drawn.
+inline constexpr std::uint32_t DRAW_LAYER_COUNT = 12;
+
+}  // namespace kiv::gui

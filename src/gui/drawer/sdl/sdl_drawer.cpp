@@ -1,0 +1,55 @@
+#include "gui/drawer/sdl/sdl_drawer.hpp"
+
+#include "gui/drawer/sdl/box/sdl_drawer_box.hpp"
+#include "gui/drawer/sdl/image/sdl_drawer_image.hpp"
+#include "gui/drawer/sdl/rect/sdl_drawer_rect.hpp"
+#include "gui/drawer/sdl/scale/sdl_drawer_scalable.hpp"
+#include "gui/drawer/sdl/window/sdl_drawer_window.hpp"
+
+namespace kiv::gui::sdl {
+
+namespace {
+// The draw function of a view kind whose drawer is still to come.
+template <class T>
+std::function<void(T*)> drawsNothing() {
+    return [](T*) {};
+}
+}  // namespace
+
+std::function<void(Window<std::nullptr_t>*)> SDL_Drawer::window() {
+    return SDL_DrawerWindow(engine);
+}
+std::function<void(View<std::nullptr_t>*)> SDL_Drawer::box() { return SDL_DrawerBox(engine); }
+std::function<void(View<std::nullptr_t>*)> SDL_Drawer::rect() { return SDL_DrawerRect(engine); }
+std::function<void(Scalable<std::nullptr_t>*)> SDL_Drawer::scalable() {
+    return SDL_DrawerScalable(engine);
+}
+std::function<void(Text<std::nullptr_t>*)> SDL_Drawer::text() {
+    return drawsNothing<Text<std::nullptr_t>>();
+}
+std::function<void(Image<std::nullptr_t>*)> SDL_Drawer::image() {
+    return SDL_DrawerImage(engine);
+}
+std::function<void(Slider<std::nullptr_t>*)> SDL_Drawer::slider() {
+    return drawsNothing<Slider<std::nullptr_t>>();
+}
+std::function<void(ScrollBgLayer<std::nullptr_t>*)> SDL_Drawer::scrollBgLayer() {
+    return drawsNothing<ScrollBgLayer<std::nullptr_t>>();
+}
+std::function<void(ScaleCtl<std::nullptr_t>*)> SDL_Drawer::scaleCtl() {
+    return drawsNothing<ScaleCtl<std::nullptr_t>>();
+}
+std::function<void(ScaleBgLayer<std::nullptr_t>*)> SDL_Drawer::scaleBgLayer() {
+    return drawsNothing<ScaleBgLayer<std::nullptr_t>>();
+}
+std::function<void(Capture<std::nullptr_t>*)> SDL_Drawer::capture() {
+    return drawsNothing<Capture<std::nullptr_t>>();
+}
+std::function<void(Hover<std::nullptr_t>*)> SDL_Drawer::hover() {
+    return drawsNothing<Hover<std::nullptr_t>>();
+}
+std::function<void(Highlight<std::nullptr_t>*)> SDL_Drawer::highlight() {
+    return drawsNothing<Highlight<std::nullptr_t>>();
+}
+
+}  // namespace kiv::gui::sdl

@@ -1,0 +1,35 @@
+#include "gui/drawer/sdl/window/sdl_drawer_window.hpp"
+
+#include "assert/assert.hpp"
+#include "gui/engine/sdl/sdl_engine.hpp"
+
+namespace kiv::gui::sdl {
+
+void SDL_DrawerWindow::operator()(kiv::gui::Window<std::nullptr_t>* view) const {
+    if (!view->open) {
+        if (engine->hasWindow(view->window)) engine->destroyWindow(view->window);
+        return;
+    }
+    if (engine->windows.find(view->window) == engine->windows.end()) {
+        engine->createWindow(view->window, view->title, view->icon, static_cast<int>(view->w),
+                             static_cast<int>(view->h), SDL_Engine::window_flags);
+    }
+    kiv::assert::check_contains(engine->windows, view->window, "");
+    SDL_Renderer* renderer = engine->renderers.at(view->window).get();
+    SDL_Window* window = engine->getWindow(view->window);
+
+    kiv::assert::check_boolean(
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND_PREMULTIPLIED), SDL_GetError());
+    kiv::assert::check_boolean(SDL_SetRenderDrawColor(renderer, view->r, view->g, view->b, view->a),
+                               SDL_GetError());
+    const std::string title = view->title + " fps(" + std::to_string(view->fps) + ")";
+    // Unchanged titles are not sent again: the window system would be told every frame.
+    const char* shown = SDL_GetWindowTitle(window);
+    if (shown == nullptr || title != shown) {
+        kiv::assert::check_boolean(SDL_SetWindowTitle(window, title.c_str()), SDL_GetError());
+    }
+    kiv::assert::check_boolean(SDL_RenderClear(renderer), SDL_GetError());
+    if (view->raise) kiv::assert::check_boolean(SDL_RaiseWindow(window), SDL_GetError());
+}
+
+}  // namespace kiv::gui::sdl

@@ -1,0 +1,178 @@
+#include "gui/engine/sdl/sdl_engine.hpp"
+
+#include <SDL3_image/SDL_image.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "assert/assert.hpp"
+#include "config/gui.hpp"
+#include "gui/theme.hpp"
+
+namespace {
+
+bool contains(const std::string& key, const std::string& name) {
+    return key.find(name) != std::string::npos;
+}
+
+// Erases every entry whose key contains the name; the handles release their objects.
+template <class Map>
+void eraseContaining(Map& map, const std::string& name) {
+    for (auto it = map.begin(); it != map.end();) {
+        if (contains(it->first, name)) {
+            it = map.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace
+
+SDL_Engine::SDL_Engine(kiv::gui::EventHandler* handler) : event_handler(handler) {
+    SDL_Log("Available renderer drivers:");
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_Log("%d. %s", i + 1, SDL_GetRenderDriver(i));
+    }
+    // The input method's composition text is drawn by the program itself.
+    SDL_SetHint(SDL_HINT_IME_IMPLEMENTED_UI, "composition");
+    kiv::assert::check_boolean(SDL_Init(SDL_INIT_VIDEO), SDL_GetError());
+    kiv::assert::check_boolean(TTF_Init(), SDL_GetError());
+    loadImages();
+    loadFonts();
+}
+
+SDL_Engine::~SDL_Engine() {
+    // Windows still open are released through their handles; text input ends with them.
+    for (auto& [name, window] : windows) {
+        if (window) SDL_StopTextInput(window.get());
+    }
+}
+
+void SDL_Engine::loadImages() {
+    const std::filesystem::path folder = kiv::config::gui::image_folder;
+    std::cout << "[SQL_Engine] png_path => " << folder.string() << std::endl;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string file = entry.path().filename().string();
+        if (!contains(file, "png") || file.starts_with(".")) continue;
+        SDL_Surface* surface = IMG_Load(entry.path().string().c_str());
+        kiv::assert::check_pointer(surface, SDL_GetError());
+        surfaces.insert_or_assign(file, kiv::gui::sdl::SurfaceHandle(surface));
+    }
+}
+
+void SDL_Engine::loadFonts() {
+    const std::filesystem::path folder = kiv::config::gui::font_folder;
+    std::cout << "[SQL_Engine] ttf_path => " << folder.string() << std::endl;
+    const kiv::gui::ClassicTheme theme;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string file = entry.path().filename().string();
+        if (!contains(file, "ttf")) continue;
+        for (const unsigned int size : theme.font_sizes) {
+            TTF_Font* font = TTF_OpenFont(entry.path().string().c_str(), static_cast<float>(size));
+            kiv::assert::check_pointer(font, SDL_GetError());
+            fonts.insert_or_assign(file + std::to_string(size), kiv::gui::sdl::FontHandle(font));
+        }
+    }
+}
+
+void SDL_Engine::createWindow(std::string name, std::string title, std::string icon, int width,
+                              int height, SDL_WindowFlags flags) {
+    SDL_Window* created = SDL_CreateWindow(title.c_str(), width, height, flags);
+    kiv::assert::check_pointer(created, SDL_GetError());
+    windows.insert_or_assign(name, kiv::gui::sdl::WindowHandle(created));
+    SDL_Window* window = getWindow(name);
+
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, nullptr);
+    kiv::assert::check_pointer(renderer, SDL_GetError());
+    renderers.insert_or_assign(name, kiv::gui::sdl::RendererHandle(renderer));
+
+    for (const auto& [file, surface] : surfaces) {
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface.get());
+        kiv::assert::check_pointer(texture, SDL_GetError());
+        textures.insert_or_assign(name + file, kiv::gui::sdl::TextureHandle(texture));
+        if (file == icon) SDL_SetWindowIcon(window, surface.get());
+    }
+
+    const auto [area, inserted] = text_input_areas.insert_or_assign(name, SDL_Rect{0, 0, 100, 100});
+    (void)inserted;
+    kiv::assert::check_boolean(SDL_SetTextInputArea(window, &area->second, 0), SDL_GetError());
+    kiv::assert::check_boolean(SDL_StartTextInput(window), SDL_GetError());
+}
+
+bool SDL_Engine::hasWindow(std::string name) const { return windows.contains(name); }
+
+void SDL_Engine::destroyWindow(std::string name) {
+    if (!hasWindow(name)) return;
+    destroyTextures(name);
+    destroyCaptures(name);
+    eraseContaining(renderers, name);
+    for (auto it = windows.begin(); it != windows.end();) {
+        if (contains(it->first, name)) {
+            if (it->second) SDL_StopTextInput(it->second.get());
+            it = windows.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    eraseContaining(text_input_areas, name);
+}
+
+void SDL_Engine::destroyTextures(std::string name) { eraseContaining(textures, name); }
+
+void SDL_Engine::destroyCaptures(std::string window_name) {
+    for (auto it = captures.begin(); it != captures.end();) {
+        if (it->second && it->second->is(window_name)) {
+            it->second->destroy();
+            it = captures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SDL_Engine::destroyQueuedCapture(std::string capture_id) {
+    for (auto it = captures.begin(); it != captures.end();) {
+        if (contains(it->first, capture_id)) {
+            if (it->second && !it->second->destroy()) {
+                std::cout << "[SDL ENGINE] DESTROY CAPTURE FAILED" << std::endl;
+            }
+            it = captures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool SDL_Engine::capturesIdle() const {
+    bool idle = true;
+    for (const auto& [id, capture] : captures) {
+        if (capture && !capture->idle()) idle = false;
+    }
+    return idle;
+}
+
+SDL_Renderer* SDL_Engine::findRenderer(const std::string& name) const {
+    const auto found = renderers.find(name);
+    return found == renderers.end() ? nullptr : found->second.get();
+}
+
+SDL_Texture* SDL_Engine::findTexture(const std::string& key) const {
+    const auto found = textures.find(key);
+    return found == textures.end() ? nullptr : found->second.get();
+}
+
+SDL_Surface* SDL_Engine::findSurface(const std::string& file) const {
+    const auto found = surfaces.find(file);
+    return found == surfaces.end() ? nullptr : found->second.get();
+}
+
+TTF_Font* SDL_Engine::findFont(const std::string& key) const {
+    const auto found = fonts.find(key);
+    return found == fonts.end() ? nullptr : found->second.get();
+}
+
+kiv::gui::sdl::SDL_Capture* SDL_Engine::findCapture(const std::string& capture_id) const {
+    const auto found = captures.find(capture_id);
+    return found == captures.end() ? nullptr : found->second.get();
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The one owner of every SDL object of the program: OS windows and their renderers, the
+// images and fonts loaded at start, the per-window textures, the text-input areas and
+// the off-screen captures. Everything sits in maps keyed by name and is released by name.
+// Drawers and capturers read and fill the maps directly. Main thread only.
+#include <SDL3/SDL.h>
+#include <SDL3_ttf/SDL_ttf.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "gui/capture/sdl/sdl_capture.hpp"
+#include "gui/engine/sdl/sdl_owned.hpp"
+
+namespace kiv::gui {
+class EventHandler;
+}
+
+class SDL_Engine {
+public:
+    // Window flags the window drawer passes: input focus and mouse focus, no resizing.
+    static constexpr SDL_WindowFlags window_flags = SDL_WINDOW_INPUT_FOCUS | SDL_WINDOW_MOUSE_FOCUS;
+
+    // Starts SDL video and the font library, then loads every image of ../share/png and
+    // opens every font of ../share/ttf at every size of the theme.
+    explicit SDL_Engine(kiv::gui::EventHandler* handler);
+    SDL_Engine(const SDL_Engine&) = delete;
+    SDL_Engine& operator=(const SDL_Engine&) = delete;
+    ~SDL_Engine();
+
+    // Opens an OS window with its renderer, one texture per loaded image and text input on.
+    void createWindow(std::string name, std::string title, std::string icon, int width,
+                      int height, SDL_WindowFlags flags);
+    bool hasWindow(std::string name) const;
+    // Releases the window with its textures, captures, renderer and text-input area.
+    void destroyWindow(std::string name);
+    // Releases every texture whose key contains the name.
+    void destroyTextures(std::string name);
+    // Releases every capture made for that window.
+    void destroyCaptures(std::string window_name);
+    // Releases every capture whose key contains the id.
+    void destroyQueuedCapture(std::string capture_id);
+    // True when no capture has a refused paint task waiting.
+    bool capturesIdle() const;
+    // Drains SDL's event queue into the event handler.
+    void pollEvents();
+
+    // Checked look-up: throws std::out_of_range for a name the engine lacks.
+    SDL_Window* getWindow(const std::string& name) const { return windows.at(name).get(); }
+    // Plain look-ups: null when the engine holds nothing under the key.
+    SDL_Renderer* findRenderer(const std::string& name) const;
+    SDL_Texture* findTexture(const std::string& key) const;
+    SDL_Surface* findSurface(const std::string& file) const;
+    TTF_Font* findFont(const std::string& key) const;
+    kiv::gui::sdl::SDL_Capture* findCapture(const std::string& capture_id) const;
+
+    // Declared so that destruction releases captures and textures before their
+    // renderers, and renderers before their windows.
+    std::map<std::string, kiv::gui::sdl::WindowHandle> windows;
+    std::map<std::string, kiv::gui::sdl::RendererHandle> renderers;
+    float mouse_x = 0.0F;
+    float mouse_y = 0.0F;
+    // key: image file name
+    std::map<std::string, kiv::gui::sdl::SurfaceHandle> surfaces;
+    // key: window name + image file name, or window name + view id
+    std::map<std::string, kiv::gui::sdl::TextureHandle> textures;
+    // key: font file name + point size in decimal
+    std::map<std::string, kiv::gui::sdl::FontHandle> fonts;
+    std::map<std::string, SDL_Rect> text_input_areas;
+    // key: capture id
+    std::map<std::string, std::unique_ptr<kiv::gui::sdl::SDL_Capture>> captures;
+    kiv::gui::EventHandler* event_handler;
+
+private:
+    void loadImages();
+    void loadFonts();
+};

@@ -1,0 +1,58 @@
+#pragma once
+// The view part shared by every view record: window, capture identity, layer, geometry,
+// clip bounds, colour, and the flags that say which of them a view takes from its parent.
+#include <cstdint>
+#include <string>
+
+#include "gui/dom/records.hpp"
+#include "gui/object/subject/subject.hpp"
+
+namespace kiv::gui {
+
+struct ViewIdentity {
+    std::string window;
+    bool capture = false;
+    bool captured = false;
+    std::string capture_id;
+    std::uint32_t layer = 9;
+    std::uint32_t w = 0;
+    std::uint32_t h = 0;
+    std::int32_t x = 0;  // absolute, computed by the view-props pass
+    std::int32_t y = 0;
+    std::int32_t scale = 1;
+    std::int32_t rel_x = 0;  // relative to the parent, before scaling
+    std::int32_t rel_y = 0;
+    std::int32_t offset_x = 0;  // added after scaling (the scroll position)
+    std::int32_t offset_y = 0;
+    std::int32_t clip_x_min = CLIP_MIN;
+    std::int32_t clip_x_max = CLIP_MAX;
+    std::int32_t clip_y_min = CLIP_MIN;
+    std::int32_t clip_y_max = CLIP_MAX;
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+    bool inherit_window = true;
+    bool inherit_capture = false;
+    bool inherit_layer = true;
+    bool inherit_w = true;
+    bool inherit_h = true;
+    bool inherit_x = true;
+    bool inherit_y = true;
+    bool inherit_scale = true;
+    bool inherit_clip_x_min = true;
+    bool inherit_clip_x_max = true;
+    bool inherit_clip_y_min = true;
+    bool inherit_clip_y_max = true;
+    bool inherit_r = true;
+    bool inherit_g = true;
+    bool inherit_b = true;
+    bool inherit_a = true;
+};
+
+// The plain view. Every other view record derives from it and adds its own fields.
+// A copy keeps the same own id and observer set.
+template <class T>
+struct View : Subject<View<T>>, ViewIdentity {};
+
+}  // namespace kiv::gui

@@ -1,0 +1,173 @@
+#include "project/program.hpp"
+
+#include <SDL3/SDL.h>
+
+#include <exception>
+#include <iostream>
+
+#include "gui/components/root/index_component.hpp"
+#include "gui/dom/dom.hpp"
+#include "gui/dom/frame_passes.hpp"
+#include "project/pacing.hpp"
+#include "utils/uuid.hpp"
+
+namespace kiv {
+
+namespace {
+
+// Runs one stage of a frame; a failed check inside it is written to standard error and
+// the frame goes on, so that one broken view never takes the program down.
+template <class Stage>
+void guarded(Stage&& stage) noexcept {
+    try {
+        stage();
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
+    } catch (...) {
+        std::cerr << "unknown error in a frame" << std::endl;
+    }
+}
+
+ChildGenerator makeIndexRoot(kiv::gui::MOD mod) { return ChildGenerator(IndexComponent(mod)); }
+
+}  // namespace
+
+Program::Program(ProgramOptions options)
+    : make_root(options.root ? std::move(options.root) : RootFactory(makeIndexRoot)) {
+    if (!options.video_driver.empty()) {
+        SDL_SetHint(SDL_HINT_VIDEO_DRIVER, options.video_driver.c_str());
+    }
+    if (!options.render_driver.empty()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.render_driver.c_str());
+    }
+    // SDL would turn SIGINT and SIGTERM into a quit event, which the program ignores:
+    // the console's interrupt must still end it.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+
+    handler = std::make_unique<kiv::gui::EventHandler>();
+    render = std::make_unique<SDL_Engine>(handler.get());
+    drawer = std::make_unique<kiv::gui::sdl::SDL_Drawer>(render.get());
+    capturer = std::make_unique<kiv::gui::sdl::SDL_Capturer>(render.get());
+    store = std::make_unique<Store>();
+    io_loop = start_network(options.network);
+    mod.emplace(handler.get(), drawer.get(), capturer.get(), store.get(), io_loop.get());
+    store->set_revision(kiv::Uuid().str());
+    component = make_root(*mod);
+    root = component();
+}
+
+Program::~Program() { teardown(); }
+
+int Program::run() {
+    while (running()) frame();
+    teardown();
+    return 0;
+}
+
+bool Program::running() const { return store && store->running; }
+
+void Program::frame() { frame_pacing(frame_work()); }
+
+Program::Clock::time_point Program::frame_work() {
+    if (store->refresh) refresh();
+    destroyQueuedCaptures();
+    const Clock::time_point start = Clock::now();
+    store->set_revision(kiv::Uuid().str());
+    rebuildAndPump();
+    runPasses();
+    if (before_present) guarded([&] { before_present(*render); });
+    present();
+    return start;
+}
+
+void Program::frame_pacing(Clock::time_point start) {
+    const auto since = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    };
+    const auto timing = kiv::pacing::pace(since(), [&] {
+        SDL_Delay(kiv::pacing::pause_ms);
+        return since();
+    });
+    store->fps = timing.fps;
+}
+
+void Program::refresh() {
+    std::cout << "main store.refresh" << std::endl;
+    closeOpenWindows();
+    store->reset();
+    guarded([&] {
+        // Replacing the generator destroys the previous root and its whole tree; the root
+        // node is renewed at once so that no pass ever runs on a tree that is gone.
+        root.reset();
+        component = make_root(*mod);
+        root = component();
+    });
+    std::cout << "destoryed" << std::endl;
+}
+
+void Program::replace_root(RootFactory factory) {
+    make_root = std::move(factory);
+    root.reset();
+    component = nullptr;
+    component = make_root(*mod);
+    root = component();
+}
+
+void Program::closeOpenWindows() {
+    for (const auto& [name, open] : store->windows) {
+        if (open) render->destroyWindow(name);
+    }
+}
+
+void Program::destroyQueuedCaptures() {
+    while (!store->captures_to_destroy.empty()) {
+        const std::string captureID = store->captures_to_destroy.front();
+        render->destroyQueuedCapture(captureID);
+        store->captures_to_destroy.pop_front();
+    }
+}
+
+void Program::rebuildAndPump() {
+    // While a capture still paints a backlog, the tree is neither rebuilt nor fed input:
+    // the events stay in SDL's queue until every capture is idle again.
+    if (!render->capturesIdle()) return;
+    guarded([&] {
+        if (component) root = component();
+    });
+    if (render->capturesIdle()) guarded([&] { render->pollEvents(); });
+}
+
+void Program::runPasses() {
+    const auto node = root.lock();
+    if (!node) return;
+    guarded([&] { kiv::gui::runFramePasses(*node, *handler); });
+}
+
+void Program::present() {
+    for (const auto& [name, renderer] : render->renderers) {
+        guarded([&] {
+            if (!SDL_RenderPresent(renderer.get())) std::cerr << SDL_GetError() << std::endl;
+        });
+    }
+}
+
+void Program::teardown() {
+    if (!handler) return;
+    if (store && render) closeOpenWindows();
+    const auto destroy = [&](auto& object, const char* name) {
+        object = {};
+        teardown_order.emplace_back(name);
+    };
+    root.reset();
+    teardown_order.emplace_back("root");
+    destroy(component, "component");
+    destroy(io_loop, "io_loop");
+    mod.reset();
+    destroy(store, "store");
+    destroy(capturer, "capturer");
+    destroy(drawer, "drawer");
+    destroy(render, "render");
+    destroy(handler, "handler");
+}
+
+}  // namespace kiv

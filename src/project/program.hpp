@@ -1,0 +1,95 @@
+#pragma once
+// The program body: constructs the long-lived objects in a fixed order, runs the frame
+// loop while the store's running flag is set, and tears the objects down in reverse
+// order. `main` and the screen test harness share it.
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gui/capturer/sdl/sdl_capturer.hpp"
+#include "gui/components/component.hpp"
+#include "gui/dom/event_handler.hpp"
+#include "gui/drawer/sdl/sdl_drawer.hpp"
+#include "gui/engine/sdl/sdl_engine.hpp"
+#include "project/network.hpp"
+#include "store/store.hpp"
+
+namespace kiv {
+
+// Builds the root generator from the service bundle. The root component must be the
+// first component it constructs (its node becomes the index node).
+using RootFactory = std::function<ChildGenerator(kiv::gui::MOD)>;
+
+struct ProgramOptions {
+    // SDL video and render driver hints; empty leaves the choice to SDL.
+    std::string video_driver;
+    std::string render_driver;
+    // Start the network thread and open the WebSocket.
+    bool network = true;
+    // Empty: the application's IndexComponent.
+    RootFactory root;
+};
+
+class Program {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // Start-up steps two to ten (the working directory is step one, done by the caller).
+    explicit Program(ProgramOptions options = {});
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+
+    // Runs frames while the running flag is set, then tears down; returns 0.
+    int run();
+    bool running() const;
+    // One frame: its work, then the pacing.
+    void frame();
+    // One frame's work (refresh, queued captures, rebuild, input, passes, present);
+    // returns the moment the measured part began.
+    Clock::time_point frame_work();
+    // Sleeps when the work was short and stores the frame rate.
+    void frame_pacing(Clock::time_point start);
+    // Closes the open windows and destroys the objects in reverse order of construction.
+    void teardown();
+
+    // Replaces the root, as a refresh does, and renders it at once.
+    void replace_root(RootFactory factory);
+
+    kiv::gui::EventHandler& getHandler() const { return *handler; }
+    SDL_Engine& getEngine() const { return *render; }
+    Store& getStore() const { return *store; }
+    const kiv::gui::MOD& getMod() const { return *mod; }
+    std::weak_ptr<kiv::gui::DOM> getRoot() const { return root; }
+    // The objects in the order teardown destroyed them.
+    const std::vector<std::string>& getTeardownOrder() const { return teardown_order; }
+
+    // Called after the draw passes and before the renderers are presented: the moment
+    // at which a window's pixels are complete (screen tests read them here).
+    std::function<void(SDL_Engine&)> before_present;
+
+private:
+    void refresh();
+    void closeOpenWindows();
+    void destroyQueuedCaptures();
+    void rebuildAndPump();
+    void runPasses();
+    void present();
+
+    RootFactory make_root;
+    std::unique_ptr<kiv::gui::EventHandler> handler;
+    std::unique_ptr<SDL_Engine> render;
+    std::unique_ptr<kiv::gui::sdl::SDL_Drawer> drawer;
+    std::unique_ptr<kiv::gui::sdl::SDL_Capturer> capturer;
+    std::unique_ptr<Store> store;
+    IOLoopHandle io_loop;
+    std::optional<kiv::gui::MOD> mod;
+    ChildGenerator component;
+    std::weak_ptr<kiv::gui::DOM> root;
+    std::vector<std::string> teardown_order;
+};
+
+}  // namespace kiv

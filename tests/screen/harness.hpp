@@ -1,0 +1,134 @@
+#pragma once
+// The screen test harness: builds the same objects as the program's start-up, headless
+// (SDL's offscreen video driver with the software renderer, unless KIV_SCREEN_VIDEO names
+// another driver, e.g. "x11" under xvfb-run), steps the real frame loop one frame at a
+// time, pushes SDL input events and reads the pixels of each window as they stand after
+// the draw passes, before present.
+//
+//   kiv::screen::Harness h;
+//   h.set_root([](kiv::gui::MOD mod) {
+//       return ChildGenerator(RectComponent(mod, 10, 20, 30, 40, 255, 0, 0, 255));
+//   });
+//   h.step();
+//   EXPECT_EQ(h.pixel(15, 25), (kiv::screen::Rgba{255, 0, 0, 255}));
+//   h.click(15, 25);
+//   h.screenshot("rect.png");
+#include <SDL3/SDL.h>
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "project/program.hpp"
+#include "screen_root_component.hpp"
+
+namespace kiv::screen {
+
+std::ostream& operator<<(std::ostream& out, const Rgba& colour);
+
+struct HarnessOptions {
+    // The runnable tree: share/png and share/ttf beside bin/, which becomes the working
+    // directory. Default: the build's staged tree.
+    std::filesystem::path tree;
+    // Start the network thread and open the WebSocket (tests that do must hold the
+    // CTest resource lock "standin_ports").
+    bool network = false;
+};
+
+class Harness {
+public:
+    // Builds the program with the application's root, as start-up does.
+    explicit Harness(HarnessOptions options = {});
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+    ~Harness();
+
+    // Replaces the root by a window of w x h in `color` that shows what `content` builds,
+    // and renders it at once (no frame is run).
+    void set_root(ContentBuilder content, unsigned int w = 1024, unsigned int h = 768,
+                  Rgba color = {40, 40, 40, 255});
+
+    // Runs whole frames of the real loop (rebuild, input, passes, present, pacing).
+    void step(int frames = 1);
+
+    // --- Input (queued in SDL; the next step pumps it) --------------------------------
+    // Moves the pointer inside the window (what the hover drawers read).
+    void mouse_move(int x, int y);
+    void press(int x, int y, std::uint8_t button = SDL_BUTTON_LEFT);
+    void release(int x, int y, std::uint8_t button = SDL_BUTTON_LEFT);
+    // Press, one frame, release, one frame.
+    void click(int x, int y);
+    // Moves the pointer to (x, y), then one wheel step of (dx, dy).
+    void wheel(int x, int y, float dx, float dy);
+    void key(SDL_Keycode key);
+    void text(const std::string& text);
+    void editing(const std::string& text, int start, int length);
+    // Any other event; its window id is filled in when 0.
+    void push(SDL_Event event);
+
+    // --- Output of the last frame ------------------------------------------------------
+    // Pixel of a window as drawn in the last frame (default: the main window).
+    Rgba pixel(int x, int y) const { return pixel(main_window(), x, y); }
+    Rgba pixel(const std::string& window, int x, int y) const;
+    // Saves the window's last frame as PNG under the screenshot folder; returns the path.
+    std::filesystem::path screenshot(const std::string& name) const {
+        return screenshot(main_window(), name);
+    }
+    std::filesystem::path screenshot(const std::string& window, const std::string& name) const;
+    // The last frame of a window (RGBA32), or null before its first frame.
+    SDL_Surface* frame(const std::string& window) const;
+
+    // --- The objects under test --------------------------------------------------------
+    // Window name of the root's main window.
+    const std::string& main_window() const { return main_window_; }
+    // Names of the OS windows the engine holds now.
+    std::vector<std::string> windows() const;
+    SDL_Window* sdl_window(const std::string& window) const;
+    kiv::Program& program() { return *program_; }
+    Store& store() const { return program_->getStore(); }
+    SDL_Engine& engine() const { return program_->getEngine(); }
+    kiv::gui::EventHandler& handler() const { return program_->getHandler(); }
+    kiv::gui::MOD mod() const { return program_->getMod(); }
+    // Where screenshots are written (KIV_SCREENSHOT_DIR, else the build's folder).
+    static std::filesystem::path screenshot_folder();
+    // The staged tree of the build.
+    static std::filesystem::path staged_tree();
+
+private:
+    void capture(SDL_Engine& engine);
+    SDL_WindowID window_id(const std::string& window) const;
+
+    std::filesystem::path previous_directory_;
+    std::unique_ptr<kiv::Program> program_;
+    std::string main_window_;
+    std::map<std::string, kiv::gui::sdl::SurfaceHandle> frames_;
+    // Texts of pushed text events, kept alive until SDL has handed them out.
+    std::deque<std::string> texts_;
+};
+
+// A runnable tree in a fresh temporary folder (bin/, share/png, share/ttf with the
+// staged font), removed again on destruction.
+class TempTree {
+public:
+    TempTree();
+    TempTree(const TempTree&) = delete;
+    TempTree& operator=(const TempTree&) = delete;
+    ~TempTree();
+
+    const std::filesystem::path& path() const { return root_; }
+    // Writes a w x h PNG into share/png; `paint` gets the pixel position and returns its colour.
+    void add_png(const std::string& name, int w, int h,
+                 const std::function<Rgba(int x, int y)>& paint);
+    void add_file(const std::string& relative, const std::string& content);
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace kiv::screen
