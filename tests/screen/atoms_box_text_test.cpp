@@ -251,3 +251,30 @@ TEST(TextEntryOnScreen, CaretAndCompositionAreDrawn) {
     EXPECT_GT(inked(h, text->x, text->y, 400, 22, white), unfocused);
     h.screenshot("atoms_text_composition.png");
 }
+
+TEST(TextAtom, ATextDestroyedWhileFocusedIsNeverTouchedAndItsTextureGoesOnce) {
+    Harness h;
+    std::shared_ptr<BoxTextComponent> field;
+    h.set_root(
+        [&](kiv::gui::MOD mod) {
+            field = std::make_shared<BoxTextComponent>(mod, 300, 30, 255, 255, 255, 255,
+                                                       box::TOP_LEFT, true, "仕訳", 22, 0, 0, 0);
+            return ChildGenerator(Scene(mod, [&field](Scene& s) {
+                if (field) s.append_child(field.get());
+            }));
+        },
+        400, 100);
+    h.step();
+    h.click(20, 15);
+    ASSERT_EQ(field->get_text()->caret, 6);
+    const std::string texture_key = h.main_window() + field->get_text()->id;
+    EXPECT_TRUE(h.engine().textures.contains(texture_key));
+
+    field.reset();  // the focused text goes with every copy of its component
+    h.text("x");
+    h.key(SDLK_BACKSPACE);
+    h.step(2);
+    EXPECT_EQ(h.handler().getFocusNode(), nullptr);
+    // its texture went with it, and only once
+    EXPECT_FALSE(h.engine().textures.contains(texture_key));
+}
