@@ -52,9 +52,9 @@ void SDL_DrawerText::operator()(kiv::gui::Text<std::nullptr_t>* view) const {
         kiv::assert::check_contains(engine->fonts, font_key, source, __LINE__, "");
         TTF_Font* font = engine->fonts.at(font_key).get();
         if (shown.empty()) return;
-        // Glyphs come out fully opaque: the font library scales their coverage by alpha.
+        // Alpha 0: the font library then draws the glyphs fully opaque.
         const SDL_Color colour{static_cast<Uint8>(view->text_r), static_cast<Uint8>(view->text_g),
-                               static_cast<Uint8>(view->text_b), 255};
+                               static_cast<Uint8>(view->text_b), 0};
         SDL_Surface* surface = TTF_RenderText_Blended_Wrapped(font, shown.c_str(), shown.size(),
                                                               colour, static_cast<int>(view->w));
         kiv::assert::check_pointer(surface, source, __LINE__,
