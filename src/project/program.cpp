@@ -80,6 +80,7 @@ void Program::frame() {
 Program::Clock::time_point Program::frame_work() {
     if (store->refresh) refresh();
     destroyQueuedCaptures();
+    render->destroyReleasedTextures();
     const Clock::time_point start = Clock::now();
     store->set_revision(kiv::Uuid().str());
     rebuildAndPump();

@@ -1,7 +1,9 @@
 // Boxes, texts, boxes with text, clicks and tables on a real (headless) frame loop.
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "atoms_scene.hpp"
 #include "gui/components/atoms/box/box_component.hpp"
@@ -307,5 +309,33 @@ TEST(TextAtom, ATextDestroyedWhileFocusedIsNeverTouchedAndItsTextureGoesOnce) {
     h.step(2);
     EXPECT_EQ(h.handler().getFocusNode(), nullptr);
     // its texture went with it, and only once
+    EXPECT_FALSE(h.engine().textures.contains(texture_key));
+}
+
+TEST(TextAtom, ATextReleasedOnAnotherThreadLeavesItsTextureToTheMainThread) {
+    Harness h;
+    std::shared_ptr<BoxTextComponent> field;
+    std::mutex field_mutex;
+    h.set_root(
+        [&](kiv::gui::MOD mod) {
+            field = std::make_shared<BoxTextComponent>(mod, 300, 30, 255, 255, 255, 255,
+                                                       box::TOP_LEFT, false, "摘要", 22, 0, 0, 0);
+            return ChildGenerator(Scene(mod, [&](Scene& s) {
+                std::lock_guard lock(field_mutex);
+                if (field) s.append_child(field.get());
+            }));
+        },
+        400, 100);
+    h.step();
+    const std::string texture_key = h.main_window() + field->get_text()->id;
+    ASSERT_TRUE(h.engine().textures.contains(texture_key));
+
+    // a page builder's thread drops the last copy while the main thread owns the map
+    std::thread([&] {
+        std::lock_guard lock(field_mutex);
+        field.reset();
+    }).join();
+    EXPECT_TRUE(h.engine().textures.contains(texture_key));
+    h.step();
     EXPECT_FALSE(h.engine().textures.contains(texture_key));
 }

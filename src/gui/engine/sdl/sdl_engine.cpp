@@ -124,6 +124,20 @@ void SDL_Engine::destroyTextures(std::string name) {
     eraseContaining(textures, name);
 }
 
+void SDL_Engine::releaseTexture(std::string key) {
+    std::lock_guard lock(released_mutex_);
+    released_textures_.push_back(std::move(key));
+}
+
+void SDL_Engine::destroyReleasedTextures() {
+    std::vector<std::string> keys;
+    {
+        std::lock_guard lock(released_mutex_);
+        keys.swap(released_textures_);
+    }
+    for (const std::string& key : keys) textures.erase(key);
+}
+
 void SDL_Engine::destroyCaptures(std::string window_name) {
     for (auto it = captures.begin(); it != captures.end();) {
         if (it->second && it->second->is(window_name)) {

@@ -8,6 +8,8 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
+#include <vector>
 #include <string>
 
 #include "gui/capture/sdl/sdl_capture.hpp"
@@ -37,6 +39,10 @@ class SDL_Engine {
     void destroyWindow(std::string name);
     // Releases every texture whose key contains the name.
     void destroyTextures(std::string name);
+    // Queues one texture key for release; safe from any thread (a view may die on a page
+    // builder's thread). The frame loop releases the queued keys on the main thread.
+    void releaseTexture(std::string key);
+    void destroyReleasedTextures();
     // Releases every capture made for that window.
     void destroyCaptures(std::string window_name);
     // Releases every capture whose key contains the id.
@@ -73,6 +79,9 @@ class SDL_Engine {
     kiv::gui::EventHandler* event_handler;
 
   private:
+    std::mutex released_mutex_;
+    std::vector<std::string> released_textures_;
+
     void loadImages();
     void loadFonts();
 };

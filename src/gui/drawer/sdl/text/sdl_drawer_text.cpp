@@ -19,7 +19,9 @@ std::uint32_t packColour(const kiv::gui::Text<std::nullptr_t>& view) {
 }  // namespace
 
 SDL_DrawerText::Cache::~Cache() {
-    if (!key.empty()) engine->textures.erase(key);
+    // The last copy of a text may go on a page builder's thread: hand the key to the
+    // main thread rather than touching the engine's map here.
+    if (!key.empty()) engine->releaseTexture(key);
 }
 
 SDL_DrawerText::SDL_DrawerText(SDL_Engine* engine) : cache(std::make_shared<Cache>()) {
