@@ -42,7 +42,7 @@ struct HarnessOptions {
 };
 
 class Harness {
-public:
+  public:
     // Builds the program with the application's root, as start-up does.
     explicit Harness(HarnessOptions options = {});
     Harness(const Harness&) = delete;
@@ -100,7 +100,7 @@ public:
     // The staged tree of the build.
     static std::filesystem::path staged_tree();
 
-private:
+  private:
     void capture(SDL_Engine& engine);
     SDL_WindowID window_id(const std::string& window) const;
 
@@ -108,14 +108,15 @@ private:
     std::unique_ptr<kiv::Program> program_;
     std::string main_window_;
     std::map<std::string, kiv::gui::sdl::SurfaceHandle> frames_;
-    // Texts of pushed text events, kept alive until SDL has handed them out.
+    // Texts of pushed text events: SDL keeps only the pointer, and an event may stay queued
+    // for several frames (while a capture paints a backlog), so they live as long as this.
     std::deque<std::string> texts_;
 };
 
 // A runnable tree in a fresh temporary folder (bin/, share/png, share/ttf with the
 // staged font), removed again on destruction.
 class TempTree {
-public:
+  public:
     TempTree();
     TempTree(const TempTree&) = delete;
     TempTree& operator=(const TempTree&) = delete;
@@ -127,7 +128,7 @@ public:
                  const std::function<Rgba(int x, int y)>& paint);
     void add_file(const std::string& relative, const std::string& content);
 
-private:
+  private:
     std::filesystem::path root_;
 };
 
