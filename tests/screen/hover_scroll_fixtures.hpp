@@ -1,6 +1,6 @@
 #pragma once
-// Small stand-ins for the screen tests of hovers and scroll areas: a coloured panel that
-// holds children, and a click area that counts its clicks, built the way real atoms are.
+// Small stand-ins for the screen tests of hovers and scroll areas: a coloured panel at an
+// exact position that holds children, and a way to hang content under an atom.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "gui/components/component.hpp"
-#include "gui/dom/event_handler.hpp"
 #include "gui/drawer/drawer.hpp"
 #include "gui/view/view.hpp"
 
@@ -49,27 +48,6 @@ class Panel : public Component {
     std::shared_ptr<kiv::gui::View<std::nullptr_t>> view;
     std::shared_ptr<std::list<ChildGenerator>> children =
         std::make_shared<std::list<ChildGenerator>>();
-};
-
-// A click area over its parent's rectangle that counts its clicks (shared by copies).
-class CountingClick : public Component {
-  public:
-    explicit CountingClick(kiv::gui::MOD mod)
-        : Component(mod, false), view(std::make_shared<kiv::gui::View<std::nullptr_t>>()) {
-        context->addViewProps(view.get());
-        kiv::gui::DOM* node = dom.get();
-        kiv::gui::EventHandler* handler = context->handler;
-        auto counter = clicks;
-        node->addDispatcher(
-            kiv::gui::CLICK,
-            kiv::gui::makeDispatcher(view.get(), [=](kiv::gui::View<std::nullptr_t>*) {
-                handler->click(node, [counter] { ++*counter; });
-            }));
-    }
-    void configure() override {}
-
-    std::shared_ptr<kiv::gui::View<std::nullptr_t>> view;
-    std::shared_ptr<int> clicks = std::make_shared<int>(0);
 };
 
 // An atom with children under it, for atoms whose content their owner attaches (the

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/components/atoms/click/click_component.hpp"
 #include "gui/components/atoms/highlight/highlight_component.hpp"
 #include "gui/components/atoms/hover/hover_component.hpp"
 #include "gui/components/atoms/rect/rect_component.hpp"
@@ -274,8 +275,9 @@ struct ScrollScreen : ::testing::Test {
                 for (int i = 0; i < kRows; ++i) {
                     const Rgba c = row_colour(i);
                     Panel row(mod, 0, kRowH * (i + 1), kContentW, kRowH, c.r, c.g, c.b, 255);
-                    CountingClick click(mod);
-                    clicks.push_back(click.clicks);
+                    auto counter = std::make_shared<int>(0);
+                    clicks.push_back(counter);
+                    ClickComponent click(mod, [counter] { ++*counter; });
                     row.add(RectComponent(mod, 10 + 25 * i, 6, 12, 12, kMarker.r, kMarker.g,
                                           kMarker.b, 255))
                         .add(click)
