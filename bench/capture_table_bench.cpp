@@ -18,8 +18,8 @@ namespace {
 
 constexpr int rows = 24;
 constexpr int columns = 12;
-const char* const words[] = {"勘定科目", "現金", "普通預金", "売掛金", "買掛金", "仕訳帳",
-                             "摘要", "補助簿", "総勘定元帳", "決算書", "借方", "貸方"};
+const char* const words[] = {"勘定科目", "現金",   "普通預金",   "売掛金", "買掛金", "仕訳帳",
+                             "摘要",     "補助簿", "総勘定元帳", "決算書", "借方",   "貸方"};
 
 void buildScreen(kiv::screen::Harness& h, bool captured) {
     h.set_root([captured](kiv::gui::MOD mod) {
@@ -30,9 +30,8 @@ void buildScreen(kiv::screen::Harness& h, bool captured) {
         for (int r = 0; r < rows; ++r) {
             std::list<TdComponent> cells;
             for (int c = 0; c < columns; ++c) {
-                BoxTextComponent cell(mod, 80, row_h, 255, 255, 255, 255,
-                                      kiv::gui::box::TOP_LEFT, false, words[(r + c) % 12], size,
-                                      0, 0, 0);
+                BoxTextComponent cell(mod, 80, row_h, 255, 255, 255, 255, kiv::gui::box::TOP_LEFT,
+                                      false, words[(r + c) % 12], size, 0, 0, 0);
                 cells.emplace_back(mod, ChildGenerator(cell));
             }
             table_rows.emplace_back(mod, std::move(cells));
@@ -43,15 +42,16 @@ void buildScreen(kiv::screen::Harness& h, bool captured) {
             mod, row_h, std::vector<unsigned>(columns, 80), std::move(table_rows));
         std::shared_ptr<CaptureComponent> capture;
         if (captured) capture = std::make_shared<CaptureComponent>(mod);
-        return ChildGenerator(kiv::screen::Scene(mod, [frame, table, capture](kiv::screen::Scene& s) {
-            s.append_child(frame.get());
-            if (capture) {
-                frame->append_child(capture.get());
-                capture->append_child(table.get());
-            } else {
-                frame->append_child(table.get());
-            }
-        }));
+        return ChildGenerator(
+            kiv::screen::Scene(mod, [frame, table, capture](kiv::screen::Scene& s) {
+                s.append_child(frame.get());
+                if (capture) {
+                    frame->append_child(capture.get());
+                    capture->append_child(table.get());
+                } else {
+                    frame->append_child(table.get());
+                }
+            }));
     });
 }
 
@@ -66,8 +66,12 @@ void frames(benchmark::State& state, bool captured) {
     state.counters["captures"] = static_cast<double>(h.engine().captures.size());
 }
 
-void BM_TableFrameCaptured(benchmark::State& state) { frames(state, true); }
-void BM_TableFrameLive(benchmark::State& state) { frames(state, false); }
+void BM_TableFrameCaptured(benchmark::State& state) {
+    frames(state, true);
+}
+void BM_TableFrameLive(benchmark::State& state) {
+    frames(state, false);
+}
 
 }  // namespace
 

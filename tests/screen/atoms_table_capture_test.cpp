@@ -21,8 +21,8 @@ namespace box = kiv::gui::box;
 namespace {
 
 Rgba cellColour(int row, int column) {
-    return Rgba{static_cast<std::uint8_t>(60 + 40 * row), static_cast<std::uint8_t>(50 + 60 * column),
-                120, 255};
+    return Rgba{static_cast<std::uint8_t>(60 + 40 * row),
+                static_cast<std::uint8_t>(50 + 60 * column), 120, 255};
 }
 
 // A table whose cells hold boxes of their column's width, one colour per cell.
@@ -56,7 +56,8 @@ int differing(const Harness& a, const Harness& b, int w, int h) {
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const Rgba p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(p.r - q.r) > 2 || std::abs(p.g - q.g) > 2 || std::abs(p.b - q.b) > 2) ++count;
+            if (std::abs(p.r - q.r) > 2 || std::abs(p.g - q.g) > 2 || std::abs(p.b - q.b) > 2)
+                ++count;
         }
     }
     return count;
@@ -129,8 +130,8 @@ struct Panel {
         const char* words[] = {"勘定科目", "摘要", "仕訳帳", "補助簿", "総勘定元帳", "決算書"};
         for (int i = 0; i < count; ++i) {
             labels.push_back(std::make_shared<BoxTextComponent>(
-                mod, 140 + (i % 3), 30 + (i % 2), 255, 255, 255, 255,
-                static_cast<box::POS>(i % 9), false, words[i % 6], 22, 0, 0, 0));
+                mod, 140 + (i % 3), 30 + (i % 2), 255, 255, 255, 255, static_cast<box::POS>(i % 9),
+                false, words[i % 6], 22, 0, 0, 0));
         }
     }
     void attach(Scene& s) {
@@ -342,4 +343,49 @@ TEST(CaptureAtom, AFocusedTextInACaptureIsPaintedWithCaretAndRedComposition) {
     h.step(3);
     EXPECT_EQ(text->captured_caret, -1);
     EXPECT_EQ(text->captured_composition, "");
+}
+
+#include "gui/components/atoms/box_image/box_image_component.hpp"
+#include "gui/components/atoms/box_item/box_item_component.hpp"
+
+TEST(BoxImageAtom, NestedBoxesPlaceThePictureAndAppendedChildrenFollowIt) {
+    kiv::screen::TempTree tree;
+    tree.add_png("red.png", 4, 4, [](int, int) { return Rgba{255, 0, 0, 255}; });
+    Harness h(kiv::screen::HarnessOptions{tree.path()});
+    std::shared_ptr<BoxComponent> parent;
+    std::shared_ptr<BoxImageComponent> icon;
+    std::shared_ptr<BoxItemComponent> item;
+    int clicks = 0;
+    std::shared_ptr<ClickComponent> click;
+    h.set_root(
+        [&](kiv::gui::MOD mod) {
+            parent = std::make_shared<BoxComponent>(mod, 100, 100, 0, 0, 255, 255, box::TOP_LEFT);
+            icon =
+                std::make_shared<BoxImageComponent>(mod, 40, 40, 0, 255, 0, 255, box::CENTER, 24,
+                                                    24, 255, 255, 0, 255, box::CENTER, "red.png");
+            click = std::make_shared<ClickComponent>(mod, [&clicks] { ++clicks; });
+            item = std::make_shared<BoxItemComponent>(
+                mod, 30, 20, 255, 255, 255, 255, box::BOTTOM_RIGHT,
+                ChildGenerator(BoxComponent(mod, 10, 10, 0, 0, 0, 255, box::CENTER)));
+            return ChildGenerator(Scene(mod, [&](Scene& s) {
+                s.append_child(parent.get());
+                parent->append_child(icon.get());
+                icon->append(click.get());
+                parent->append_child(item.get());
+            }));
+        },
+        200, 200);
+    h.step(2);
+    EXPECT_EQ(icon->get_image()->x, 38);
+    EXPECT_EQ(icon->get_image()->y, 38);
+    EXPECT_EQ(icon->get_image()->w, 24U);
+    EXPECT_EQ(h.pixel(32, 32), (Rgba{0, 255, 0, 255}));  // outer box
+    EXPECT_EQ(h.pixel(50, 50), (Rgba{255, 0, 0, 255}));  // the picture over the inner box
+    EXPECT_EQ(click->get_view()->x, 38);                 // the click lies on the inner box
+    h.click(40, 40);
+    EXPECT_EQ(clicks, 1);
+    // the box item sits at the bottom right, its child centred in it
+    EXPECT_EQ(h.pixel(72, 82), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(h.pixel(85, 90), (Rgba{0, 0, 0, 255}));
+    h.screenshot("atoms_box_image.png");
 }
