@@ -14,6 +14,7 @@
 
 #include "gui/capture/sdl/sdl_capture.hpp"
 #include "gui/engine/sdl/sdl_owned.hpp"
+#include "gui/engine/sdl/wheel_accumulator.hpp"
 
 namespace kiv::gui {
 class EventHandler;
@@ -77,6 +78,8 @@ class SDL_Engine {
     // key: capture id
     std::map<std::string, std::unique_ptr<kiv::gui::sdl::SDL_Capture>> captures;
     kiv::gui::EventHandler* event_handler;
+    // Gathers a touchpad's fractional wheel amounts into whole units.
+    kiv::gui::sdl::WheelAccumulator wheel_units;
 
   private:
     std::mutex released_mutex_;
