@@ -120,10 +120,8 @@ void Program::closeOpenWindows() {
 }
 
 void Program::destroyQueuedCaptures() {
-    while (!store->captures_to_destroy.empty()) {
-        const std::string captureID = store->captures_to_destroy.front();
+    for (const std::string& captureID : store->take_captures_to_destroy()) {
         render->destroyQueuedCapture(captureID);
-        store->captures_to_destroy.pop_front();
     }
 }
 
