@@ -21,8 +21,12 @@ std::function<void(T*)> drawsNothing() {
 std::function<void(Window<std::nullptr_t>*)> SDL_Drawer::window() {
     return SDL_DrawerWindow(engine);
 }
-std::function<void(View<std::nullptr_t>*)> SDL_Drawer::box() { return SDL_DrawerBox(engine); }
-std::function<void(View<std::nullptr_t>*)> SDL_Drawer::rect() { return SDL_DrawerRect(engine); }
+std::function<void(View<std::nullptr_t>*)> SDL_Drawer::box() {
+    return SDL_DrawerBox(engine);
+}
+std::function<void(View<std::nullptr_t>*)> SDL_Drawer::rect() {
+    return SDL_DrawerRect(engine);
+}
 std::function<void(Scalable<std::nullptr_t>*)> SDL_Drawer::scalable() {
     return SDL_DrawerScalable(engine);
 }
