@@ -9,7 +9,9 @@ namespace {
 
 using kiv::gui::box::CENTER;
 
-unsigned char byte(unsigned value) { return static_cast<unsigned char>(value); }
+unsigned char byte(unsigned value) {
+    return static_cast<unsigned char>(value);
+}
 
 void set_open(const kiv::gui::MOD& mod, const std::string& window_id, bool open) {
     auto& windows = mod.store->windows;
@@ -67,9 +69,9 @@ struct OpenDialog {
         const unsigned T = theme.dialog_text_size;
         *message_text = TextComponent(mod, false, question, T, byte(theme.light_color.r),
                                       byte(theme.light_color.g), byte(theme.light_color.b));
-        const auto box = kiv::gui::dialog::message_box(calc_text_width(message_text->get_text()),
-                                                       T,
-                                                       kiv::gui::dialog::message_width(theme.dialog_w));
+        const auto box =
+            kiv::gui::dialog::message_box(calc_text_width(message_text->get_text()), T,
+                                          kiv::gui::dialog::message_width(theme.dialog_w));
         *message_box = BoxComponent(mod, box.w, box.h, CENTER);
         *exec_click = ClickComponent(mod, Execute{action, links.window_id, mod});
     }
@@ -103,11 +105,11 @@ DialogConfirmWindowComponent::DialogConfirmWindowComponent(kiv::gui::MOD mod)
     message_box =
         std::make_shared<BoxComponent>(mod, calc_text_width(message_text->get_text()), T, CENTER);
 
-    exec_rect = std::make_unique<RectComponent>(mod, 0, static_cast<int>(message_height),
-                                                width / 2, btn_height, byte(C.r), byte(C.g),
-                                                byte(C.b), byte(C.a));
-    exec_text =
-        std::make_unique<TextComponent>(mod, false, "実行", T, byte(dark.r), byte(dark.g), byte(dark.b));
+    exec_rect =
+        std::make_unique<RectComponent>(mod, 0, static_cast<int>(message_height), width / 2,
+                                        btn_height, byte(C.r), byte(C.g), byte(C.b), byte(C.a));
+    exec_text = std::make_unique<TextComponent>(mod, false, "実行", T, byte(dark.r), byte(dark.g),
+                                                byte(dark.b));
     const unsigned exec_width = calc_text_width(exec_text->get_text());
     exec_box = std::make_unique<BoxComponent>(mod, T / 2 + exec_width, btn_height, CENTER);
     exec_label_box = std::make_unique<BoxComponent>(mod, exec_width, T, 255, 255, 255, 255, CENTER);
@@ -117,8 +119,8 @@ DialogConfirmWindowComponent::DialogConfirmWindowComponent(kiv::gui::MOD mod)
     cancel_rect = std::make_unique<RectComponent>(mod, static_cast<int>(width / 2),
                                                   static_cast<int>(message_height), width / 2,
                                                   btn_height, 0, 0, 0, 0);
-    cancel_text =
-        std::make_unique<TextComponent>(mod, false, "取消", T, byte(dark.r), byte(dark.g), byte(dark.b));
+    cancel_text = std::make_unique<TextComponent>(mod, false, "取消", T, byte(dark.r), byte(dark.g),
+                                                  byte(dark.b));
     const unsigned cancel_width = calc_text_width(cancel_text->get_text());
     cancel_box = std::make_unique<BoxComponent>(mod, T / 2 + cancel_width, btn_height, CENTER);
     cancel_label_box =
@@ -127,7 +129,8 @@ DialogConfirmWindowComponent::DialogConfirmWindowComponent(kiv::gui::MOD mod)
     cancel_click = std::make_unique<ClickComponent>(mod, Cancel{mod, window->get_id()});
 }
 
-DialogConfirmWindowComponent::DialogConfirmWindowComponent(const DialogConfirmWindowComponent& other)
+DialogConfirmWindowComponent::DialogConfirmWindowComponent(
+    const DialogConfirmWindowComponent& other)
     : Component(other),
       window(std::make_unique<WindowComponent>(*other.window)),
       bg_layer(std::make_unique<WindowBgLayerComponent>(*other.bg_layer)),

@@ -21,7 +21,7 @@
 #include "gui/components/organisms/dialog/calc_text_width.hpp"
 
 class DialogConfirmWindowComponent : public Component {
-public:
+  public:
     using Opener = std::function<void()>;
     using ConfirmFactory = std::function<Opener(std::function<void()>, std::string)>;
 
@@ -42,8 +42,13 @@ public:
 
     // The key of the dialog's open flag in the store's open-window map.
     std::string get_id() const { return window->get_id(); }
+    // What the dialog shows now: the question and the box it is wrapped in.
+    const kiv::gui::Text<std::nullptr_t>* get_message() const { return message_text->get_text(); }
+    const kiv::gui::View<std::nullptr_t>* get_message_box() const {
+        return message_box->get_view();
+    }
 
-private:
+  private:
     std::unique_ptr<WindowComponent> window;
     std::unique_ptr<WindowBgLayerComponent> bg_layer;
     std::unique_ptr<RectComponent> message_rect;
