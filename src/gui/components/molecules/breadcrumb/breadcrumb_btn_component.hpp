@@ -15,7 +15,7 @@
 #include "gui/components/component.hpp"
 
 class BreadcrumbBtnComponent : public Component {
-public:
+  public:
     // (r, g, b, a) colours the rectangle, (br, bg, bb) the button and its image, (tr, tg, tb)
     // the label; item is (key, label).
     BreadcrumbBtnComponent(kiv::gui::MOD mod, unsigned char r, unsigned char g, unsigned char b,
@@ -35,7 +35,7 @@ public:
     // Position relative to the button's parent.
     void set_position(int x, int y);
 
-private:
+  private:
     std::unique_ptr<RectComponent> rect;
     std::unique_ptr<BoxComponent> box;
     std::unique_ptr<TextComponent> text;

@@ -8,7 +8,7 @@
 #include "gui/components/molecules/breadcrumb/breadcrumb_btn_component.hpp"
 
 class BreadcrumbsBtnListComponent : public Component {
-public:
+  public:
     BreadcrumbsBtnListComponent(kiv::gui::MOD mod, unsigned width,
                                 std::list<BreadcrumbBtnComponent> buttons);
     BreadcrumbsBtnListComponent(const BreadcrumbsBtnListComponent& other);
@@ -21,7 +21,7 @@ public:
     unsigned get_height() const { return height; }
     std::size_t size() const { return buttons.size(); }
 
-private:
+  private:
     std::list<BreadcrumbBtnComponent> buttons;
     unsigned width;
     unsigned height;

@@ -12,7 +12,7 @@
 #include "gui/components/mod.hpp"
 
 class TableHeaderGenerator {
-public:
+  public:
     // Fails "[TABLE GENERATOR] tr_height < table_text_c_size" when a title line would not
     // fit the row, then "[TABLE HEADER GENERATOR] td_width_vec.size() < headers.size()"
     // when a title has no column.
@@ -23,7 +23,7 @@ public:
 
     std::list<TdComponent> operator()() const;
 
-private:
+  private:
     kiv::gui::MOD mod;
     unsigned tr_height;
     std::vector<unsigned> td_width_vec;
