@@ -110,3 +110,95 @@ TEST(TextDisplay, WidthFitEstimatesHalfAndFullWidthCharacters) {
     };
     for (const auto& c : cases) EXPECT_EQ(display::fit_width(c.text, 9.0F, c.width), c.shown) << c.width;
 }
+
+#include "gui/text/text_entry.hpp"
+
+namespace {
+struct Entry {
+    std::string text;
+    std::int32_t caret;
+    std::string input;
+    std::string editing = "";
+    std::int32_t start = 0;
+    std::int32_t length = 0;
+    std::string text_after;
+    std::int32_t caret_after;
+    std::string composition_after = "";
+};
+}  // namespace
+
+TEST(TextEntry, AppliesKeysCommittedTextAndCompositionByTheRules) {
+    const std::string ab = "ab";
+    const std::string kana2 = "\xE3\x81\x82\xE3\x81\x84";  // あい
+    const std::string ka = "\xE3\x81\x8B";
+    const Entry cases[] = {
+        {aAb, 5, "LEFT", "", 0, 0, aAb, 4},
+        {aAb, 4, "LEFT", "", 0, 0, aAb, 1},
+        {aAb, 1, "RIGHT", "", 0, 0, aAb, 4},
+        {aAb, 5, "RIGHT", "", 0, 0, aAb, 5},
+        {aAb, 0, "LEFT", "", 0, 0, aAb, 0},
+        {aAb, 4, "BACKSPACE", "", 0, 0, ab, 1},
+        {aAb, 0, "BACKSPACE", "", 0, 0, aAb, 0},
+        {ab, 1, kana2, "", 0, 0, "a" + kana2 + "b", 7},
+        {ab, 1, " ", "", 0, 0, ab, 1},                       // a space is never typed
+        {ab, 1, " x", "", 0, 0, ab, 1},
+        {ab, 2, "\xE3\x80\x80", "", 0, 0, ab + "\xE3\x80\x80", 5},  // ideographic space
+        {ab, 1, "", ka, 1, 0, ab, 1, ka},                    // composition only
+        // a caret beyond a text its owner replaced is put back on the text first
+        {ab, 9, "BACKSPACE", "", 0, 0, "a", 1},
+        {"\xE3\x81\x82", 2, "x", "", 0, 0, "x\xE3\x81\x82", 1},
+        {"\xE3\x81\x82" "b", 4, "BACKSPACE", "", 0, 0, "\xE3\x81\x82", 3},
+    };
+    for (const auto& c : cases) {
+        kiv::gui::TextFields text;
+        text.text = c.text;
+        text.caret = c.caret;
+        kiv::gui::TextInputState input{c.input, c.editing, c.start, c.length};
+        kiv::gui::apply_text_input(text, input);
+        EXPECT_EQ(text.text, c.text_after) << c.input << " at " << c.caret;
+        EXPECT_EQ(text.caret, c.caret_after) << c.input << " at " << c.caret;
+        EXPECT_EQ(text.composition, c.composition_after) << c.input << " at " << c.caret;
+        EXPECT_TRUE(input.input.empty() && input.editing.empty());
+        EXPECT_EQ(input.start, -1);
+        EXPECT_EQ(input.length, -1);
+    }
+}
+
+TEST(TextEntry, EmptyInputClearsTheCompositionAndModeFreezesTheEntry) {
+    kiv::gui::TextFields text;
+    text.text = "ab";
+    text.caret = 2;
+    kiv::gui::TextInputState input{"", "\xE3\x81\x8B", 1, 0};
+    kiv::gui::apply_text_input(text, input);
+    EXPECT_EQ(text.composition, "\xE3\x81\x8B");
+    EXPECT_EQ(text.composition_start, 1);
+    EXPECT_EQ(text.composition_length, 0);
+
+    input = {"", "", 0, 0};  // the composition was cancelled
+    kiv::gui::apply_text_input(text, input);
+    EXPECT_EQ(text.composition, "");
+    EXPECT_EQ(text.composition_start, -1);
+    EXPECT_EQ(text.composition_length, -1);
+
+    // After MODE, compositions collect but are not shown until a key or a commit.
+    input = {"MODE", "\xE3\x81\x8B", 1, 0};
+    kiv::gui::apply_text_input(text, input);
+    EXPECT_EQ(input.input, "MODE");
+    EXPECT_EQ(text.composition, "");
+    input.input = "x";
+    kiv::gui::apply_text_input(text, input);
+    EXPECT_EQ(text.text, "abx");
+    EXPECT_EQ(text.composition, "\xE3\x81\x8B");
+}
+
+TEST(TextEntry, KeysKeepTheShownComposition) {
+    kiv::gui::TextFields text;
+    text.text = "ab";
+    text.caret = 2;
+    text.composition = "x";
+    kiv::gui::TextInputState input{"LEFT", "y", 0, 0};
+    kiv::gui::apply_text_input(text, input);
+    EXPECT_EQ(text.caret, 1);
+    EXPECT_EQ(text.composition, "x");  // and the update collected with the key is lost
+    EXPECT_TRUE(input.editing.empty());
+}
