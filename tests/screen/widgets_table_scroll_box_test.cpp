@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 #include "atoms_scene.hpp"
 #include "gui/components/atoms/box_text/box_text_component.hpp"
@@ -165,4 +166,23 @@ TEST(TableScrollBox, ACopyDrivesTheSameContent) {
     h.wheel(left + 300, top + 200, 0, -20);
     h.step(3);
     EXPECT_EQ(h.pixel(left + 1, top + 399), row_colour);
+}
+
+TEST(TableScrollBox, APageBuiltOnAWorkerThreadIsShownOnTheGuiThread) {
+    Harness h;
+    std::shared_ptr<Table> table;
+    h.set_root(
+        [&](kiv::gui::MOD mod) {
+            return ChildGenerator(Scene(mod, [&](Scene& s) {
+                if (table) s.append_child(table.get());
+            }));
+        },
+        800, 600);
+    h.step();
+    // As the paged tables do: build the page apart, hand it over when it is finished.
+    std::thread worker([&] { table = build_table(h.mod(), 24); });
+    worker.join();
+    EXPECT_TRUE(kiv::screen::step_until(
+        h, [&] { return h.pixel(left + 1, top + header_h + 1) == row_colour; }));
+    EXPECT_EQ(h.pixel(left + 1, top + 1), header_colour);
 }
