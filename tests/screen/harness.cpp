@@ -70,8 +70,6 @@ void Harness::set_root(ContentBuilder content, unsigned int w, unsigned int h, R
 
 void Harness::step(int frames) {
     for (int i = 0; i < frames; ++i) program_->frame();
-    // SDL hands out pushed events during the frame's pump; their texts may go now.
-    texts_.clear();
 }
 
 void Harness::capture(SDL_Engine& engine) {
