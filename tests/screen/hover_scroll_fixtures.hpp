@@ -72,4 +72,25 @@ class Attach : public Component {
     std::list<ChildGenerator> children;
 };
 
+// A view that no atom builds yet (a slider, a scale control), drawn by its drawer from the
+// factory at a rectangle of its own.
+template <class View, auto Slot>
+class DrawnView : public Component {
+  public:
+    DrawnView(kiv::gui::MOD mod, std::int32_t x, std::int32_t y, std::uint32_t w, std::uint32_t h)
+        : Component(mod, false), view(std::make_shared<View>()) {
+        context->addViewProps(view.get());
+        context->addDrawer(view.get(), (this->mod.drawer->*Slot)());
+        view->rel_x = x;
+        view->rel_y = y;
+        view->w = w;
+        view->h = h;
+        view->inherit_w = view->inherit_h = false;
+        view->inherit_r = view->inherit_g = view->inherit_b = view->inherit_a = false;
+    }
+    void configure() override {}
+
+    std::shared_ptr<View> view;
+};
+
 }  // namespace kiv::screen

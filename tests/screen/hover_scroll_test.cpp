@@ -17,6 +17,8 @@
 #include "gui/components/atoms/scroll_disable/scroll_disable_component.hpp"
 #include "gui/components/atoms/window/window_component.hpp"
 #include "gui/engine/sdl/sdl_engine.hpp"
+#include "gui/view/scale.hpp"
+#include "gui/view/slider.hpp"
 #include "harness.hpp"
 #include "hover_scroll_fixtures.hpp"
 
@@ -450,6 +452,60 @@ TEST(ScrollAreaOffTheWindow, IsReportedOnceAndTheFrameGoesOn) {
     EXPECT_EQ(h.pixel(30, 30), kOutside);
     EXPECT_EQ(h.pixel(520, 420), (Rgba{70, 90, 120, 255}));
     EXPECT_EQ(h.pixel(100, 300), kBackground);
+}
+
+using SliderView = DrawnView<kiv::gui::Slider<std::nullptr_t>, &kiv::gui::Drawer::slider>;
+using ScaleCtlView = DrawnView<kiv::gui::ScaleCtl<std::nullptr_t>, &kiv::gui::Drawer::scaleCtl>;
+
+TEST(SliderAndScaleControl, KnobAtTheValueAndMarkerOfTheDividedArea) {
+    Harness h;
+    h.set_root(
+        [](kiv::gui::MOD mod) {
+            Panel root(mod, 0, 0, 640, 480);
+            for (const int value : {0, 50, 100}) {
+                SliderView slider(mod, 100, 40 + value, 200, 20);
+                auto& v = *slider.view;
+                v.r = 255;
+                v.g = 255;
+                v.b = 255;
+                v.a = 255;
+                v.minimum = 0;
+                v.maximum = 100;
+                v.value = static_cast<std::uint32_t>(value);
+                v.knob_size = 10;
+                root.add(slider);
+            }
+            ScaleCtlView scale(mod, 400, 100, 0, 0);
+            auto& s = *scale.view;
+            s.r = 0;
+            s.g = 0;
+            s.b = 255;
+            s.a = 255;
+            s.area_w = 120;
+            s.area_h = 80;
+            s.marker_x = 10;
+            s.marker_y = 20;
+            s.divisor = 4;
+            root.add(scale);
+            return ChildGenerator(root);
+        },
+        640, 480, kBackground);
+    h.step(3);
+    const Rgba white{255, 255, 255, 255};
+    // Track from x 100 to 300 through the middle; knob of 10 centred on the value's place.
+    EXPECT_EQ(h.pixel(200, 50), white);
+    EXPECT_EQ(h.pixel(96, 46), white);  // value = minimum: knob on the left end
+    EXPECT_EQ(h.pixel(93, 50), kBackground);
+    EXPECT_EQ(h.pixel(200, 96), white);   // value in the middle
+    EXPECT_EQ(h.pixel(304, 146), white);  // value = maximum: knob on the right end
+    EXPECT_EQ(h.pixel(306, 150), kBackground);
+    // Red across, green down the middle, and a marker of the area / 4 at (10, 20).
+    EXPECT_EQ(h.pixel(405, 140), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(h.pixel(460, 105), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(h.pixel(412, 122), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(h.pixel(438, 138), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(h.pixel(441, 125), kBackground);
+    h.screenshot("slider_scale.png");
 }
 
 }  // namespace
