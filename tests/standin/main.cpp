@@ -3,6 +3,12 @@
 // It keeps records in memory per fiscal year, starting from the same demo data at every start,
 // and has a control interface under "/__control/" that the tests use to make the next request
 // to a path fail, read back what was received, push batch-log frames and reset the data.
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string_view>
+
 #include <drogon/HttpAppFramework.h>
 #include <drogon/WebSocketController.h>
 #include <json/json.h>
@@ -295,7 +301,13 @@ public:
     WS_PATH_LIST_END
 };
 
-int main() {
+int main(int argc, char** argv) {
+    // A test fixture starts the service with this flag, so that a test process that crashes
+    // takes it along instead of leaving the fixed ports taken for the tests after it.
+    if (argc > 1 && std::string_view(argv[1]) == "--die-with-parent") {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() == 1) return 0;
+    }
     auto& app = drogon::app();
     const std::filesystem::path scratch =
         std::filesystem::temp_directory_path() / ("kiv-standin-" + std::to_string(::getpid()));

@@ -55,7 +55,8 @@ std::uint16_t closed_port() {
 StandinProcess::StandinProcess(std::string executable) {
     if (port_answers(5555) || port_answers(5678))
         throw std::runtime_error("the stand-in ports 5555/5678 are taken by another process");
-    char* argv[] = {executable.data(), nullptr};
+    std::string die_with_parent = "--die-with-parent";
+    char* argv[] = {executable.data(), die_with_parent.data(), nullptr};
     if (::posix_spawn(&pid_, executable.c_str(), nullptr, nullptr, argv, environ) != 0)
         throw std::runtime_error("cannot start " + executable);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
