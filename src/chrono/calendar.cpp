@@ -88,7 +88,8 @@ std::list<std::chrono::year_month_weekday> month_weekdays(std::chrono::year_mont
     const sys_days first{month_of / day{1}};
     const sys_days final_day{month_of / std::chrono::last};
     std::list<year_month_weekday> weekdays;
-    for (sys_days at = first; at <= final_day; at += std::chrono::days{1}) weekdays.emplace_back(at);
+    for (sys_days at = first; at <= final_day; at += std::chrono::days{1})
+        weekdays.emplace_back(at);
     return weekdays;
 }
 
