@@ -10,7 +10,9 @@ inline constexpr std::int64_t minimum_frame_ms = 10;
 inline constexpr std::uint32_t pause_ms = 10;
 
 // Whether a frame whose work took `work_ms` sleeps before the next one.
-constexpr bool needs_pause(std::int64_t work_ms) { return work_ms < minimum_frame_ms; }
+constexpr bool needs_pause(std::int64_t work_ms) {
+    return work_ms < minimum_frame_ms;
+}
 
 // Frames per second for a frame of `frame_ms` milliseconds (never divides by zero).
 constexpr std::uint32_t frame_rate(std::int64_t frame_ms) {

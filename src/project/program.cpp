@@ -28,7 +28,9 @@ void guarded(Stage&& stage) noexcept {
     }
 }
 
-ChildGenerator makeIndexRoot(kiv::gui::MOD mod) { return ChildGenerator(IndexComponent(mod)); }
+ChildGenerator makeIndexRoot(kiv::gui::MOD mod) {
+    return ChildGenerator(IndexComponent(mod));
+}
 
 }  // namespace
 
@@ -56,7 +58,9 @@ Program::Program(ProgramOptions options)
     root = component();
 }
 
-Program::~Program() { teardown(); }
+Program::~Program() {
+    teardown();
+}
 
 int Program::run() {
     while (running()) frame();
@@ -64,9 +68,13 @@ int Program::run() {
     return 0;
 }
 
-bool Program::running() const { return store && store->running; }
+bool Program::running() const {
+    return store && store->running;
+}
 
-void Program::frame() { frame_pacing(frame_work()); }
+void Program::frame() {
+    frame_pacing(frame_work());
+}
 
 Program::Clock::time_point Program::frame_work() {
     if (store->refresh) refresh();
@@ -106,6 +114,9 @@ void Program::refresh() {
 }
 
 void Program::replace_root(RootFactory factory) {
+    // The windows of the previous root go with it.
+    closeOpenWindows();
+    for (auto& [name, open] : store->windows) open = false;
     make_root = std::move(factory);
     root.reset();
     component = nullptr;
@@ -120,10 +131,8 @@ void Program::closeOpenWindows() {
 }
 
 void Program::destroyQueuedCaptures() {
-    while (!store->captures_to_destroy.empty()) {
-        const std::string captureID = store->captures_to_destroy.front();
+    for (const std::string& captureID : store->take_captures_to_destroy()) {
         render->destroyQueuedCapture(captureID);
-        store->captures_to_destroy.pop_front();
     }
 }
 
@@ -154,6 +163,7 @@ void Program::present() {
 void Program::teardown() {
     if (!handler) return;
     if (store && render) closeOpenWindows();
+    teardown_order.emplace_back("windows");
     const auto destroy = [&](auto& object, const char* name) {
         object = {};
         teardown_order.emplace_back(name);

@@ -34,7 +34,7 @@ struct ProgramOptions {
 };
 
 class Program {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
 
     // Start-up steps two to ten (the working directory is step one, done by the caller).
@@ -56,7 +56,8 @@ public:
     // Closes the open windows and destroys the objects in reverse order of construction.
     void teardown();
 
-    // Replaces the root, as a refresh does, and renders it at once.
+    // Replaces the root and renders it at once; the open windows of the previous root are
+    // closed, as a refresh does.
     void replace_root(RootFactory factory);
 
     kiv::gui::EventHandler& getHandler() const { return *handler; }
@@ -71,7 +72,7 @@ public:
     // at which a window's pixels are complete (screen tests read them here).
     std::function<void(SDL_Engine&)> before_present;
 
-private:
+  private:
     void refresh();
     void closeOpenWindows();
     void destroyQueuedCaptures();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "chrono/calendar.hpp"
 
@@ -9,6 +10,16 @@ void StoreBase::set_revision(const std::string& text) {
     const std::size_t n = std::min(text.size(), revision.size() - 1);
     std::memcpy(revision.data(), text.data(), n);
     revision[n] = '\0';
+}
+
+void StoreBase::queue_capture_destroy(std::string capture_id) {
+    std::lock_guard lock(capture_queue_mutex);
+    captures_to_destroy.push_back(std::move(capture_id));
+}
+
+std::deque<std::string> StoreBase::take_captures_to_destroy() {
+    std::lock_guard lock(capture_queue_mutex);
+    return std::exchange(captures_to_destroy, {});
 }
 
 const std::array<const char*, 8> Store::resource_names = {

@@ -12,15 +12,18 @@
 namespace kiv::screen {
 
 std::ostream& operator<<(std::ostream& out, const Rgba& colour) {
-    return out << "rgba(" << int(colour.r) << ", " << int(colour.g) << ", " << int(colour.b)
-               << ", " << int(colour.a) << ")";
+    return out << "rgba(" << int(colour.r) << ", " << int(colour.g) << ", " << int(colour.b) << ", "
+               << int(colour.a) << ")";
 }
 
-std::filesystem::path Harness::staged_tree() { return KIV_STAGE_DIR; }
+std::filesystem::path Harness::staged_tree() {
+    return KIV_STAGE_DIR;
+}
 
 std::filesystem::path Harness::screenshot_folder() {
     const char* folder = std::getenv("KIV_SCREENSHOT_DIR");
-    return folder != nullptr ? std::filesystem::path(folder) : std::filesystem::path(KIV_SCREENSHOT_DIR);
+    return folder != nullptr ? std::filesystem::path(folder)
+                             : std::filesystem::path(KIV_SCREENSHOT_DIR);
 }
 
 Harness::Harness(HarnessOptions options) : previous_directory_(std::filesystem::current_path()) {
@@ -226,7 +229,8 @@ void TempTree::add_png(const std::string& name, int w, int h,
         }
     }
     const auto path = root_ / "share" / "png" / name;
-    if (!IMG_SavePNG(surface.get(), path.string().c_str())) throw std::runtime_error(SDL_GetError());
+    if (!IMG_SavePNG(surface.get(), path.string().c_str()))
+        throw std::runtime_error(SDL_GetError());
 }
 
 void TempTree::add_file(const std::string& relative, const std::string& content) {

@@ -42,7 +42,7 @@ struct HarnessOptions {
 };
 
 class Harness {
-public:
+  public:
     // Builds the program with the application's root, as start-up does.
     explicit Harness(HarnessOptions options = {});
     Harness(const Harness&) = delete;
@@ -100,7 +100,7 @@ public:
     // The staged tree of the build.
     static std::filesystem::path staged_tree();
 
-private:
+  private:
     void capture(SDL_Engine& engine);
     SDL_WindowID window_id(const std::string& window) const;
 
@@ -115,7 +115,7 @@ private:
 // A runnable tree in a fresh temporary folder (bin/, share/png, share/ttf with the
 // staged font), removed again on destruction.
 class TempTree {
-public:
+  public:
     TempTree();
     TempTree(const TempTree&) = delete;
     TempTree& operator=(const TempTree&) = delete;
@@ -127,7 +127,7 @@ public:
                  const std::function<Rgba(int x, int y)>& paint);
     void add_file(const std::string& relative, const std::string& content);
 
-private:
+  private:
     std::filesystem::path root_;
 };
 

@@ -11,8 +11,7 @@ ScreenRootComponent::ScreenRootComponent(kiv::gui::MOD mod, unsigned int w, unsi
 }
 
 ScreenRootComponent::ScreenRootComponent(const ScreenRootComponent& other)
-    : Component(other),
-      window_layer(std::make_unique<WindowLayerComponent>(*other.window_layer)) {}
+    : Component(other), window_layer(std::make_unique<WindowLayerComponent>(*other.window_layer)) {}
 
 ScreenRootComponent::~ScreenRootComponent() = default;
 

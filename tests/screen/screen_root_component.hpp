@@ -22,7 +22,7 @@ struct Rgba {
 using ContentBuilder = std::function<ChildGenerator(kiv::gui::MOD)>;
 
 class ScreenRootComponent : public Component {
-public:
+  public:
     ScreenRootComponent(kiv::gui::MOD mod, unsigned int w, unsigned int h, Rgba color,
                         const ContentBuilder& content);
     ScreenRootComponent(const ScreenRootComponent& other);
@@ -32,7 +32,7 @@ public:
 
     WindowLayerComponent& get_window_layer() const { return *window_layer; }
 
-private:
+  private:
     std::unique_ptr<WindowLayerComponent> window_layer;
 };
 

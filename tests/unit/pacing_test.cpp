@@ -1,8 +1,8 @@
+#include "project/pacing.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "project/pacing.hpp"
 
 namespace {
 
@@ -23,8 +23,8 @@ TEST(Pacing, ShortFramesPauseAndTheRateIsThousandOverTheFrame) {
         std::uint32_t fps;
     };
     const std::vector<Case> cases = {
-        {0, true, 100}, {3, true, 76}, {9, true, 52},
-        {10, false, 100}, {11, false, 90}, {250, false, 4}, {1001, false, 0},
+        {0, true, 100},  {3, true, 76},   {9, true, 52},    {10, false, 100},
+        {11, false, 90}, {250, false, 4}, {1001, false, 0},
     };
     for (const auto& c : cases) {
         int pauses = 0;

@@ -14,7 +14,11 @@ SDL_Capture::SDL_Capture(SDL_Renderer* renderer, std::string window_name, std::i
                          std::int32_t& y, std::uint32_t& width, std::uint32_t& height,
                          SDL_PixelFormat format, std::uint8_t red, std::uint8_t green,
                          std::uint8_t blue)
-    : x_(x), y_(y), width_(width), height_(height), renderer_(renderer),
+    : x_(x),
+      y_(y),
+      width_(width),
+      height_(height),
+      renderer_(renderer),
       window_name_(std::move(window_name)) {
     const int w = static_cast<int>(width_);
     const int h = static_cast<int>(height_);
@@ -25,17 +29,14 @@ SDL_Capture::SDL_Capture(SDL_Renderer* renderer, std::string window_name, std::i
     SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
     kiv::assert::check_pointer(texture, SDL_GetError());
     // Until it is stored, the texture is released here when a later step fails.
-    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> guard(texture,
-                                                                       &SDL_DestroyTexture);
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> guard(texture, &SDL_DestroyTexture);
     const Uint32 colour = SDL_MapSurfaceRGB(background.get(), red, green, blue);
     kiv::assert::check_boolean(SDL_FillSurfaceRect(background.get(), nullptr, colour),
                                SDL_GetError());
     const SDL_Rect whole{0, 0, w, h};
     kiv::assert::check_boolean(
-        SDL_UpdateTexture(texture, &whole, background->pixels, background->pitch),
-        SDL_GetError());
-    kiv::assert::check_boolean(SDL_FillSurfaceRect(surface.get(), nullptr, colour),
-                               SDL_GetError());
+        SDL_UpdateTexture(texture, &whole, background->pixels, background->pitch), SDL_GetError());
+    kiv::assert::check_boolean(SDL_FillSurfaceRect(surface.get(), nullptr, colour), SDL_GetError());
     tasks_ = std::make_unique<std::queue<Task>>();
     texture_ = guard.release();
     surface_ = surface.release();
@@ -44,7 +45,9 @@ SDL_Capture::SDL_Capture(SDL_Renderer* renderer, std::string window_name, std::i
 
 // Texture and surface are released by destroy(), which the engine calls before it drops
 // the record; a record dropped without it (a failed start) still releases them here.
-SDL_Capture::~SDL_Capture() { destroy(); }
+SDL_Capture::~SDL_Capture() {
+    destroy();
+}
 
 bool SDL_Capture::queueInCapture(Task task) {
     if (tasks_->size() <= queue_limit) {

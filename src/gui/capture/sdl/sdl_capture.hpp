@@ -12,16 +12,15 @@
 namespace kiv::gui::sdl {
 
 class SDL_Capture {
-public:
+  public:
     using Task = std::function<void(SDL_Surface*, SDL_Rect)>;
     // A capture accepts a task while at most this many are queued, so 101 fit.
     static constexpr std::size_t queue_limit = 100;
 
     // x, y, width and height refer into the Capture view and follow its later changes.
-    SDL_Capture(SDL_Renderer* renderer, std::string window_name, std::int32_t& x,
-                std::int32_t& y, std::uint32_t& width, std::uint32_t& height,
-                SDL_PixelFormat format, std::uint8_t red, std::uint8_t green,
-                std::uint8_t blue);
+    SDL_Capture(SDL_Renderer* renderer, std::string window_name, std::int32_t& x, std::int32_t& y,
+                std::uint32_t& width, std::uint32_t& height, SDL_PixelFormat format,
+                std::uint8_t red, std::uint8_t green, std::uint8_t blue);
     SDL_Capture(const SDL_Capture&) = delete;
     SDL_Capture& operator=(const SDL_Capture&) = delete;
     ~SDL_Capture();
@@ -39,7 +38,7 @@ public:
     SDL_Surface* surface() const { return surface_; }
     std::size_t queued() const { return tasks_->size(); }
 
-private:
+  private:
     std::int32_t& x_;
     std::int32_t& y_;
     std::uint32_t& width_;

@@ -9,7 +9,7 @@ class SDL_Engine;
 namespace kiv::gui::sdl {
 
 class SDL_Capturer : public virtual kiv::gui::Capturer {
-public:
+  public:
     explicit SDL_Capturer(SDL_Engine* engine) : engine(engine) {}
     ~SDL_Capturer() override = default;
 
@@ -21,7 +21,7 @@ public:
 
     SDL_Engine* getEngine() const { return engine; }
 
-private:
+  private:
     SDL_Engine* engine;  // not owned
 };
 

@@ -4,11 +4,13 @@
 #include "store/store.hpp"
 
 namespace {
-constexpr std::array<kiv::gui::page::MAIN, 7> page_order = {
-    kiv::gui::page::ACCOUNT_ITEM,    kiv::gui::page::JOURNAL_DESCRIPTION,
-    kiv::gui::page::JOURNAL,         kiv::gui::page::SYSTEM_MESSAGE,
-    kiv::gui::page::SUBJOURNAL,      kiv::gui::page::GENERAL_LEDGER,
-    kiv::gui::page::FINANCIAL_STATEMENT};
+constexpr std::array<kiv::gui::page::MAIN, 7> page_order = {kiv::gui::page::ACCOUNT_ITEM,
+                                                            kiv::gui::page::JOURNAL_DESCRIPTION,
+                                                            kiv::gui::page::JOURNAL,
+                                                            kiv::gui::page::SYSTEM_MESSAGE,
+                                                            kiv::gui::page::SUBJOURNAL,
+                                                            kiv::gui::page::GENERAL_LEDGER,
+                                                            kiv::gui::page::FINANCIAL_STATEMENT};
 }  // namespace
 
 AppComponent::AppComponent(kiv::gui::MOD mod) : Component(mod, false) {

@@ -11,7 +11,7 @@
 #include "gui/components/component.hpp"
 
 class AppComponent : public Component {
-public:
+  public:
     explicit AppComponent(kiv::gui::MOD mod);
     AppComponent(const AppComponent& other);
     AppComponent& operator=(const AppComponent& other);
@@ -19,7 +19,7 @@ public:
 
     void configure() override;
 
-private:
+  private:
     // In the order they are attached: pages 1, 2, 3, 7, 4, 5, 6.
     std::array<std::unique_ptr<PageComponent>, 7> pages;
 };

@@ -3,7 +3,7 @@
 #include "gui/components/component.hpp"
 
 class PagePlaceholderComponent : public Component {
-public:
+  public:
     explicit PagePlaceholderComponent(kiv::gui::MOD mod) : Component(mod, false) {}
     PagePlaceholderComponent(const PagePlaceholderComponent& other) = default;
     PagePlaceholderComponent& operator=(const PagePlaceholderComponent& other) = default;

@@ -14,9 +14,10 @@ IndexComponent::IndexComponent(kiv::gui::MOD mod) : Component(mod, true) {
 }
 
 IndexComponent::IndexComponent(const IndexComponent& other)
-    : Component(other),
-      window_layer(std::make_unique<WindowLayerComponent>(*other.window_layer)) {}
+    : Component(other), window_layer(std::make_unique<WindowLayerComponent>(*other.window_layer)) {}
 
 IndexComponent::~IndexComponent() = default;
 
-void IndexComponent::configure() { append_child(window_layer.get()); }
+void IndexComponent::configure() {
+    append_child(window_layer.get());
+}

@@ -7,7 +7,7 @@
 #include "gui/components/root/window_layer_component.hpp"
 
 class IndexComponent : public Component {
-public:
+  public:
     explicit IndexComponent(kiv::gui::MOD mod);
     IndexComponent(const IndexComponent& other);
     ~IndexComponent() override;
@@ -16,6 +16,6 @@ public:
 
     WindowLayerComponent& get_window_layer() const { return *window_layer; }
 
-private:
+  private:
     std::unique_ptr<WindowLayerComponent> window_layer;
 };

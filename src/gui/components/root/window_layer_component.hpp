@@ -8,10 +8,9 @@
 #include "gui/components/component.hpp"
 
 class WindowLayerComponent : public Component {
-public:
+  public:
     WindowLayerComponent(kiv::gui::MOD mod, unsigned int w, unsigned int h, unsigned char r,
-                         unsigned char g, unsigned char b, unsigned char a,
-                         ChildGenerator content);
+                         unsigned char g, unsigned char b, unsigned char a, ChildGenerator content);
     WindowLayerComponent(const WindowLayerComponent& other);
     WindowLayerComponent& operator=(const WindowLayerComponent& other);
     ~WindowLayerComponent() override;
@@ -20,7 +19,7 @@ public:
 
     WindowComponent& get_window() const { return *window; }
 
-private:
+  private:
     std::unique_ptr<WindowComponent> window;
     std::unique_ptr<WindowBgLayerComponent> bg_layer;
     ChildGenerator content;

@@ -1,9 +1,11 @@
 #include "gui/drawer/sdl/sdl_drawer.hpp"
 
 #include "gui/drawer/sdl/box/sdl_drawer_box.hpp"
+#include "gui/drawer/sdl/capture/sdl_drawer_capture.hpp"
 #include "gui/drawer/sdl/image/sdl_drawer_image.hpp"
 #include "gui/drawer/sdl/rect/sdl_drawer_rect.hpp"
 #include "gui/drawer/sdl/scale/sdl_drawer_scalable.hpp"
+#include "gui/drawer/sdl/text/sdl_drawer_text.hpp"
 #include "gui/drawer/sdl/window/sdl_drawer_window.hpp"
 
 namespace kiv::gui::sdl {
@@ -19,14 +21,16 @@ std::function<void(T*)> drawsNothing() {
 std::function<void(Window<std::nullptr_t>*)> SDL_Drawer::window() {
     return SDL_DrawerWindow(engine);
 }
-std::function<void(View<std::nullptr_t>*)> SDL_Drawer::box() { return SDL_DrawerBox(engine); }
-std::function<void(View<std::nullptr_t>*)> SDL_Drawer::rect() { return SDL_DrawerRect(engine); }
+std::function<void(View<std::nullptr_t>*)> SDL_Drawer::box() {
+    return SDL_DrawerBox(engine);
+}
+std::function<void(View<std::nullptr_t>*)> SDL_Drawer::rect() {
+    return SDL_DrawerRect(engine);
+}
 std::function<void(Scalable<std::nullptr_t>*)> SDL_Drawer::scalable() {
     return SDL_DrawerScalable(engine);
 }
-std::function<void(Text<std::nullptr_t>*)> SDL_Drawer::text() {
-    return drawsNothing<Text<std::nullptr_t>>();
-}
+std::function<void(Text<std::nullptr_t>*)> SDL_Drawer::text() { return SDL_DrawerText(engine); }
 std::function<void(Image<std::nullptr_t>*)> SDL_Drawer::image() {
     return SDL_DrawerImage(engine);
 }
@@ -43,7 +47,7 @@ std::function<void(ScaleBgLayer<std::nullptr_t>*)> SDL_Drawer::scaleBgLayer() {
     return drawsNothing<ScaleBgLayer<std::nullptr_t>>();
 }
 std::function<void(Capture<std::nullptr_t>*)> SDL_Drawer::capture() {
-    return drawsNothing<Capture<std::nullptr_t>>();
+    return SDL_DrawerCapture(engine);
 }
 std::function<void(Hover<std::nullptr_t>*)> SDL_Drawer::hover() {
     return drawsNothing<Hover<std::nullptr_t>>();

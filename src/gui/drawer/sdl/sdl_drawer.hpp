@@ -8,7 +8,7 @@ class SDL_Engine;
 namespace kiv::gui::sdl {
 
 class SDL_Drawer : public virtual kiv::gui::Drawer {
-public:
+  public:
     explicit SDL_Drawer(SDL_Engine* engine) : engine(engine) {}
     ~SDL_Drawer() override = default;
 
@@ -26,7 +26,7 @@ public:
     std::function<void(Hover<std::nullptr_t>*)> hover() override;
     std::function<void(Highlight<std::nullptr_t>*)> highlight() override;
 
-private:
+  private:
     SDL_Engine* engine;  // not owned
 };
 

@@ -100,7 +100,9 @@ void SDL_Engine::createWindow(std::string name, std::string title, std::string i
     kiv::assert::check_boolean(SDL_StartTextInput(window), SDL_GetError());
 }
 
-bool SDL_Engine::hasWindow(std::string name) const { return windows.contains(name); }
+bool SDL_Engine::hasWindow(std::string name) const {
+    return windows.contains(name);
+}
 
 void SDL_Engine::destroyWindow(std::string name) {
     if (!hasWindow(name)) return;
@@ -118,7 +120,9 @@ void SDL_Engine::destroyWindow(std::string name) {
     eraseContaining(text_input_areas, name);
 }
 
-void SDL_Engine::destroyTextures(std::string name) { eraseContaining(textures, name); }
+void SDL_Engine::destroyTextures(std::string name) {
+    eraseContaining(textures, name);
+}
 
 void SDL_Engine::destroyCaptures(std::string window_name) {
     for (auto it = captures.begin(); it != captures.end();) {

@@ -18,7 +18,7 @@ class EventHandler;
 }
 
 class SDL_Engine {
-public:
+  public:
     // Window flags the window drawer passes: input focus and mouse focus, no resizing.
     static constexpr SDL_WindowFlags window_flags = SDL_WINDOW_INPUT_FOCUS | SDL_WINDOW_MOUSE_FOCUS;
 
@@ -30,8 +30,8 @@ public:
     ~SDL_Engine();
 
     // Opens an OS window with its renderer, one texture per loaded image and text input on.
-    void createWindow(std::string name, std::string title, std::string icon, int width,
-                      int height, SDL_WindowFlags flags);
+    void createWindow(std::string name, std::string title, std::string icon, int width, int height,
+                      SDL_WindowFlags flags);
     bool hasWindow(std::string name) const;
     // Releases the window with its textures, captures, renderer and text-input area.
     void destroyWindow(std::string name);
@@ -72,7 +72,7 @@ public:
     std::map<std::string, std::unique_ptr<kiv::gui::sdl::SDL_Capture>> captures;
     kiv::gui::EventHandler* event_handler;
 
-private:
+  private:
     void loadImages();
     void loadFonts();
 };

@@ -11,8 +11,7 @@ ImageComponent::ImageComponent(kiv::gui::MOD mod, std::string file)
     context->addCapturer(view.get(), this->mod.capturer->image());
 }
 
-ImageComponent::ImageComponent(const ImageComponent& other)
-    : Component(other), view(other.view) {}
+ImageComponent::ImageComponent(const ImageComponent& other) : Component(other), view(other.view) {}
 
 ImageComponent& ImageComponent::operator=(const ImageComponent& other) {
     Component::operator=(other);

@@ -10,7 +10,7 @@
 #include "gui/components/component.hpp"
 
 class ImageComponent : public Component {
-public:
+  public:
     ImageComponent(kiv::gui::MOD mod, std::string file);
     ImageComponent(const ImageComponent& other);
     ImageComponent& operator=(const ImageComponent& other);
@@ -25,6 +25,6 @@ public:
     void set_position(std::int32_t x, std::int32_t y);
     void recapture() { Component::recapture(); }
 
-private:
+  private:
     std::shared_ptr<kiv::gui::Image<std::nullptr_t>> view;
 };

@@ -2,8 +2,7 @@
 
 #include "store/store.hpp"
 
-PageComponent::PageComponent(kiv::gui::MOD mod, ChildGenerator content,
-                             kiv::gui::page::MAIN page)
+PageComponent::PageComponent(kiv::gui::MOD mod, ChildGenerator content, kiv::gui::page::MAIN page)
     : Component(mod, false),
       view(std::make_shared<kiv::gui::Page<std::nullptr_t>>()),
       content(std::move(content)) {

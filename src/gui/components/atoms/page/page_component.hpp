@@ -8,7 +8,7 @@
 #include "gui/components/component.hpp"
 
 class PageComponent : public Component {
-public:
+  public:
     PageComponent(kiv::gui::MOD mod, ChildGenerator content, kiv::gui::page::MAIN page);
     PageComponent(const PageComponent& other);
     PageComponent& operator=(const PageComponent& other);
@@ -18,7 +18,7 @@ public:
 
     kiv::gui::page::MAIN get_page() const { return view->page; }
 
-private:
+  private:
     std::shared_ptr<kiv::gui::Page<std::nullptr_t>> view;
     ChildGenerator content;
 };

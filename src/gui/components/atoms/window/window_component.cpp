@@ -4,9 +4,8 @@
 #include "gui/drawer/drawer.hpp"
 #include "store/store.hpp"
 
-WindowComponent::WindowComponent(kiv::gui::MOD mod, unsigned int w, unsigned int h,
-                                 unsigned char r, unsigned char g, unsigned char b,
-                                 unsigned char a)
+WindowComponent::WindowComponent(kiv::gui::MOD mod, unsigned int w, unsigned int h, unsigned char r,
+                                 unsigned char g, unsigned char b, unsigned char a)
     : Component(mod, false), window(std::make_shared<kiv::gui::Window<std::nullptr_t>>()) {
     window->w = w;
     window->h = h;
@@ -40,6 +39,10 @@ void WindowComponent::configure() {
     window->fps = mod.store->fps;
 }
 
-std::string WindowComponent::get_id() const { return window->window; }
+std::string WindowComponent::get_id() const {
+    return window->window;
+}
 
-void WindowComponent::raise() { window->raise = true; }
+void WindowComponent::raise() {
+    window->raise = true;
+}

@@ -11,7 +11,7 @@
 #include "gui/components/component.hpp"
 
 class WindowComponent : public Component {
-public:
+  public:
     WindowComponent(kiv::gui::MOD mod, unsigned int w, unsigned int h, unsigned char r,
                     unsigned char g, unsigned char b, unsigned char a);
     WindowComponent(const WindowComponent& other);
@@ -26,6 +26,6 @@ public:
     void raise();
     kiv::gui::Window<std::nullptr_t>* get_view() const { return window.get(); }
 
-private:
+  private:
     std::shared_ptr<kiv::gui::Window<std::nullptr_t>> window;
 };

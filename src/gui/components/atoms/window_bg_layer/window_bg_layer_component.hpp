@@ -9,7 +9,7 @@
 #include "gui/view/view.hpp"
 
 class WindowBgLayerComponent : public Component {
-public:
+  public:
     explicit WindowBgLayerComponent(kiv::gui::MOD mod);
     WindowBgLayerComponent(const WindowBgLayerComponent& other);
     WindowBgLayerComponent& operator=(const WindowBgLayerComponent& other);
@@ -18,6 +18,6 @@ public:
     // The owner attaches the content under this node.
     void configure() override {}
 
-private:
+  private:
     std::shared_ptr<kiv::gui::View<std::nullptr_t>> view;
 };

@@ -9,11 +9,11 @@ class SDL_Engine;
 namespace kiv::gui::sdl {
 
 class SDL_DrawerScalable {
-public:
+  public:
     explicit SDL_DrawerScalable(SDL_Engine* engine) : engine(engine) {}
     void operator()(kiv::gui::Scalable<std::nullptr_t>* view) const;
 
-private:
+  private:
     SDL_Engine* engine;  // not owned
 };
 

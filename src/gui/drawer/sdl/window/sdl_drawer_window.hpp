@@ -11,11 +11,11 @@ class SDL_Engine;
 namespace kiv::gui::sdl {
 
 class SDL_DrawerWindow {
-public:
+  public:
     explicit SDL_DrawerWindow(SDL_Engine* engine) : engine(engine) {}
     void operator()(kiv::gui::Window<std::nullptr_t>* view) const;
 
-private:
+  private:
     SDL_Engine* engine;  // not owned
 };
 

@@ -1,0 +1,105 @@
+#include "gui/capturer/sdl/text/sdl_capturer_text.hpp"
+
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "assert/assert.hpp"
+#include "gui/capturer/sdl/capture_protocol.hpp"
+#include "gui/text/text_display.hpp"
+
+namespace kiv::gui::sdl {
+
+namespace {
+constexpr const char* source = "src/gui/capturer/sdl/text/sdl_capturer_text";
+
+struct TextPaint {
+    std::string text;
+    std::string composition;
+    std::int32_t composition_start;
+    std::int32_t composition_length;
+    TTF_Font* font;  // owned by the engine
+    std::int32_t caret;
+    bool masked;
+    std::uint32_t size;
+    std::int32_t x;
+    std::int32_t y;
+    std::uint32_t w;
+    std::uint8_t text_r, text_g, text_b;
+    std::uint8_t r, g, b;
+
+    void operator()(SDL_Surface* surface, SDL_Rect area) const {
+        std::string shown = text_display::for_capture(text, composition, composition_start,
+                                                      composition_length, caret, masked);
+        if (shown.empty()) return;
+        const float half = TTF_GetFontSize(font) / 2;
+        kiv::assert::check_boolean(half != 0.0F, source, __LINE__, SDL_GetError());
+        shown = text_display::fit_width(shown, half, w);
+
+        SurfaceHandle strip;
+        SurfaceHandle glyphs;
+        try {
+            strip.reset(SDL_CreateSurface(static_cast<int>(w), static_cast<int>(size + 2),
+                                          surface->format));
+            kiv::assert::check_pointer(strip.get(), source, __LINE__, SDL_GetError());
+            const SDL_PixelFormatDetails* details = SDL_GetPixelFormatDetails(strip->format);
+            kiv::assert::check_pointer(details, source, __LINE__, SDL_GetError());
+            kiv::assert::check_boolean(
+                SDL_FillSurfaceRect(strip.get(), nullptr, SDL_MapRGB(details, nullptr, r, g, b)),
+                source, __LINE__, SDL_GetError());
+            // The whole line is red while the input method composes. Glyphs come out fully
+            // opaque: the font library scales their coverage by the colour's alpha.
+            const SDL_Color colour = composition.empty() ? SDL_Color{text_r, text_g, text_b, 255}
+                                                         : SDL_Color{255, 0, 0, 255};
+            glyphs.reset(TTF_RenderText_Blended_Wrapped(font, shown.c_str(), shown.size(), colour,
+                                                        static_cast<int>(w)));
+            kiv::assert::check_pointer(glyphs.get(), source, __LINE__,
+                                       shown + ", " + std::to_string(shown.size()) + ", " +
+                                           std::to_string(w) + SDL_GetError());
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << std::endl;
+            return;
+        } catch (...) {
+            return;
+        }
+        SDL_Rect to = onSurface(x, y, w, size, area);
+        kiv::assert::check_boolean(SDL_BlitSurface(strip.get(), nullptr, surface, &to), source,
+                                   __LINE__, SDL_GetError());
+        to = onSurface(x, y, w, size, area);
+        kiv::assert::check_boolean(SDL_BlitSurface(glyphs.get(), nullptr, surface, &to), source,
+                                   __LINE__, SDL_GetError());
+    }
+};
+}  // namespace
+
+void SDL_CapturerText::operator()(kiv::gui::Text<std::nullptr_t>* view) const {
+    SDL_Capture* capture = captureOf(engine, *view);
+    if (capture == nullptr) return;
+    const std::string font_key = view->font + std::to_string(view->size);
+    kiv::assert::check_contains(engine->fonts, font_key, source, __LINE__, "");
+    const TextPaint paint{view->text,
+                          view->composition,
+                          view->composition_start,
+                          view->composition_length,
+                          engine->fonts.at(font_key).get(),
+                          view->caret,
+                          view->masked,
+                          view->size,
+                          view->x,
+                          view->y,
+                          view->w,
+                          static_cast<std::uint8_t>(view->text_r),
+                          static_cast<std::uint8_t>(view->text_g),
+                          static_cast<std::uint8_t>(view->text_b),
+                          view->r,
+                          view->g,
+                          view->b};
+    if (!queuePaint(*capture, view, paint)) return;
+    view->captured_text = view->text;
+    view->captured_composition = view->composition;
+    view->captured_composition_start = view->composition_start;
+    view->captured_composition_length = view->composition_length;
+    view->captured_caret = view->caret;
+}
+
+}  // namespace kiv::gui::sdl

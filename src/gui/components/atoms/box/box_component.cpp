@@ -1,0 +1,45 @@
+#include "gui/components/atoms/box/box_component.hpp"
+
+#include "gui/capturer/capturer.hpp"
+#include "gui/dispatcher/functions/dispatch_fc_update_box_props.hpp"
+#include "gui/drawer/drawer.hpp"
+
+BoxComponent::BoxComponent(kiv::gui::MOD mod, unsigned int w, unsigned int h,
+                           kiv::gui::box::POS pos)
+    : Component(mod, false), view(std::make_shared<kiv::gui::View<std::nullptr_t>>()), pos(pos) {
+    dom->addDispatcher(kiv::gui::VIEW_PROPS,
+                       kiv::gui::makeDispatcher(view.get(),
+                                                kiv::gui::DispatchFcUpdateBoxProps{dom.get(), pos}));
+    context->addDrawer(view.get(), this->mod.drawer->box());
+    context->addCapturer(view.get(), this->mod.capturer->box());
+    view->inherit_w = false;
+    view->inherit_h = false;
+    view->w = w;
+    view->h = h;
+}
+
+BoxComponent::BoxComponent(kiv::gui::MOD mod, unsigned int w, unsigned int h, unsigned char r,
+                           unsigned char g, unsigned char b, unsigned char a,
+                           kiv::gui::box::POS pos)
+    : BoxComponent(mod, w, h, pos) {
+    view->inherit_r = false;
+    view->inherit_g = false;
+    view->inherit_b = false;
+    view->inherit_a = false;
+    view->r = r;
+    view->g = g;
+    view->b = b;
+    view->a = a;
+}
+
+BoxComponent::BoxComponent(const BoxComponent& other)
+    : Component(other), view(other.view), pos(other.pos) {}
+
+BoxComponent& BoxComponent::operator=(const BoxComponent& other) {
+    Component::operator=(other);
+    view = other.view;
+    pos = other.pos;
+    return *this;
+}
+
+BoxComponent::~BoxComponent() = default;

@@ -1,0 +1,27 @@
+#include "gui/components/atoms/click/click_component.hpp"
+
+#include "gui/capturer/capturer.hpp"
+#include "gui/dispatcher/functions/dispatch_fc_click_event_handler.hpp"
+
+using PlainView = kiv::gui::View<std::nullptr_t>;
+
+ClickComponent::ClickComponent(kiv::gui::MOD mod, std::function<void()> on_click)
+    : Component(mod, false), view(std::make_shared<PlainView>()) {
+    context->addViewProps(view.get());
+    dom->addDispatcher(kiv::gui::CLICK,
+                       kiv::gui::makeDispatcher(view.get(),
+                                                kiv::gui::DispatchFcClickEventHandler<PlainView>{
+                                                    dom.get(), this->mod.handler,
+                                                    std::move(on_click), view}));
+    context->addCapturer(view.get(), this->mod.capturer->click());
+}
+
+ClickComponent::ClickComponent(const ClickComponent& other) : Component(other), view(other.view) {}
+
+ClickComponent& ClickComponent::operator=(const ClickComponent& other) {
+    Component::operator=(other);
+    view = other.view;
+    return *this;
+}
+
+ClickComponent::~ClickComponent() = default;

@@ -1,0 +1,57 @@
+#include "gui/drawer/sdl/capture/sdl_drawer_capture.hpp"
+
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "assert/assert.hpp"
+#include "gui/dom/operation.hpp"
+#include "gui/engine/sdl/sdl_engine.hpp"
+#include "utils/uuid.hpp"
+
+namespace kiv::gui::sdl {
+
+namespace {
+constexpr const char* source = "src/gui/drawer/sdl/capture/sdl_drawer_capture";
+}
+
+void SDL_DrawerCapture::operator()(kiv::gui::Capture<std::nullptr_t>* view) const {
+    if (!engine->renderers.contains(view->window) || view->w == 0 || view->h == 0 ||
+        !view->capturing) {
+        return;
+    }
+    kiv::assert::check_contains(engine->renderers, view->window, source, __LINE__, "");
+    SDL_Renderer* renderer = engine->renderers.at(view->window).get();
+
+    if (engine->captures.contains(view->capture_id)) {
+        view->captured = true;
+    } else {
+        view->capture_id = kiv::Uuid().str();
+        view->captured = false;
+        std::cout << "kiv::gui::sdl::SDL_DrawerCapture" << std::endl;
+        std::cout << "windowID -> " << view->window << std::endl;
+        std::cout << "(x, y, w, h) -> (" << view->x << ", " << view->y << ", " << view->w << ", "
+                  << view->h << ")" << std::endl;
+        auto capture = std::make_unique<SDL_Capture>(renderer, view->window, view->x, view->y,
+                                                     view->w, view->h, SDL_PIXELFORMAT_ABGR8888,
+                                                     view->r, view->g, view->b);
+        engine->captures.insert_or_assign(view->capture_id, std::move(capture));
+        view->notify(kiv::gui::NOTICE_CAPTURE);
+    }
+
+    SDL_Capture& capture = *engine->captures.at(view->capture_id);
+    capture.write();
+    const SDL_FRect from{0.0F, 0.0F, static_cast<float>(view->w), static_cast<float>(view->h)};
+    const SDL_FRect to{static_cast<float>(view->x), static_cast<float>(view->y),
+                       static_cast<float>(view->w), static_cast<float>(view->h)};
+    try {
+        kiv::assert::check_boolean(SDL_RenderTexture(renderer, capture.texture(), &from, &to),
+                                   source, __LINE__, SDL_GetError());
+    } catch (const std::exception& error) {
+        std::cout << "[ERROR] RENDER DESTROY CAPTURE" << std::endl;
+        engine->destroyCaptures(view->window);
+        std::cout << error.what() << std::endl;
+    }
+}
+
+}  // namespace kiv::gui::sdl

@@ -1,0 +1,17 @@
+#include "web/callback/format/pplx_insert_format_callback.hpp"
+
+#include "assert/assert.hpp"
+#include "store/store.hpp"
+#include "utils/uuid.hpp"
+
+namespace kiv::web::callback::pplx {
+
+void InsertFormatCallback::operator()(std::string key) const {
+    if (!mod.store->has_version(key))
+        kiv::assert::fail(
+            kiv::assert::with_location("include/web/callback/format/pplx_insert_format_callback",
+                                       __LINE__, "[CONTAINS] KEY NOT FOUND "));
+    mod.store->set_version(key, kiv::Uuid());
+}
+
+}  // namespace kiv::web::callback::pplx

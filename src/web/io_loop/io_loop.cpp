@@ -1,0 +1,249 @@
+#include "web/io_loop/io_loop.hpp"
+
+#include <drogon/HttpAppFramework.h>
+#include <drogon/HttpResponse.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <iostream>
+#include <optional>
+
+#include "config/data_service.hpp"
+#include "utils/json.hpp"
+
+namespace {
+
+constexpr const char* ping_text = "WebSocket Ping Polling Meesage.";
+constexpr auto ping_interval = std::chrono::seconds(10);
+// How long the destructor waits for the network thread to end.
+constexpr auto network_end_wait = std::chrono::seconds(5);
+
+// The framework's event loop can run once per process.
+std::atomic<bool> network_started{false};
+
+// The framework creates its upload folders when its loop starts. A client takes no uploads:
+// they go to a scratch folder outside the working directory, removed once the loop runs.
+std::filesystem::path scratch_folder() {
+    std::error_code error;
+    std::filesystem::path base = std::filesystem::temp_directory_path(error);
+    if (error) base = "/tmp";
+    return base / ("kiv-network-" + std::to_string(::getpid()));
+}
+
+}  // namespace
+
+namespace kiv::web {
+
+IOLoop::IOLoop() {
+    busy = std::make_shared<std::atomic<bool>>(false);
+    batch_busy = std::make_unique<std::map<std::string, bool>>();
+    client =
+        make_http_client(kiv::config::data_service::http_base, kiv::config::data_service::port);
+    request = make_json_request();
+    ws_client = make_ws_client(kiv::config::data_service::ws_base, kiv::config::data_service::port);
+    ws_request = drogon::HttpRequest::newHttpRequest();
+    batch_request = drogon::HttpRequest::newHttpJsonRequest(Json::Value());
+    forward_messages();
+}
+
+IOLoop::~IOLoop() {
+    if (!network_.joinable()) return;
+    drogon::app().quit();
+    if (network_ended_.wait_for(network_end_wait) == std::future_status::ready) {
+        network_.join();
+    } else {
+        std::cerr << "[IOLoop] network thread did not end" << std::endl;
+        network_.detach();
+    }
+}
+
+std::shared_ptr<drogon::HttpClient> IOLoop::make_http_client(std::string base, std::uint16_t port) {
+    http_host = base + ":" + std::to_string(port);
+    return drogon::HttpClient::newHttpClient(http_host, drogon::app().getLoop(), false, true);
+}
+
+std::shared_ptr<drogon::HttpRequest> IOLoop::make_json_request() {
+    request_body = Json::Value();
+    return drogon::HttpRequest::newHttpJsonRequest(request_body);
+}
+
+std::shared_ptr<drogon::WebSocketClient> IOLoop::make_ws_client(std::string base,
+                                                                std::uint16_t port) {
+    ws_host = base + ":" + std::to_string(port);
+    return drogon::WebSocketClient::newWebSocketClient(ws_host, drogon::app().getLoop(), false,
+                                                       true);
+}
+
+void IOLoop::start() {
+    if (network_started.exchange(true)) return;
+    auto& app = drogon::app();
+    // the GUI decides how the program ends: no SIGINT/SIGTERM handlers of the framework's own
+    app.disableSigtermHandling();
+    const std::filesystem::path scratch = scratch_folder();
+    app.setUploadPath(scratch.string());
+    // created here, on this thread, if nothing has made it yet: work queued from the network
+    // thread below is then held until the loop runs there
+    trantor::EventLoop* loop = app.getLoop();
+
+    auto ready = std::make_shared<std::promise<void>>();
+    std::future<void> running = ready->get_future();
+    std::promise<void> ended;
+    network_ended_ = ended.get_future();
+    network_ = std::thread([loop, ready, ended = std::move(ended)]() mutable {
+        loop->queueInLoop([ready] { ready->set_value(); });
+        try {
+            drogon::app().run();
+        } catch (const std::exception& error) {
+            std::cerr << "[IOLoop] network loop failed: " << error.what() << std::endl;
+        }
+        ended.set_value();
+    });
+    // app().isRunning() turns true before the loop takes work: wait for the queued marker
+    while (running.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+        if (network_ended_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) break;
+    }
+    std::error_code error;
+    std::filesystem::remove_all(scratch, error);
+}
+
+void IOLoop::b_connect() {
+    ws_request->setMethod(drogon::Get);
+    ws_request->setPath("/websockets");
+    ws_request->setParameter("websockets", "batches");
+    // the callback holds nothing of this object: it may run after a probe loop is gone
+    ws_client->connectToServer(ws_request, [](drogon::ReqResult result,
+                                              const drogon::HttpResponsePtr&,
+                                              const drogon::WebSocketClientPtr& channel) {
+        if (result != drogon::ReqResult::Ok) {
+            std::cerr << "[IOLoop] WebSocket connection failed: " << drogon::to_string_view(result)
+                      << std::endl;
+            // no further attempts: the batch status stays "not connected"
+            channel->stop();
+            return;
+        }
+        if (auto connection = channel->getConnection())
+            connection->setPingMessage(ping_text, ping_interval);
+    });
+}
+
+void IOLoop::post(std::function<void()>&& work) {
+    if (busy->exchange(true)) return;
+    if (!network_started.load()) {
+        // before start the framework would run the work right here, on the GUI thread
+        busy->store(false);
+        std::cerr << "[IOLoop] post before start: dropped" << std::endl;
+        return;
+    }
+    drogon::app().getLoop()->queueInLoop(std::move(work));
+}
+
+void IOLoop::post_unchecked(std::function<void()>&& work) {
+    drogon::app().getLoop()->queueInLoop(std::move(work));
+}
+
+void IOLoop::quit() {
+    drogon::app().quit();
+}
+
+void IOLoop::add_listener(std::string address, std::uint16_t port) {
+    drogon::app().addListener(address, port);
+}
+
+void IOLoop::set_log_level(trantor::Logger::LogLevel level) {
+    drogon::app().setLogLevel(level);
+}
+
+void IOLoop::set_log_path(std::string folder) {
+    drogon::app().setLogPath(folder, "", 100000000, 0, false);
+}
+
+void IOLoop::forward_messages() {
+    // One handler stays installed on the client for good; replacing what it forwards to is
+    // guarded, so a GUI-thread install never races a message being handled.
+    ws_client->setMessageHandler([slot = handler_slot_](std::string&& message,
+                                                        const drogon::WebSocketClientPtr& channel,
+                                                        const drogon::WebSocketMessageType& type) {
+        MessageHandler handler;
+        {
+            std::lock_guard lock(slot->mutex);
+            handler = slot->handler;
+        }
+        if (handler) handler(std::move(message), channel, type);
+    });
+}
+
+void IOLoop::set_message_handler(MessageHandler handler) {
+    {
+        std::lock_guard lock(handler_slot_->mutex);
+        handler_slot_->handler = std::move(handler);
+    }
+    message_handler_set = true;
+}
+
+void IOLoop::b_message() {
+    set_message_handler([](std::string&& message, const drogon::WebSocketClientPtr&,
+                           const drogon::WebSocketMessageType&) { LOG_INFO << message; });
+}
+
+void IOLoop::registerBatchHandler(std::string path, std::function<void()>&& work, std::string) {
+    drogon::app().registerHandler(
+        path,
+        [this, work = std::move(work), path](
+            const drogon::HttpRequestPtr& incoming,
+            std::function<void(const drogon::HttpResponsePtr&)>&& respond) {
+            LOG_INFO << "kiv::web::IOLoop::registerBatchHandler: " << path;
+            const std::string body(incoming->body());
+            auto answer = [&respond](drogon::HttpStatusCode status) {
+                auto response = drogon::HttpResponse::newHttpResponse();
+                response->setStatusCode(status);
+                respond(response);
+            };
+            if (!kiv::utils::is_json(body)) {
+                LOG_INFO << "request not json body";
+                answer(drogon::k400BadRequest);
+                return;
+            }
+            std::optional<kiv::format::BatchArgs> args;
+            try {
+                args.emplace(kiv::utils::parse_json(body));
+            } catch (const std::exception& error) {
+                std::cerr << error.what() << std::endl;
+                answer(drogon::k400BadRequest);
+                return;
+            }
+            if (b_busy(path)) {
+                answer(drogon::k102Processing);
+                return;
+            }
+            {
+                std::lock_guard lock(batch_mutex_);
+                (*batch_busy)[path] = true;
+                batch_args.insert_or_assign(path, std::move(*args));
+                batch_requests[path] = incoming;
+                incoming->addCookie("registerBatchHandler", path);
+            }
+            drogon::app().getLoop()->queueInLoop(std::function<void()>(work));
+            answer(drogon::k200OK);
+        },
+        {}, "");
+}
+
+bool IOLoop::b_busy(std::string path) {
+    bool taken = false;
+    {
+        std::lock_guard lock(batch_mutex_);
+        auto found = batch_busy->find(path);
+        if (found == batch_busy->end()) return false;
+        taken = found->second;
+    }
+    if (taken) LOG_INFO << "IOLoop::b_busy(" << path << ") -> true";
+    return taken;
+}
+
+void IOLoop::b_free(std::string path) {
+    std::lock_guard lock(batch_mutex_);
+    auto found = batch_busy->find(path);
+    if (found != batch_busy->end()) found->second = false;
+}
+
+}  // namespace kiv::web

@@ -1,0 +1,125 @@
+#pragma once
+// The client's one connection to the data service: the HTTP client and request objects, the
+// WebSocket client of the batch log, the busy flag that lets one piece of network work run at a
+// time, and the network thread that runs the HTTP framework's event loop.
+//
+// GUI thread: construction, start, b_connect, post, io_busy, set_message_handler.
+// Network thread: every posted piece of work, io_free, every WebSocket callback.
+#include <drogon/HttpClient.h>
+#include <drogon/HttpRequest.h>
+#include <drogon/WebSocketClient.h>
+#include <json/value.h>
+#include <trantor/utils/Logger.h>
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "format/batch/batchargs.hpp"
+
+namespace kiv::web {
+
+class IOLoop {
+  public:
+    using MessageHandler = std::function<void(std::string&&, const drogon::WebSocketClientPtr&,
+                                              const drogon::WebSocketMessageType&)>;
+
+    // Builds the clients and request objects of the data service; sends nothing, starts no
+    // thread.
+    IOLoop();
+    // Ends the network thread when this object started it, so that no posted work runs once the
+    // objects it reaches (this loop, the store) are gone.
+    ~IOLoop();
+    IOLoop(const IOLoop&) = delete;
+    IOLoop& operator=(const IOLoop&) = delete;
+
+    // A new HTTP client for base + ":" + port on the framework's loop; records the address in
+    // http_host. make_client is the same operation.
+    std::shared_ptr<drogon::HttpClient> make_http_client(std::string base, std::uint16_t port);
+    std::shared_ptr<drogon::HttpClient> make_client(std::string base, std::uint16_t port) {
+        return make_http_client(std::move(base), port);
+    }
+    // A new JSON request: GET, HTTP/1.1, content type JSON, body "null".
+    std::shared_ptr<drogon::HttpRequest> make_json_request();
+    // A new WebSocket client for base + ":" + port; records the address in ws_host.
+    std::shared_ptr<drogon::WebSocketClient> make_ws_client(std::string base, std::uint16_t port);
+
+    // Starts the network thread and returns once its event loop runs. Only the first call of
+    // the process starts one.
+    void start();
+    // Connects the WebSocket channel "/websockets?websockets=batches"; returns at once. Once
+    // connected a ping "WebSocket Ping Polling Meesage." goes out every 10 seconds. A failed
+    // connection is written to standard error and not retried; the program runs on.
+    void b_connect();
+
+    // Queues the work on the network thread unless a piece of work is in flight, in which case
+    // the work is dropped in silence. The work must end by calling io_free.
+    void post(std::function<void()>&& work);
+    // Queues the work without looking at or setting the busy flag.
+    void post_unchecked(std::function<void()>&& work);
+    bool io_busy() const { return busy->load(); }
+    void io_free() { busy->store(false); }
+
+    void quit();
+    void add_listener(std::string address, std::uint16_t port);
+    void set_log_level(trantor::Logger::LogLevel level);
+    void set_log_path(std::string folder);
+
+    // Installs the handler of the batch-log channel (safe from any thread; it replaces the one
+    // before) and records that one was installed.
+    void set_message_handler(MessageHandler handler);
+    // Installs a handler that logs every message at information level.
+    void b_message();
+    bool has_message_handler() const { return message_handler_set.load(); }
+    bool has_batch_handler() const { return has_message_handler(); }
+
+    void registerBatchHandler(std::string path, std::function<void()>&& work, std::string name);
+    bool b_busy(std::string path);
+    void b_free(std::string path);
+
+    // The data service's HTTP client and its request object. Every request to the data service
+    // reuses `request` (method, path and body set anew each time); the cookies of its 200
+    // answers are kept on it.
+    std::shared_ptr<drogon::HttpClient> client;
+    std::shared_ptr<drogon::HttpRequest> request;
+    // Set by post, cleared by io_free.
+    std::shared_ptr<std::atomic<bool>> busy;
+    std::shared_ptr<drogon::WebSocketClient> ws_client;
+    // The WebSocket upgrade request: an object of its own, so that no HTTP request carries the
+    // upgrade headers or the channel's query.
+    std::shared_ptr<drogon::HttpRequest> ws_request;
+    // The request object of the batch service: cookies are kept per service, so the data
+    // service's never reach the batch service.
+    std::shared_ptr<drogon::HttpRequest> batch_request;
+    std::map<std::string, kiv::format::BatchArgs> batch_args;
+    std::map<std::string, drogon::HttpRequestPtr> batch_requests;
+    std::string http_host;
+    std::string ws_host;
+    Json::Value request_body;
+    std::unique_ptr<std::map<std::string, bool>> batch_busy;
+    std::atomic<bool> message_handler_set{false};
+
+  private:
+    struct HandlerSlot {
+        std::mutex mutex;
+        MessageHandler handler;
+    };
+    // Shared with the forwarding handler on ws_client, which may run after this object is gone.
+    std::shared_ptr<HandlerSlot> handler_slot_ = std::make_shared<HandlerSlot>();
+    // guards batch_args, batch_requests and batch_busy (the batch handler runs on a listener
+    // thread)
+    std::mutex batch_mutex_;
+    std::thread network_;
+    std::future<void> network_ended_;
+
+    void forward_messages();
+};
+
+}  // namespace kiv::web

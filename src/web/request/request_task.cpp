@@ -1,0 +1,57 @@
+#include "web/request/request_task.hpp"
+
+#include <iostream>
+
+#include "web/callback/format/pplx_alert_callback.hpp"
+#include "web/io_loop/io_loop.hpp"
+
+namespace kiv::web {
+
+RequestEnd::RequestEnd(kiv::gui::MOD mod, std::optional<Timer> timer,
+                       std::function<void()> completion)
+    : busy_(mod.io_loop->busy), timer_(std::move(timer)), completion_(std::move(completion)) {}
+
+void RequestEnd::finish() noexcept {
+    if (finished_) return;
+    finished_ = true;
+    try {
+        if (completion_) completion_();
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
+    } catch (...) {
+        std::cerr << "[REQUEST] completion failed" << std::endl;
+    }
+    busy_->store(false);
+    if (timer_) {
+        try {
+            timer_->resume();
+        } catch (const std::exception& error) {
+            // a timer that runs already: the assertion has printed its line
+            std::cerr << error.what() << std::endl;
+        }
+    }
+}
+
+void report_failure(kiv::gui::MOD mod, std::exception_ptr failure,
+                    RequestOptions options) noexcept {
+    try {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const drogon::HttpStatusCode& status) {
+            kiv::web::callback::pplx::AlertCallback{mod}.http_status(status);
+        } catch (const drogon::HttpException& exception) {
+            std::cerr << exception.what() << std::endl;
+            if (options.alert_exchange_failures)
+                kiv::web::callback::pplx::AlertCallback{mod}.http_exception(exception);
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << std::endl;
+        } catch (...) {
+            std::cerr << "[REQUEST] unknown failure" << std::endl;
+        }
+    } catch (...) {
+        // reporting itself failed (no memory for the message): the end steps still run
+        std::cerr << "[REQUEST] failure not reported" << std::endl;
+    }
+}
+
+}  // namespace kiv::web

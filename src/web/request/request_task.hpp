@@ -1,0 +1,84 @@
+#pragma once
+// The one way a request coroutine ends. Whatever happens in its body (a 200 answer, another
+// status, no answer, a body that is not JSON or not an array, a record that fails its checks)
+// the poster's completion runs, the busy flag is cleared and the poster's timer resumed, each
+// exactly once. A status other than 200 becomes the user message "HTTP STATUS CODE: " and the
+// number; every other failure writes its text to standard error.
+//
+// A body captures values and shared pointers only (never a pointer into a component): the
+// component tree may be rebuilt, and the program may end, while the request is in flight.
+#include <drogon/HttpClient.h>
+#include <drogon/utils/coroutine.h>
+
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "chrono/timer.hpp"
+#include "gui/mod.hpp"
+
+namespace kiv::web {
+
+struct RequestOptions {
+    // A failed exchange (drogon::HttpException) also becomes a user message with the
+    // framework's text; the compile request asks for this.
+    bool alert_exchange_failures = false;
+};
+
+// The end steps, held in the coroutine's frame: finish() runs them once; the destructor runs
+// them if finish() was not reached.
+class RequestEnd {
+  public:
+    RequestEnd(kiv::gui::MOD mod, std::optional<Timer> timer, std::function<void()> completion);
+    RequestEnd(const RequestEnd&) = delete;
+    RequestEnd& operator=(const RequestEnd&) = delete;
+    ~RequestEnd() { finish(); }
+
+    // The poster's completion, then the busy flag cleared, then the timer resumed.
+    void finish() noexcept;
+
+  private:
+    std::shared_ptr<std::atomic<bool>> busy_;
+    std::optional<Timer> timer_;
+    std::function<void()> completion_;
+    bool finished_ = false;
+};
+
+// What a failed body threw, reported as above. Never throws.
+void report_failure(kiv::gui::MOD mod, std::exception_ptr failure, RequestOptions options) noexcept;
+
+namespace detail {
+
+template <class Body>
+drogon::AsyncTask run_request(kiv::gui::MOD mod, std::optional<Timer> timer,
+                              std::function<void()> completion, RequestOptions options, Body body) {
+    // body lives in this frame for as long as the coroutine it starts
+    RequestEnd end(mod, std::move(timer), std::move(completion));
+    std::exception_ptr failure;
+    try {
+        co_await body();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) report_failure(mod, failure, options);
+    end.finish();
+}
+
+}  // namespace detail
+
+// Wraps a request body (a copyable callable returning drogon::Task<void>) into the work that
+// IOLoop::post queues. `timer` is the poster's throttle (suspended by the poster before it
+// posts), `completion` the poster's own end step (for example a form's reset flag, set under the
+// form's lock).
+template <class Body>
+std::function<void()> request_task(kiv::gui::MOD mod, std::optional<Timer> timer, Body body,
+                                   std::function<void()> completion = {},
+                                   RequestOptions options = {}) {
+    return [mod, timer, body = std::move(body), completion = std::move(completion), options]() {
+        detail::run_request(mod, timer, completion, options, body);
+    };
+}
+
+}  // namespace kiv::web

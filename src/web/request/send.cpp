@@ -1,0 +1,29 @@
+#include "web/request/send.hpp"
+
+#include <stdexcept>
+
+#include "utils/json.hpp"
+#include "web/io_loop/set_cookies.hpp"
+
+namespace kiv::web::request {
+
+drogon::Task<drogon::HttpResponsePtr> send(std::shared_ptr<drogon::HttpClient> client,
+                                           std::shared_ptr<drogon::HttpRequest> request,
+                                           drogon::HttpMethod method, std::string path,
+                                           std::string body) {
+    request->setMethod(method);
+    request->setPath(path);
+    if (method != drogon::Get) request->setBody(std::move(body));
+    drogon::HttpResponsePtr response = co_await client->sendRequestCoro(request, 0);
+    if (response->statusCode() != drogon::k200OK) throw response->statusCode();
+    set_cookies(request, response);
+    co_return response;
+}
+
+Json::Value json_array(const drogon::HttpResponsePtr& response) {
+    Json::Value value = kiv::utils::parse_json(std::string(response->body()));
+    if (!value.isArray()) throw std::runtime_error("[JSON] BODY IS NOT AN ARRAY");
+    return value;
+}
+
+}  // namespace kiv::web::request

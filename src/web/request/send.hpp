@@ -1,0 +1,40 @@
+#pragma once
+// The steps every request to a service shares: set up the service's request object, send it,
+// accept only status 200, keep the answer's cookies, and read a JSON array of records.
+#include <drogon/HttpClient.h>
+#include <drogon/HttpRequest.h>
+#include <drogon/HttpResponse.h>
+#include <drogon/utils/coroutine.h>
+#include <json/value.h>
+
+#include <list>
+#include <memory>
+#include <string>
+
+namespace kiv::web::request {
+
+// Sets the method and the path (which carries its query) on the service's request object, and
+// for POST, PUT and DELETE the body; a GET leaves the body as the last write left it. Sends it
+// with no time-out. A 200 answer is returned after its cookies were added to the request object;
+// any other status is thrown as drogon::HttpStatusCode; a failed exchange (refused or broken
+// connection) reaches the caller as drogon::HttpException.
+drogon::Task<drogon::HttpResponsePtr> send(std::shared_ptr<drogon::HttpClient> client,
+                                           std::shared_ptr<drogon::HttpRequest> request,
+                                           drogon::HttpMethod method, std::string path,
+                                           std::string body = "");
+
+// The answer's body as a JSON array. A body that is not JSON fails the "[JSON] PARCE ERROR "
+// assertion; a JSON value that is not an array throws std::runtime_error.
+Json::Value json_array(const drogon::HttpResponsePtr& response);
+
+// One record per element, in array order, each built by its checking constructor; the first
+// element it rejects ends the read with that constructor's error, and no list is made.
+template <class F>
+std::list<F> read_list(const Json::Value& array) {
+    std::list<F> records;
+    for (Json::ArrayIndex index = 0; index < array.size(); ++index)
+        records.emplace_back(Json::Value(array[index]));
+    return records;
+}
+
+}  // namespace kiv::web::request

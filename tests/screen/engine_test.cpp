@@ -1,0 +1,140 @@
+// The engine's loading of images and fonts, its windows, and the event pump.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "gui/components/atoms/window/window_component.hpp"
+#include "gui/dom/event_handler.hpp"
+#include "harness.hpp"
+#include "test_components.hpp"
+
+using kiv::screen::GroupComponent;
+using kiv::screen::Harness;
+using kiv::screen::Rgba;
+
+namespace {
+
+std::vector<std::string> keys(const auto& map) {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : map) names.push_back(name);
+    return names;
+}
+
+Rgba grey(int, int) {
+    return {128, 128, 128, 255};
+}
+
+}  // namespace
+
+TEST(EngineLoading, LoadsPngFilesAndOpensEveryFontAtEveryThemeSize) {
+    kiv::screen::TempTree tree;
+    tree.add_png("x.png", 2, 2, grey);
+    tree.add_png("brand.png", 3, 3, grey);
+    tree.add_png(".hidden.png", 2, 2, grey);
+    tree.add_file("share/png/notes.txt", "not a picture");
+    testing::internal::CaptureStdout();
+    Harness h({.tree = tree.path()});
+    const std::string out = testing::internal::GetCapturedStdout();
+
+    EXPECT_THAT(out, testing::HasSubstr("[SQL_Engine] png_path => ../share/png\n"));
+    EXPECT_THAT(out, testing::HasSubstr("[SQL_Engine] ttf_path => ../share/ttf\n"));
+    EXPECT_EQ(keys(h.engine().surfaces), (std::vector<std::string>{"brand.png", "x.png"}));
+    const std::string font = KIV_DEFAULT_FONT;
+    EXPECT_EQ(keys(h.engine().fonts),
+              (std::vector<std::string>{font + "144", font + "16", font + "18", font + "22",
+                                        font + "288", font + "36", font + "72"}));
+
+    // a new window gets one texture per picture, keyed by window name and file name
+    h.step();
+    const std::string w = h.main_window();
+    EXPECT_THAT(keys(h.engine().textures), testing::IsSupersetOf({w + "brand.png", w + "x.png"}));
+    EXPECT_EQ(h.engine().text_input_areas.at(w).w, 100);
+}
+
+TEST(EngineLoading, AFileThatMerelyNamesPngMustBeAPicture) {
+    kiv::screen::TempTree tree;
+    tree.add_file("share/png/png-list.bmp", "not a picture at all");
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(Harness({.tree = tree.path()}), kiv::assert::Error);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                testing::HasSubstr("[CHECK POINTER] NULL POINTER: "));
+}
+
+TEST(EngineWindows, AClosedWindowIsReleasedAndOpensAgainUnderItsName) {
+    Harness h;
+    std::optional<WindowComponent> second;
+    h.set_root([&](kiv::gui::MOD mod) {
+        second.emplace(mod, 200, 100, 0, 80, 0, 255);
+        return ChildGenerator(*second);
+    });
+    h.step();
+    const std::string name = second->get_id();
+    ASSERT_NE(h.sdl_window(name), nullptr);
+    EXPECT_EQ(h.pixel(name, 10, 10), (Rgba{0, 80, 0, 255}));
+    const std::size_t textures = h.engine().textures.size();
+
+    h.store().windows.at(name) = false;
+    h.step();
+    EXPECT_EQ(h.sdl_window(name), nullptr);
+    EXPECT_FALSE(h.engine().renderers.contains(name));
+    EXPECT_FALSE(h.engine().text_input_areas.contains(name));
+    for (const auto& key : keys(h.engine().textures)) EXPECT_EQ(key.find(name), std::string::npos);
+
+    h.store().windows.at(name) = true;
+    h.step();
+    EXPECT_NE(h.sdl_window(name), nullptr);
+    EXPECT_EQ(h.engine().textures.size(), textures);
+    EXPECT_EQ(h.pixel(name, 10, 10), (Rgba{0, 80, 0, 255}));
+
+    // a name the engine does not hold releases nothing
+    h.engine().destroyWindow("no such window");
+    EXPECT_EQ(h.engine().textures.size(), textures);
+}
+
+TEST(EventPump, TurnsSdlEventsIntoInputsOfTheNamedWindow) {
+    Harness h;
+    h.step();
+    testing::internal::CaptureStdout();
+    h.press(10, 20);
+    // a press in a window the engine does not hold is logged but sends nothing
+    SDL_Event foreign{};
+    foreign.type = SDL_EVENT_MOUSE_BUTTON_DOWN;
+    foreign.button.windowID = 999999;
+    foreign.button.x = 500;
+    foreign.button.y = 500;
+    h.push(foreign);
+    h.key(SDLK_BACKSPACE);
+    h.key(SDLK_DELETE);
+    h.text("あ");
+    h.editing("かな", 1, 2);
+    h.engine().pollEvents();
+    const std::string out = testing::internal::GetCapturedStdout();
+
+    EXPECT_TRUE(h.handler().hasInput());
+    EXPECT_EQ(h.handler().getWindowName(), h.main_window());
+    EXPECT_EQ(h.handler().getEventX(), 10);
+    EXPECT_EQ(h.handler().getEventY(), 20);
+    EXPECT_EQ(out,
+              "[SDL_Engine EVENT] SDL_EVENT_MOUSE_BUTTON_DOWN\n"
+              "[SDL_Engine EVENT] SDL_EVENT_MOUSE_BUTTON_DOWN\n"
+              "[SDL_Engine EVENT] SDL_EVENT_KEY_DOWN\n"
+              "[SDL_Engine EVENT] SDL_EVENT_KEY_DOWN\n"
+              "[SDL_Engine EVENT] SDL_EVENT_TEXT_INPUT => あ\n"
+              "[SDL_Engine EVENT] SDL_EVENT_TEXT_EDITING => かな, 1, 2\n");
+
+    // the frame's dispatch clears the input
+    h.release(10, 20);
+    h.step();
+    EXPECT_FALSE(h.handler().hasInput());
+    EXPECT_EQ(h.handler().getEventX(), -1);
+}
+
+TEST(EventPump, AWheelStepUsesThePointerPositionOfThePump) {
+    Harness h;
+    h.step();
+    h.wheel(300, 200, 0, -3);
+    h.engine().pollEvents();
+    EXPECT_TRUE(h.handler().hasInput());
+    EXPECT_EQ(h.engine().mouse_x, 300.0F);
+    EXPECT_EQ(h.engine().mouse_y, 200.0F);
+    EXPECT_EQ(h.handler().getWindowName(), h.main_window());
+}

@@ -1,0 +1,220 @@
+// The view-tree node: links, the recursive clear, re-queueing, registries and the
+// dispatcher/observer wrappers.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "assert/assert.hpp"
+#include "gui/dom/dom.hpp"
+#include "gui/object/subject/notice_capture.hpp"
+#include "gui/object/subject/subject.hpp"
+#include "gui/view/view.hpp"
+#include "gui_fakes.hpp"
+
+using kiv::gui::DOM;
+using namespace kiv::test;
+
+namespace {
+
+struct Tree {
+    // index ─ a ─ b ─ c
+    std::shared_ptr<DOM> index = std::make_shared<DOM>();
+    std::shared_ptr<DOM> a = std::make_shared<DOM>();
+    std::shared_ptr<DOM> b = std::make_shared<DOM>();
+    std::shared_ptr<DOM> c = std::make_shared<DOM>();
+    Tree() {
+        for (auto* node : {&index, &a, &b, &c}) (*node)->setIndex(index);
+        index->attachNode(a);
+        a->attachNode(b);
+        b->attachNode(c);
+    }
+};
+
+struct CoutSilencer {
+    std::ostringstream out;
+    std::streambuf* old = std::cout.rdbuf(out.rdbuf());
+    ~CoutSilencer() { std::cout.rdbuf(old); }
+};
+
+void setDone(DOM& node) {
+    auto& flags = node.getPassFlags();
+    flags.view_props_done = flags.table_props_done = flags.numbering_done = true;
+}
+
+bool anyDone(const DOM& node) {
+    const auto& flags = node.getPassFlags();
+    return flags.view_props_done || flags.table_props_done || flags.numbering_done;
+}
+
+}  // namespace
+
+TEST(DomNode, ClearDismantlesEveryDescendant) {
+    Tree tree;
+    tree.a->clear();
+    EXPECT_EQ(tree.a->getChildCount(), 0u);
+    EXPECT_EQ(tree.b->getChildCount(), 0u);
+    EXPECT_TRUE(tree.b->getParent().expired());
+    EXPECT_TRUE(tree.c->getParent().expired());
+    // The cleared node itself stays where it hangs.
+    EXPECT_EQ(tree.a->getParent().lock(), tree.index);
+}
+
+TEST(DomNode, AncestryFollowsLiveParentLinks) {
+    Tree tree;
+    EXPECT_TRUE(tree.c->hasAncestor(tree.index.get()));
+    EXPECT_TRUE(tree.c->hasAncestor(tree.b.get()));
+    EXPECT_FALSE(tree.c->hasAncestor(tree.c.get()));
+    EXPECT_FALSE(tree.a->hasAncestor(tree.c.get()));
+    // A node attached under a second parent keeps the later parent link.
+    auto other = std::make_shared<DOM>();
+    other->attachNode(tree.c);
+    EXPECT_EQ(tree.b->getChildCount(), 1u);
+    EXPECT_FALSE(tree.c->hasAncestor(tree.a.get()));
+    // A parent that died ends the chain.
+    other.reset();
+    EXPECT_FALSE(tree.c->hasAncestor(tree.index.get()));
+}
+
+TEST(DomNode, RequeueRootClearsDoneFlagsOfMemoisedNodesUpToTheIndex) {
+    Tree tree;
+    tree.a->getPassFlags().memoised = true;
+    for (auto& node : {tree.index, tree.a, tree.b, tree.c}) setDone(*node);
+
+    EXPECT_TRUE(tree.c->requeueRoot());
+    EXPECT_FALSE(anyDone(*tree.a));
+    // Only memoised nodes are touched.
+    EXPECT_TRUE(anyDone(*tree.index));
+    EXPECT_TRUE(anyDone(*tree.b));
+    EXPECT_TRUE(anyDone(*tree.c));
+
+    auto detached = std::make_shared<DOM>();
+    detached->setIndex(tree.index);
+    EXPECT_FALSE(detached->requeueRoot());
+}
+
+TEST(DomNode, RequeueSubtreeClearsMemoisedDescendants) {
+    Tree tree;
+    tree.c->getPassFlags().memoised = true;
+    setDone(*tree.c);
+    tree.a->requeueSubtree();
+    EXPECT_FALSE(anyDone(*tree.c));
+}
+
+TEST(DomNode, RequeueCaptureQueuesOnTheIndexAndFlushRelaysOut) {
+    Tree tree;
+    tree.a->getPassFlags().memoised = true;
+    tree.a->getPassFlags().captured = true;
+    tree.c->getPassFlags().captured = true;
+    setDone(*tree.a);
+
+    tree.a->requeueCapture();  // memoised: keeps its captured flag
+    tree.c->requeueCapture();  // plain: loses it
+    EXPECT_TRUE(tree.a->captured());
+    EXPECT_FALSE(tree.c->captured());
+    EXPECT_EQ(tree.index->getRequeueCount(), 2u);
+    EXPECT_TRUE(anyDone(*tree.a));  // nothing is cleared until the next frame's flush
+
+    tree.index->flushRequeue();
+    EXPECT_FALSE(anyDone(*tree.a));
+    EXPECT_EQ(tree.index->getRequeueCount(), 0u);
+}
+
+TEST(DomNode, OnlyTheIndexKeepsARequeueList) {
+    CoutSilencer silence;
+    Tree tree;
+    EXPECT_THROW(tree.a->addRequeue(tree.b), kiv::assert::Error);
+    EXPECT_THROW(tree.a->clearRequeue(), kiv::assert::Error);
+    EXPECT_NE(silence.out.str().find("[CHECK BOOLEAN] FALSE"), std::string::npos);
+}
+
+TEST(DomNode, ASecondDispatcherForAnIdFailsAndTheFirstStays) {
+    CoutSilencer silence;
+    auto log = makeLog();
+    PlainView view;
+    auto node = std::make_shared<DOM>();
+    node->addDispatcher(1, kiv::gui::makeDispatcher(&view, Recorder{log, "first"}));
+    EXPECT_THROW(node->addDispatcher(1, kiv::gui::makeDispatcher(&view, Recorder{log, "second"})),
+                 kiv::assert::Error);
+    EXPECT_NE(silence.out.str().find("[DOM] DISPATCH ALREADY EXIST"), std::string::npos);
+    node->dispatch(1);
+    node->dispatch(2);  // nothing registered: passed over
+    EXPECT_EQ(*log, std::vector<std::string>{"first"});
+}
+
+TEST(DomNode, ObserversAreFoundByIdAndByTheViewsOwnId) {
+    CoutSilencer silence;
+    auto log = makeLog();
+    PlainView first;
+    PlainView second;
+    auto node = std::make_shared<DOM>();
+    node->addObserver(0, kiv::gui::makeObserver(&first, Recorder{log, "first"}));
+    node->addObserver(0, kiv::gui::makeObserver(&second, Recorder{log, "second"}));
+
+    node->getObserver(0, second.id)->notify();
+    EXPECT_EQ(*log, std::vector<std::string>{"second"});
+
+    EXPECT_THROW(node->getObserver(1, second.id), kiv::assert::Error);
+    EXPECT_NE(silence.out.str().find("[CONTAINS] KEY NOT FOUND "), std::string::npos);
+    EXPECT_THROW(node->getObserver(0, "nobody"), kiv::assert::Error);
+    EXPECT_NE(silence.out.str().find("[DOM] NO OBSERVER"), std::string::npos);
+
+    // The name follows the view's id at the time of the call.
+    auto observer = kiv::gui::makeObserver(&first, Recorder{log, "x"});
+    first.id = "renamed";
+    EXPECT_EQ(observer->name(), "renamed");
+}
+
+TEST(DomNode, ACloneRunsTheSameFunctorOnTheSameView) {
+    PlainView view;
+    view.w = 3;
+    std::vector<std::uint32_t> seen;
+    auto dispatcher =
+        kiv::gui::makeDispatcher(&view, [&seen](PlainView* v) { seen.push_back(v->w); });
+    auto clone = dispatcher->clone();
+    dispatcher.reset();  // destroying one leaves the view alone
+    view.w = 7;
+    clone->dispatch();
+    EXPECT_EQ(seen, std::vector<std::uint32_t>{7});
+}
+
+TEST(DomNode, SubjectNotifyRunsOnlyTheObserverOfThatId) {
+    CoutSilencer silence;
+    Tree tree;
+    PlainView view;
+    view.observers.insert(tree.b.get());
+    tree.b->addObserver(0, kiv::gui::makeObserver(&view, kiv::gui::ObserveFcNoticeCapture{tree.b.get()}));
+    tree.b->addObserver(1, kiv::gui::makeObserver(&view, kiv::gui::ObserveFcNoticeCaptureRequeue{tree.b.get()}));
+    tree.a->getPassFlags().memoised = true;
+    setDone(*tree.a);
+
+    view.notify(0);
+    EXPECT_TRUE(tree.b->captured());
+    EXPECT_FALSE(anyDone(*tree.a));  // the notice re-queued the chain above
+    view.notify(1);
+    EXPECT_FALSE(tree.b->captured());
+
+    PlainView lonely;
+    EXPECT_THROW(lonely.notify(0), kiv::assert::Error);
+    EXPECT_NE(silence.out.str().find("(include/gui/object/subject/subject,50):[CHECK BOOLEAN] "
+                                     "FALSE: HOOK NOTIFY ERROR: NO OBSERVERS"),
+              std::string::npos);
+}
+
+TEST(DomNode, ScrollOffsetComesFromTheNearestContainer) {
+    Tree tree;
+    tree.a->getScrollOffset() = {true, -5, -100};
+    tree.b->getScrollOffset() = {true, -7, -40};
+    EXPECT_EQ(tree.c->getScrollY(), -40);
+    EXPECT_EQ(tree.c->getScrollX(), -7);
+    EXPECT_EQ(tree.a->getScrollY(), -100);
+    EXPECT_EQ(tree.index->getScrollY(), 0);
+}
+
+TEST(DomNode, ViewCopiesKeepTheOwnId) {
+    PlainView view;
+    PlainView copy = view;
+    PlainView other;
+    EXPECT_EQ(copy.id, view.id);
+    EXPECT_EQ(view.id.size(), 36u);
+    EXPECT_NE(other.id, view.id);
+}

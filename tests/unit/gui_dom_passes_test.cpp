@@ -1,0 +1,247 @@
+// The frame passes: their order, pre-order visiting, the twelve draw layers, memoised
+// subtrees, and a failure inside a pass.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "gui/dom/dom.hpp"
+#include "gui/dom/frame_passes.hpp"
+#include "gui_fakes.hpp"
+
+using kiv::gui::DOM;
+using namespace kiv::test;
+
+namespace {
+
+struct Nodes {
+    std::map<std::string, std::shared_ptr<DOM>> by_name;
+    PlainView view;  // the handlers below do not look at it
+    std::shared_ptr<DOM> index;
+
+    std::shared_ptr<DOM> make(const std::string& name, const std::string& parent = "") {
+        auto node = std::make_shared<DOM>();
+        by_name[name] = node;
+        if (parent.empty()) {
+            index = node;
+        } else {
+            by_name.at(parent)->attachNode(node);
+        }
+        node->setIndex(index);
+        return node;
+    }
+    DOM& operator[](const std::string& name) { return *by_name.at(name); }
+    void record(const std::string& name, int operation, const EventLog& log) {
+        by_name.at(name)->addDispatcher(operation,
+                                        kiv::gui::makeDispatcher(&view, Recorder{log, name}));
+    }
+};
+
+// An operation-1 handler that puts a node on a layer, as the view-props functors do.
+struct SetLayer {
+    DOM* node;
+    std::uint32_t layer;
+    void operator()(PlainView*) const { node->getInheritedProps().layer = layer; }
+};
+
+}  // namespace
+
+TEST(DomPasses, PassesRunInTheirFixedOrder) {
+    struct Case {
+        const char* name;
+        bool input;
+        std::vector<std::string> order;
+    };
+    const std::vector<Case> cases = {
+        {"no input: the input walk is skipped", false, {"0", "1", "10", "9"}},
+        {"with input: click, text, 4, 6, then wheel",
+         true,
+         {"0", "1", "2", "3", "4", "6", "5", "10", "9"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kiv::gui::EventHandler handler;
+        auto log = makeLog();
+        PlainView view;
+        auto index = std::make_shared<DOM>();
+        index->setIndex(index);
+        for (int op = 0; op <= 10; ++op) {
+            if (op == 7 || op == 8) continue;  // run by the input collector only
+            index->addDispatcher(op, kiv::gui::makeDispatcher(&view, Recorder{log, std::to_string(op)}));
+        }
+        if (c.input) handler.buttonDown("w", 1, 1);
+        kiv::gui::runFramePasses(*index, handler);
+        EXPECT_EQ(*log, c.order);
+        EXPECT_FALSE(handler.hasInput());
+    }
+}
+
+TEST(DomPasses, EveryPassVisitsEachNodeBeforeItsChildren) {
+    // index ─┬─ a ─┬─ b
+    //        │     └─ c
+    //        └─ d
+    const std::vector<int> operations = {0, 1, 2, 3, 5, 10};
+    for (int op : operations) {
+        SCOPED_TRACE(op);
+        Nodes nodes;
+        auto log = makeLog();
+        nodes.make("index");
+        nodes.make("a", "index");
+        nodes.make("b", "a");
+        nodes.make("c", "a");
+        nodes.make("d", "index");
+        for (const auto& [name, node] : nodes.by_name) nodes.record(name, op, log);
+        kiv::gui::EventHandler handler;
+        handler.buttonDown("w", 0, 0);
+        kiv::gui::runFramePasses(*nodes.index, handler);
+        EXPECT_EQ(*log, (std::vector<std::string>{"index", "a", "b", "c", "d"}));
+    }
+}
+
+TEST(DomPasses, DrawLayersRunZeroToElevenAndLayerTwelveNeverDraws) {
+    Nodes nodes;
+    auto log = makeLog();
+    const std::vector<std::pair<std::string, std::string>> tree = {
+        {"index", ""}, {"top", "index"},   {"top-child", "top"}, {"high", "index"},
+        {"mid", "index"}, {"mid-child", "mid"}, {"mid-sibling", "index"}, {"ground", "index"}};
+    const std::map<std::string, std::uint32_t> layers = {
+        {"top", 11}, {"high", 12}, {"mid", 5}, {"mid-sibling", 5}, {"ground", 0}};
+    for (const auto& [name, parent] : tree) {
+        auto node = nodes.make(name, parent);
+        nodes.record(name, kiv::gui::DRAW, log);
+        if (layers.contains(name))
+            node->addDispatcher(kiv::gui::VIEW_PROPS,
+                                kiv::gui::makeDispatcher(&nodes.view, SetLayer{node.get(), layers.at(name)}));
+    }
+    kiv::gui::EventHandler handler;
+    kiv::gui::runFramePasses(*nodes.index, handler);
+    // Children without a layer of their own take their parent's; within a layer, walk order.
+    EXPECT_EQ(*log, (std::vector<std::string>{"index", "ground", "mid", "mid-child", "mid-sibling",
+                                              "top", "top-child"}));
+}
+
+TEST(DomPasses, NodeNumbersArePositionsAmongTheParentsChildren) {
+    Nodes nodes;
+    nodes.make("index");
+    nodes.make("row0", "index");
+    nodes.make("row1", "index");
+    nodes.make("row2", "index");
+    nodes.make("cell0", "row2");
+    nodes.by_name.erase("row1");  // a dead entry still holds its place
+    kiv::gui::EventHandler handler;
+    kiv::gui::runFramePasses(*nodes.index, handler);
+    EXPECT_EQ(nodes["index"].getNodeNumber(), 0u);
+    EXPECT_EQ(nodes["row0"].getNodeNumber(), 0u);
+    EXPECT_EQ(nodes["row2"].getNodeNumber(), 2u);
+    EXPECT_EQ(nodes["cell0"].getNodeNumber(), 0u);
+}
+
+TEST(DomPasses, TablePropsAreCopiedDownBeforeEachNodesOwnOperation) {
+    Nodes nodes;
+    auto table = nodes.make("index");
+    auto row = nodes.make("row", "index");
+    auto cell = nodes.make("cell", "row");
+    table->addDispatcher(0, kiv::gui::makeDispatcher(&nodes.view, [&](PlainView*) {
+                             table->getTableProps() = {20, {100, 50}};
+                         }));
+    std::vector<std::uint32_t> seen_by_cell;
+    cell->addDispatcher(0, kiv::gui::makeDispatcher(&nodes.view, [&](PlainView*) {
+                            seen_by_cell = cell->getTableProps().td_width_vec;
+                            seen_by_cell.push_back(cell->getTableProps().tr_height);
+                        }));
+    kiv::gui::EventHandler handler;
+    kiv::gui::runFramePasses(*nodes.index, handler);
+    EXPECT_EQ(seen_by_cell, (std::vector<std::uint32_t>{100, 50, 20}));
+    EXPECT_EQ(row->getTableProps().tr_height, 20u);
+}
+
+// A capture-like node: memoised, so its subtree is laid out once and then skipped.
+class MemoBox : public TestBox {
+public:
+    explicit MemoBox(kiv::gui::MOD mod) : TestBox(mod) { dom->getPassFlags().memoised = true; }
+};
+
+TEST(DomPasses, AMemoisedSubtreeIsSkippedUntilRequeued) {
+    Services services;
+    TestRoot root(services.mod, 800, 600);
+    MemoBox memo = root.add(MemoBox(services.mod));
+    TestBox inner = memo.add(TestBox(services.mod));
+
+    services.frame(root);
+    EXPECT_EQ(inner.view->w, 800u);
+    EXPECT_EQ(inner.node()->getNodeNumber(), 0u);
+
+    // The layout above changes and a new child goes in front: the subtree keeps the
+    // numbers and inherited values of its last layout...
+    root.view->w = 1000;
+    TestBox front(services.mod);
+    memo.children->push_front([front]() mutable { return front(); });
+    services.drawer.log->clear();
+    services.frame(root);
+    EXPECT_EQ(memo.view->w, 1000u);  // the memoised node itself is still visited
+    EXPECT_EQ(inner.view->w, 800u);
+    EXPECT_EQ(inner.node()->getNodeNumber(), 0u);
+    // ...but the draw pass still reaches it.
+    EXPECT_NE(std::find(services.drawer.log->calls().begin(), services.drawer.log->calls().end(),
+                        Call{"box", inner.view.get()}),
+              services.drawer.log->calls().end());
+
+    // A node below asks for a new capture: the next frame lays the subtree out again.
+    inner.recapture();
+    services.frame(root);
+    EXPECT_EQ(inner.view->w, 1000u);
+    EXPECT_EQ(inner.node()->getNodeNumber(), 1u);
+}
+
+// A view whose layout fails while `broken` is set.
+class FaultyBox : public Component {
+public:
+    FaultyBox(kiv::gui::MOD mod, std::shared_ptr<bool> broken) : Component(mod, false) {
+        dom->addDispatcher(kiv::gui::VIEW_PROPS,
+                           kiv::gui::makeDispatcher(view.get(), [broken](PlainView*) {
+                               if (*broken) throw kiv::assert::Error("broken view");
+                           }));
+    }
+    void configure() override {}
+    std::shared_ptr<PlainView> view = std::make_shared<PlainView>();
+};
+
+TEST(DomPasses, AFailureInsideAPassIsCatchableAndTheNextFrameLaysOutAgain) {
+    Services services;
+    TestRoot root(services.mod, 800, 600);
+    MemoBox memo = root.add(MemoBox(services.mod));
+    TestBox inner = memo.add(TestBox(services.mod));
+    auto broken = std::make_shared<bool>(true);
+    memo.add(FaultyBox(services.mod, broken));
+    EXPECT_THROW(services.frame(root), kiv::assert::Error);
+    EXPECT_EQ(inner.view->w, 800u);
+
+    *broken = false;
+    root.view->w = 640;
+    services.frame(root);
+    // The failed frame did not mark the memoised subtree as laid out.
+    EXPECT_EQ(inner.view->w, 640u);
+}
+
+TEST(DomPasses, AFailedInputWalkFiresNothingLater) {
+    Services services;
+    auto log = makeLog();
+    TestRoot root(services.mod, 800, 600);
+    TestInput button = root.add(TestInput(services.mod, log, "button", TestInput::CLICK, 100, 100));
+    auto broken = std::make_shared<bool>(true);
+    TestBox faulty = root.add(TestBox(services.mod));
+    faulty.node()->addDispatcher(kiv::gui::CLICK,
+                                 kiv::gui::makeDispatcher(faulty.view.get(), [broken](PlainView*) {
+                                     if (*broken) throw kiv::assert::Error("broken click");
+                                 }));
+    services.frame(root);
+    services.handler.buttonDown("main-window", 10, 10);
+    EXPECT_THROW(services.frame(root), kiv::assert::Error);
+    EXPECT_FALSE(services.handler.hasInput());
+
+    *broken = false;
+    services.frame(root);  // no new input: the half-chosen click does not fire
+    EXPECT_TRUE(log->empty());
+    services.handler.buttonDown("main-window", 10, 10);
+    services.frame(root);
+    EXPECT_EQ(*log, std::vector<std::string>{"click button"});
+}
