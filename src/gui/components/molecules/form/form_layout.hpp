@@ -2,7 +2,10 @@
 // The layout rule shared by every form and filter row: a title line above an input line,
 // each a text size x 4 / 3 high (unsigned, product first, truncating division).
 #include <cstdint>
+#include <source_location>
 #include <string_view>
+
+#include "assert/assert.hpp"
 
 namespace kiv::gui::form {
 
@@ -35,5 +38,22 @@ inline constexpr std::string_view CHECKBOX_ROW_TOO_LOW =
 // ... and when a filter row is too narrow for its button.
 inline constexpr std::string_view FILTER_ROW_TOO_NARROW =
     "[FILTER] form_width <= text_c_size * 4 / 3";
+
+// The checks a row makes before it builds anything; each reports the caller's location.
+inline void check_row_height(std::uint32_t height, std::uint32_t text_size,
+                             std::string_view message,
+                             std::source_location at = std::source_location::current()) {
+    kiv::assert::check_boolean(height_fits(height, text_size), at.file_name(), at.line(), message);
+}
+// The select-box rows report the bare check, without a message.
+inline void check_row_height(std::uint32_t height, std::uint32_t text_size,
+                             std::source_location at = std::source_location::current()) {
+    kiv::assert::check_boolean(height_fits(height, text_size), at.file_name(), at.line());
+}
+inline void check_button_width(std::uint32_t width, std::uint32_t text_size,
+                               std::source_location at = std::source_location::current()) {
+    kiv::assert::check_boolean(width_fits_button(width, text_size), at.file_name(), at.line(),
+                               FILTER_ROW_TOO_NARROW);
+}
 
 }  // namespace kiv::gui::form
