@@ -6,6 +6,8 @@
 
 #include "gui/dispatcher/preprocess.hpp"
 #include "gui/dispatcher/prototype.hpp"
+#include "gui/dispatcher/scroll_bg_layer_props.hpp"
+#include "gui/dispatcher/scroll_event_handler.hpp"
 #include "gui/dispatcher/view_props.hpp"
 #include "gui/dom/dom.hpp"
 #include "gui/object/subject/notice_capture.hpp"
@@ -59,5 +61,22 @@ struct ComponentContext {
                            kiv::gui::makeDispatcher(view, kiv::gui::sdl::CapturerPreprocess<T>{
                                                               std::move(capture), store}));
         view->inherit_capture = true;
+    }
+
+    // The scroll background layer's update under operation 1: its rectangle becomes the
+    // clip bounds of its subtree.
+    void addScrollBgLayerProps(kiv::gui::ScrollBgLayer<std::nullptr_t>* view) {
+        dom->addDispatcher(
+            kiv::gui::VIEW_PROPS,
+            kiv::gui::makeDispatcher(view, kiv::gui::DispatchFcUpdateScrollBgLayerProps{dom}));
+    }
+
+    // The wheel handler under operation 5; building it marks the node as a scroll
+    // container.
+    template <class T>
+    void addScrollEventHandler(T* view) {
+        dom->addDispatcher(kiv::gui::WHEEL,
+                           kiv::gui::makeDispatcher(
+                               view, kiv::gui::DispatchFcScrollEventHandler<T>(dom, handler)));
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "gui/view/hover_text_width.hpp"
 #include "gui/view/text.hpp"
 
 namespace kiv::gui {
@@ -19,6 +20,11 @@ struct Hover : View<T>, TextFields {
         this->inherit_r = this->inherit_g = this->inherit_b = this->inherit_a = false;
     }
     hover::POS pos = hover::ABOVE;
+
+    // Estimated pixel width of the text: the tooltip's wrap width and its fit into the window.
+    std::uint32_t calc_text_width() const {
+        return hover::estimate_text_width(this->text, this->size);
+    }
 };
 
 // A rectangle filled while the mouse is over it, one layer above its parent.

@@ -12,6 +12,7 @@
 
 #include "gui/capture/sdl/sdl_capture.hpp"
 #include "gui/engine/sdl/sdl_owned.hpp"
+#include "gui/engine/sdl/wheel_accumulator.hpp"
 
 namespace kiv::gui {
 class EventHandler;
@@ -71,6 +72,8 @@ class SDL_Engine {
     // key: capture id
     std::map<std::string, std::unique_ptr<kiv::gui::sdl::SDL_Capture>> captures;
     kiv::gui::EventHandler* event_handler;
+    // Gathers a touchpad's fractional wheel amounts into whole units.
+    kiv::gui::sdl::WheelAccumulator wheel_units;
 
   private:
     void loadImages();

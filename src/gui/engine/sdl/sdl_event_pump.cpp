@@ -62,14 +62,15 @@ void SDL_Engine::pollEvents() {
                 std::cout << "[SDL_Engine EVENT] SDL_EVENT_MOUSE_BUTTON_UP" << std::endl;
                 event_handler->buttonUp();
                 break;
-            case SDL_EVENT_MOUSE_WHEEL:
+            case SDL_EVENT_MOUSE_WHEEL: {
+                const auto [units_x, units_y] = wheel_units.add(event.wheel.x, event.wheel.y);
                 forWindow(*this, event.wheel.windowID, [&](const std::string& name) {
                     event_handler->wheelPosition(name, static_cast<int>(mouse_x),
                                                  static_cast<int>(mouse_y));
-                    event_handler->wheelScroll(name, static_cast<int>(event.wheel.x),
-                                               static_cast<int>(event.wheel.y));
+                    event_handler->wheelScroll(name, units_x, units_y);
                 });
                 break;
+            }
             default:
                 break;
         }

@@ -1,0 +1,22 @@
+#include "gui/components/atoms/scroll_disable/scroll_disable_component.hpp"
+
+#include "gui/dispatcher/scroll_disable_props.hpp"
+
+ScrollDisableComponent::ScrollDisableComponent(kiv::gui::MOD mod, bool x, bool y)
+    : Component(mod, false), view(std::make_shared<kiv::gui::View<std::nullptr_t>>()) {
+    dom->addDispatcher(
+        kiv::gui::VIEW_PROPS,
+        kiv::gui::makeDispatcher(view.get(),
+                                 kiv::gui::DispatchFcUpdateScrollDisableProps{dom.get(), x, y}));
+}
+
+ScrollDisableComponent::ScrollDisableComponent(const ScrollDisableComponent& other)
+    : Component(other), view(other.view) {}
+
+ScrollDisableComponent& ScrollDisableComponent::operator=(const ScrollDisableComponent& other) {
+    Component::operator=(other);
+    view = other.view;
+    return *this;
+}
+
+ScrollDisableComponent::~ScrollDisableComponent() = default;

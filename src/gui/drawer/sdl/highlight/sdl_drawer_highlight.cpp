@@ -1,0 +1,30 @@
+#include "gui/drawer/sdl/highlight/sdl_drawer_highlight.hpp"
+
+#include "assert/assert.hpp"
+#include "gui/drawer/sdl/hover/tooltip_placement.hpp"
+#include "gui/engine/sdl/sdl_engine.hpp"
+
+namespace kiv::gui::sdl {
+
+namespace {
+constexpr const char* kFile = "src/gui/drawer/sdl/highlight/sdl_drawer_highlight";
+}
+
+void SDL_DrawerHighlight::operator()(kiv::gui::Highlight<std::nullptr_t>* view) const {
+    const auto found = engine->renderers.find(view->window);
+    if (found == engine->renderers.end()) return;
+    SDL_Renderer* renderer = found->second.get();
+    if (!pointer_inside(*view, engine->mouse_x, engine->mouse_y)) return;
+    if (SDL_GetRenderWindow(renderer) != SDL_GetMouseFocus()) return;
+
+    const SDL_FRect rect{static_cast<float>(view->x), static_cast<float>(view->y),
+                         static_cast<float>(view->w), static_cast<float>(view->h)};
+    kiv::assert::check_boolean(SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND), kFile,
+                               __LINE__, SDL_GetError());
+    kiv::assert::check_boolean(SDL_SetRenderDrawColor(renderer, view->r, view->g, view->b, view->a),
+                               kFile, __LINE__, SDL_GetError());
+    kiv::assert::check_boolean(SDL_RenderFillRect(renderer, &rect), kFile, __LINE__,
+                               SDL_GetError());
+}
+
+}  // namespace kiv::gui::sdl

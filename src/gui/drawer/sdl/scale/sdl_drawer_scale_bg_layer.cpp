@@ -1,0 +1,36 @@
+#include "gui/drawer/sdl/scale/sdl_drawer_scale_bg_layer.hpp"
+
+#include "assert/assert.hpp"
+#include "gui/drawer/sdl/scroll/outside_clip.hpp"
+#include "gui/engine/sdl/sdl_engine.hpp"
+
+namespace kiv::gui::sdl {
+
+namespace {
+constexpr const char* kFile = "src/gui/drawer/sdl/scale/sdl_drawer_scale_bg_layer";
+}
+
+void SDL_DrawerScaleBgLayer::operator()(kiv::gui::ScaleBgLayer<std::nullptr_t>* view) const {
+    if (!engine->renderers.contains(view->window)) return;
+    kiv::assert::check_contains(engine->windows, view->window, kFile, __LINE__, "");
+    int window_w = 0;
+    int window_h = 0;
+    kiv::assert::check_boolean(
+        SDL_GetWindowSize(engine->windows.at(view->window).get(), &window_w, &window_h), kFile,
+        __LINE__, SDL_GetError());
+    kiv::assert::check_contains(engine->renderers, view->window, kFile, __LINE__, "");
+    SDL_Renderer* renderer = engine->renderers.at(view->window).get();
+    kiv::assert::check_boolean(SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND), kFile,
+                               __LINE__, SDL_GetError());
+    kiv::assert::check_boolean(SDL_SetRenderDrawColor(renderer, view->r, view->g, view->b, view->a),
+                               kFile, __LINE__, SDL_GetError());
+    for (const bool check : clip_inside_window(*view, window_w, window_h)) {
+        kiv::assert::check_boolean(check, kFile, __LINE__);
+    }
+    for (const SDL_FRect& band : bands_outside_clip(*view, window_w, window_h)) {
+        kiv::assert::check_boolean(SDL_RenderFillRect(renderer, &band), kFile, __LINE__,
+                                   SDL_GetError());
+    }
+}
+
+}  // namespace kiv::gui::sdl

@@ -1,0 +1,21 @@
+#pragma once
+// The four bands of a window that lie outside a clip rectangle: above it, left of it,
+// below it and right of it (the corners belong to two bands). Shared by the scroll and
+// scale background drawers.
+#include <SDL3/SDL.h>
+
+#include <array>
+
+#include "gui/view/view.hpp"
+
+namespace kiv::gui::sdl {
+
+// Whether the clip rectangle lies inside a window of window_w x window_h, one check per
+// bound in the order the background drawers assert them.
+std::array<bool, 6> clip_inside_window(const kiv::gui::ViewIdentity& view, int window_w,
+                                       int window_h);
+
+std::array<SDL_FRect, 4> bands_outside_clip(const kiv::gui::ViewIdentity& view, int window_w,
+                                            int window_h);
+
+}  // namespace kiv::gui::sdl
