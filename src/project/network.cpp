@@ -1,12 +1,16 @@
 #include "project/network.hpp"
 
+#include "web/io_loop/io_loop.hpp"
+
 namespace kiv {
 
-// The web layer is not linked in yet: the program runs without a data service.
-void IOLoopRelease::operator()(kiv::web::IOLoop* /*loop*/) const {}
-
-IOLoopHandle start_network(bool /*connect*/) {
-    return IOLoopHandle(nullptr);
+std::unique_ptr<kiv::web::IOLoop> start_network(bool connect) {
+    auto loop = std::make_unique<kiv::web::IOLoop>();
+    if (connect) {
+        loop->start();
+        loop->b_connect();
+    }
+    return loop;
 }
 
 }  // namespace kiv

@@ -8,14 +8,11 @@ class IOLoop;
 
 namespace kiv {
 
-struct IOLoopRelease {
-    void operator()(kiv::web::IOLoop* loop) const;
-};
-using IOLoopHandle = std::unique_ptr<kiv::web::IOLoop, IOLoopRelease>;
-
 // Builds the web layer. When `connect` is set it also starts the network thread and
 // opens the WebSocket to the data service without waiting for it; a failed connection
-// is logged by the web layer and the program runs on.
-IOLoopHandle start_network(bool connect);
+// is logged by the web layer and the program runs on. The web layer ends the network
+// thread it started before it is gone, so no request coroutine or WebSocket callback
+// outlives the objects it reaches.
+std::unique_ptr<kiv::web::IOLoop> start_network(bool connect);
 
 }  // namespace kiv

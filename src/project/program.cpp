@@ -10,6 +10,7 @@
 #include "gui/dom/frame_passes.hpp"
 #include "project/pacing.hpp"
 #include "utils/uuid.hpp"
+#include "web/io_loop/io_loop.hpp"
 
 namespace kiv {
 

@@ -86,7 +86,7 @@ class Program {
     std::unique_ptr<kiv::gui::sdl::SDL_Drawer> drawer;
     std::unique_ptr<kiv::gui::sdl::SDL_Capturer> capturer;
     std::unique_ptr<Store> store;
-    IOLoopHandle io_loop;
+    std::unique_ptr<kiv::web::IOLoop> io_loop;
     std::optional<kiv::gui::MOD> mod;
     ChildGenerator component;
     std::weak_ptr<kiv::gui::DOM> root;

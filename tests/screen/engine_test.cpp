@@ -138,3 +138,92 @@ TEST(EventPump, AWheelStepUsesThePointerPositionOfThePump) {
     EXPECT_EQ(h.engine().mouse_y, 200.0F);
     EXPECT_EQ(h.handler().getWindowName(), h.main_window());
 }
+
+namespace {
+
+// A capture of the main window, stored in the engine under `id`.
+kiv::gui::sdl::SDL_Capture& addCapture(Harness& h, const std::string& id,
+                                       kiv::gui::View<std::nullptr_t>& view) {
+    view.w = 50;
+    view.h = 40;
+    auto capture = std::make_unique<kiv::gui::sdl::SDL_Capture>(
+        h.engine().findRenderer(h.main_window()), h.main_window(), view.x, view.y, view.w, view.h,
+        SDL_PIXELFORMAT_ABGR8888, 10, 20, 30);
+    auto& stored = *capture;
+    h.engine().captures.insert_or_assign(id, std::move(capture));
+    return stored;
+}
+
+// Counts the frames in which the tree was rebuilt.
+class CountingComponent : public Component {
+  public:
+    CountingComponent(kiv::gui::MOD mod, std::shared_ptr<int> count)
+        : Component(mod, false), count(std::move(count)) {}
+    void configure() override { ++*count; }
+
+  private:
+    std::shared_ptr<int> count;
+};
+
+int pendingEvents() {
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_EVENT_FIRST, SDL_EVENT_LAST);
+}
+
+}  // namespace
+
+TEST(EngineCaptures, ABackloggedCaptureHoldsTheRebuildAndTheInputUntilItIsWritten) {
+    Harness h;
+    auto rebuilds = std::make_shared<int>(0);
+    h.set_root([&](kiv::gui::MOD mod) { return ChildGenerator(CountingComponent(mod, rebuilds)); });
+    h.step();
+    kiv::gui::View<std::nullptr_t> view;
+    auto& capture = addCapture(h, "capture-1", view);
+    EXPECT_TRUE(h.engine().capturesIdle());
+    int painted = 0;
+    for (int i = 0; i < 102; ++i)
+        capture.queueInCapture([&](SDL_Surface*, SDL_Rect) { ++painted; });
+    EXPECT_EQ(capture.queued(), 101U);
+    EXPECT_FALSE(h.engine().capturesIdle());
+
+    const auto before = h.store().revision_text();
+    const int rebuilt = *rebuilds;
+    h.key(SDLK_A);
+    const int queued = pendingEvents();
+    ASSERT_GT(queued, 0);
+    // not idle: the passes run on the old tree, nothing is rebuilt, the key stays queued
+    h.step();
+    EXPECT_NE(h.store().revision_text(), before);
+    EXPECT_EQ(*rebuilds, rebuilt);
+    EXPECT_EQ(pendingEvents(), queued);
+
+    // a write paints the backlog but leaves the capture busy until one finds nothing
+    capture.write();
+    EXPECT_EQ(painted, 101);
+    EXPECT_FALSE(h.engine().capturesIdle());
+    capture.write();
+    EXPECT_TRUE(h.engine().capturesIdle());
+    testing::internal::CaptureStdout();
+    h.step();
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                testing::HasSubstr("[SDL_Engine EVENT] SDL_EVENT_KEY_DOWN"));
+    EXPECT_EQ(pendingEvents(), 0);
+    EXPECT_EQ(*rebuilds, rebuilt + 1);
+}
+
+TEST(EngineCaptures, AreReleasedByQueuedIdAndWithTheirWindow) {
+    Harness h;
+    h.step();
+    kiv::gui::View<std::nullptr_t> first;
+    kiv::gui::View<std::nullptr_t> second;
+    addCapture(h, "capture-1", first);
+    addCapture(h, "capture-2", second);
+
+    h.store().captures_to_destroy.push_back("capture-1");
+    h.step();
+    EXPECT_TRUE(h.store().captures_to_destroy.empty());
+    EXPECT_EQ(keys(h.engine().captures), std::vector<std::string>{"capture-2"});
+
+    h.engine().destroyWindow(h.main_window());
+    EXPECT_TRUE(h.engine().captures.empty());
+}

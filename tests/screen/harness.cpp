@@ -35,13 +35,22 @@ Harness::Harness(HarnessOptions options) : previous_directory_(std::filesystem::
     const char* video = std::getenv("KIV_SCREEN_VIDEO");
     program.video_driver = video != nullptr ? video : "offscreen";
     program.render_driver = "software";
+    // The software renderer would otherwise present through a GL texture (llvmpipe
+    // threads): headless, a plain memory framebuffer is faster and deterministic.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     program.network = options.network;
     program.root = [this](kiv::gui::MOD mod) {
         IndexComponent root(mod);
         main_window_ = root.get_window_layer().get_window().get_id();
         return ChildGenerator(root);
     };
-    program_ = std::make_unique<kiv::Program>(std::move(program));
+    try {
+        program_ = std::make_unique<kiv::Program>(std::move(program));
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::current_path(previous_directory_, ignored);
+        throw;
+    }
     program_->before_present = [this](SDL_Engine& engine) { capture(engine); };
 }
 
@@ -61,8 +70,6 @@ void Harness::set_root(ContentBuilder content, unsigned int w, unsigned int h, R
 
 void Harness::step(int frames) {
     for (int i = 0; i < frames; ++i) program_->frame();
-    // SDL hands out pushed events during the frame's pump; their texts may go now.
-    texts_.clear();
 }
 
 void Harness::capture(SDL_Engine& engine) {
@@ -124,7 +131,19 @@ void Harness::push(SDL_Event event) {
 }
 
 void Harness::mouse_move(int x, int y) {
-    SDL_WarpMouseInWindow(sdl_window(main_window_), static_cast<float>(x), static_cast<float>(y));
+    const float fx = static_cast<float>(x);
+    const float fy = static_cast<float>(y);
+    SDL_WarpMouseInWindow(sdl_window(main_window_), fx, fy);
+    // A window system moves the pointer asynchronously: wait until SDL has seen it, so the
+    // next pump samples the new position (the events gathered meanwhile stay queued).
+    for (int i = 0; i < 100; ++i) {
+        SDL_PumpEvents();
+        float at_x = 0.0F;
+        float at_y = 0.0F;
+        SDL_GetMouseState(&at_x, &at_y);
+        if (at_x == fx && at_y == fy) return;
+        SDL_Delay(2);
+    }
 }
 
 void Harness::press(int x, int y, std::uint8_t button) {

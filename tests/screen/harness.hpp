@@ -108,7 +108,8 @@ class Harness {
     std::unique_ptr<kiv::Program> program_;
     std::string main_window_;
     std::map<std::string, kiv::gui::sdl::SurfaceHandle> frames_;
-    // Texts of pushed text events, kept alive until SDL has handed them out.
+    // Texts of pushed text events: SDL keeps only the pointer, and an event may stay queued
+    // for several frames (while a capture paints a backlog), so they live as long as this.
     std::deque<std::string> texts_;
 };
 

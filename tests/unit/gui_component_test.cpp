@@ -12,7 +12,7 @@ namespace {
 
 // Counts its configures and attaches whatever its owner put in `shown`.
 class Counter : public Component {
-public:
+  public:
     explicit Counter(kiv::gui::MOD mod, bool isRoot = false) : Component(mod, isRoot) {}
     void configure() override {
         ++*configures;

@@ -182,8 +182,10 @@ TEST(DomNode, SubjectNotifyRunsOnlyTheObserverOfThatId) {
     Tree tree;
     PlainView view;
     view.observers.insert(tree.b.get());
-    tree.b->addObserver(0, kiv::gui::makeObserver(&view, kiv::gui::ObserveFcNoticeCapture{tree.b.get()}));
-    tree.b->addObserver(1, kiv::gui::makeObserver(&view, kiv::gui::ObserveFcNoticeCaptureRequeue{tree.b.get()}));
+    tree.b->addObserver(
+        0, kiv::gui::makeObserver(&view, kiv::gui::ObserveFcNoticeCapture{tree.b.get()}));
+    tree.b->addObserver(
+        1, kiv::gui::makeObserver(&view, kiv::gui::ObserveFcNoticeCaptureRequeue{tree.b.get()}));
     tree.a->getPassFlags().memoised = true;
     setDone(*tree.a);
 

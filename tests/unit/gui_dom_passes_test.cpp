@@ -66,7 +66,8 @@ TEST(DomPasses, PassesRunInTheirFixedOrder) {
         index->setIndex(index);
         for (int op = 0; op <= 10; ++op) {
             if (op == 7 || op == 8) continue;  // run by the input collector only
-            index->addDispatcher(op, kiv::gui::makeDispatcher(&view, Recorder{log, std::to_string(op)}));
+            index->addDispatcher(
+                op, kiv::gui::makeDispatcher(&view, Recorder{log, std::to_string(op)}));
         }
         if (c.input) handler.buttonDown("w", 1, 1);
         kiv::gui::runFramePasses(*index, handler);
@@ -101,7 +102,7 @@ TEST(DomPasses, DrawLayersRunZeroToElevenAndLayerTwelveNeverDraws) {
     Nodes nodes;
     auto log = makeLog();
     const std::vector<std::pair<std::string, std::string>> tree = {
-        {"index", ""}, {"top", "index"},   {"top-child", "top"}, {"high", "index"},
+        {"index", ""},    {"top", "index"},     {"top-child", "top"},     {"high", "index"},
         {"mid", "index"}, {"mid-child", "mid"}, {"mid-sibling", "index"}, {"ground", "index"}};
     const std::map<std::string, std::uint32_t> layers = {
         {"top", 11}, {"high", 12}, {"mid", 5}, {"mid-sibling", 5}, {"ground", 0}};
@@ -109,8 +110,9 @@ TEST(DomPasses, DrawLayersRunZeroToElevenAndLayerTwelveNeverDraws) {
         auto node = nodes.make(name, parent);
         nodes.record(name, kiv::gui::DRAW, log);
         if (layers.contains(name))
-            node->addDispatcher(kiv::gui::VIEW_PROPS,
-                                kiv::gui::makeDispatcher(&nodes.view, SetLayer{node.get(), layers.at(name)}));
+            node->addDispatcher(
+                kiv::gui::VIEW_PROPS,
+                kiv::gui::makeDispatcher(&nodes.view, SetLayer{node.get(), layers.at(name)}));
     }
     kiv::gui::EventHandler handler;
     kiv::gui::runFramePasses(*nodes.index, handler);
@@ -156,7 +158,7 @@ TEST(DomPasses, TablePropsAreCopiedDownBeforeEachNodesOwnOperation) {
 
 // A capture-like node: memoised, so its subtree is laid out once and then skipped.
 class MemoBox : public TestBox {
-public:
+  public:
     explicit MemoBox(kiv::gui::MOD mod) : TestBox(mod) { dom->getPassFlags().memoised = true; }
 };
 
@@ -194,7 +196,7 @@ TEST(DomPasses, AMemoisedSubtreeIsSkippedUntilRequeued) {
 
 // A view whose layout fails while `broken` is set.
 class FaultyBox : public Component {
-public:
+  public:
     FaultyBox(kiv::gui::MOD mod, std::shared_ptr<bool> broken) : Component(mod, false) {
         dom->addDispatcher(kiv::gui::VIEW_PROPS,
                            kiv::gui::makeDispatcher(view.get(), [broken](PlainView*) {

@@ -55,50 +55,74 @@ TEST(EventHandler, PressesReachTheBestCandidate) {
         {"another window", button, 50, 20, "other-window", {}},
         {"negative positions hit nothing",
          [](Screen& s) { s.add(s.root, "b", C::CLICK, 100, 100, -50, -50); },
-         -1, 10, WINDOW, {}},
+         -1,
+         10,
+         WINDOW,
+         {}},
         {"outside the clip bounds",
          [](Screen& s) {
              auto b = s.add(s.root, "b", C::CLICK, 100, 100);
              b.view->inherit_clip_x_max = false;
              b.view->clip_x_max = 50;
          },
-         60, 10, WINDOW, {}},
+         60,
+         10,
+         WINDOW,
+         {}},
         {"a nested candidate wins over its ancestor",
          [](Screen& s) {
              auto outer = s.add(s.root, "outer", C::CLICK, 200, 200);
              s.add(outer, "inner", C::CLICK, 50, 50, 10, 10);
          },
-         20, 20, WINDOW, {"click inner"}},
+         20,
+         20,
+         WINDOW,
+         {"click inner"}},
         {"the ancestor still fires outside the nested one",
          [](Screen& s) {
              auto outer = s.add(s.root, "outer", C::CLICK, 200, 200);
              s.add(outer, "inner", C::CLICK, 50, 50, 10, 10);
          },
-         150, 150, WINDOW, {"click outer"}},
+         150,
+         150,
+         WINDOW,
+         {"click outer"}},
         {"overlapping siblings on one layer: the first in walk order",
          [](Screen& s) {
              s.add(s.root, "first", C::CLICK, 100, 100);
              s.add(s.root, "second", C::CLICK, 100, 100, 50, 50);
          },
-         60, 60, WINDOW, {"click first"}},
+         60,
+         60,
+         WINDOW,
+         {"click first"}},
         {"a later sibling on a higher layer wins",
          [](Screen& s) {
              s.add(s.root, "first", C::CLICK, 100, 100);
              s.add(s.root, "second", C::CLICK, 100, 100, 50, 50).onLayer(10);
          },
-         60, 60, WINDOW, {"click second"}},
+         60,
+         60,
+         WINDOW,
+         {"click second"}},
         {"an earlier sibling on a higher layer stays",
          [](Screen& s) {
              s.add(s.root, "first", C::CLICK, 100, 100).onLayer(10);
              s.add(s.root, "second", C::CLICK, 100, 100, 50, 50);
          },
-         60, 60, WINDOW, {"click first"}},
+         60,
+         60,
+         WINDOW,
+         {"click first"}},
         {"a click area over a deeper text field does not fire",
          [](Screen& s) {
              auto area = s.add(s.root, "area", C::CLICK, 200, 200);
              s.add(area, "field", C::FOCUS, 100, 20, 10, 10);
          },
-         20, 20, WINDOW, {"focus field", "input field [|]"}},
+         20,
+         20,
+         WINDOW,
+         {"focus field", "input field [|]"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,8 +158,8 @@ TEST(EventHandler, CallbacksRunAfterTheWholeWalk) {
     // Registered after the click candidate in walk order: it must already have run when
     // the click fires.
     auto later = screen.add(screen.root, "later", 0, 10, 10);
-    later.node()->addDispatcher(kiv::gui::CLICK, kiv::gui::makeDispatcher(
-                                                     later.view.get(), Recorder{screen.log, "walk"}));
+    later.node()->addDispatcher(
+        kiv::gui::CLICK, kiv::gui::makeDispatcher(later.view.get(), Recorder{screen.log, "walk"}));
     screen.press(10, 10);
     EXPECT_EQ(screen.take(), (Log{"walk", "click b"}));
 }
@@ -162,7 +186,8 @@ TEST(EventHandler, TextFocusIsKeptOrDroppedByWhereThePressLands) {
     screen.frame();
     handler.textInput("BACKSPACE");
     screen.frame();
-    EXPECT_EQ(screen.take(), (Log{"input field [a|]", "input field [|か]", "input field [BACKSPACE|]"}));
+    EXPECT_EQ(screen.take(),
+              (Log{"input field [a|]", "input field [|か]", "input field [BACKSPACE|]"}));
 
     // A press on empty space keeps the focus and still feeds the field.
     screen.press(700, 500);
@@ -186,30 +211,41 @@ TEST(EventHandler, WheelStepsGoToTheScrollAreaUnderTheMouse) {
         Log expected;
     };
     const std::vector<Case> cases = {
-        {"inside", [](Screen& s) { s.add(s.root, "s", C::WHEEL, 100, 100); }, 50, 50,
+        {"inside",
+         [](Screen& s) { s.add(s.root, "s", C::WHEEL, 100, 100); },
+         50,
+         50,
          {"wheel s 0,-3"}},
         {"outside", [](Screen& s) { s.add(s.root, "s", C::WHEEL, 100, 100); }, 150, 50, {}},
         {"negative positions still reach a covering area",
-         [](Screen& s) { s.add(s.root, "s", C::WHEEL, 100, 100, -50, -50); }, -10, -10,
+         [](Screen& s) { s.add(s.root, "s", C::WHEEL, 100, 100, -50, -50); },
+         -10,
+         -10,
          {"wheel s 0,-3"}},
         {"the nested area wins",
          [](Screen& s) {
              auto outer = s.add(s.root, "outer", C::WHEEL, 300, 300);
              s.add(outer, "inner", C::WHEEL, 100, 100);
          },
-         50, 50, {"wheel inner 0,-3"}},
+         50,
+         50,
+         {"wheel inner 0,-3"}},
         {"a higher layer wins",
          [](Screen& s) {
              s.add(s.root, "low", C::WHEEL, 300, 300);
              s.add(s.root, "high", C::WHEEL, 100, 100).onLayer(4);
          },
-         50, 50, {"wheel high 0,-3"}},
+         50,
+         50,
+         {"wheel high 0,-3"}},
         {"on one layer the first stays",
          [](Screen& s) {
              s.add(s.root, "first", C::WHEEL, 300, 300);
              s.add(s.root, "second", C::WHEEL, 100, 100);
          },
-         50, 50, {"wheel first 0,-3"}},
+         50,
+         50,
+         {"wheel first 0,-3"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,8 +275,8 @@ TEST(EventHandler, AWheelStepAndAClickInOneFrameBothArrive) {
 
 TEST(EventHandler, AFocusedFieldThatDiesIsNeverTouched) {
     Screen screen;
-    auto field = std::make_unique<TestInput>(
-        screen.add(screen.root, "field", TestInput::FOCUS, 200, 30));
+    auto field =
+        std::make_unique<TestInput>(screen.add(screen.root, "field", TestInput::FOCUS, 200, 30));
     screen.press(10, 10);
     ASSERT_TRUE(screen.services.handler.getFocusNode());
     screen.take();
@@ -263,8 +299,8 @@ TEST(EventHandler, AClickThatDestroysTheFocusedOrScrolledNodeStopsTheirCallbacks
     Screen screen;
     // A row that is both a text field and a click target, inside a scroll area; its click
     // removes the whole area.
-    auto area = std::make_unique<TestInput>(
-        screen.add(screen.root, "area", TestInput::WHEEL, 400, 400));
+    auto area =
+        std::make_unique<TestInput>(screen.add(screen.root, "area", TestInput::WHEEL, 400, 400));
     auto row = std::make_unique<TestInput>(
         screen.add(*area, "row", TestInput::CLICK | TestInput::FOCUS, 200, 30));
     screen.press(10, 10);  // focus the row (the click fires too)
@@ -286,8 +322,8 @@ TEST(EventHandler, AClickThatDestroysTheFocusedOrScrolledNodeStopsTheirCallbacks
 
 TEST(EventHandler, AStalePressedNodeThatDiesIsDropped) {
     Screen screen;
-    auto area = std::make_unique<TestInput>(
-        screen.add(screen.root, "area", TestInput::CLICK, 400, 400));
+    auto area =
+        std::make_unique<TestInput>(screen.add(screen.root, "area", TestInput::CLICK, 400, 400));
     screen.add(*area, "field", TestInput::FOCUS, 100, 30);
     // The press lands on the field: the area was pressed first but is not the final hit,
     // so it stays pressed without firing.

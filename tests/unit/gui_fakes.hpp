@@ -33,12 +33,12 @@ struct Call {
 };
 
 class CallLog {
-public:
+  public:
     void add(std::string kind, const void* view) { calls_.push_back({std::move(kind), view}); }
     const std::vector<Call>& calls() const { return calls_; }
     void clear() { calls_.clear(); }
 
-private:
+  private:
     std::vector<Call> calls_;
 };
 
@@ -48,33 +48,55 @@ std::function<void(T*)> record(std::shared_ptr<CallLog> log, std::string kind) {
 }
 
 class RecordingDrawer : public kiv::gui::Drawer {
-public:
+  public:
     std::shared_ptr<CallLog> log = std::make_shared<CallLog>();
     template <class T>
     using Fn = std::function<void(T*)>;
-    Fn<kiv::gui::Window<std::nullptr_t>> window() override { return record<kiv::gui::Window<std::nullptr_t>>(log, "window"); }
+    Fn<kiv::gui::Window<std::nullptr_t>> window() override {
+        return record<kiv::gui::Window<std::nullptr_t>>(log, "window");
+    }
     Fn<PlainView> box() override { return record<PlainView>(log, "box"); }
     Fn<PlainView> rect() override { return record<PlainView>(log, "rect"); }
-    Fn<kiv::gui::Scalable<std::nullptr_t>> scalable() override { return record<kiv::gui::Scalable<std::nullptr_t>>(log, "scalable"); }
+    Fn<kiv::gui::Scalable<std::nullptr_t>> scalable() override {
+        return record<kiv::gui::Scalable<std::nullptr_t>>(log, "scalable");
+    }
     Fn<TextView> text() override { return record<TextView>(log, "text"); }
-    Fn<kiv::gui::Image<std::nullptr_t>> image() override { return record<kiv::gui::Image<std::nullptr_t>>(log, "image"); }
-    Fn<kiv::gui::Slider<std::nullptr_t>> slider() override { return record<kiv::gui::Slider<std::nullptr_t>>(log, "slider"); }
-    Fn<kiv::gui::ScrollBgLayer<std::nullptr_t>> scrollBgLayer() override { return record<kiv::gui::ScrollBgLayer<std::nullptr_t>>(log, "scrollBgLayer"); }
-    Fn<kiv::gui::ScaleCtl<std::nullptr_t>> scaleCtl() override { return record<kiv::gui::ScaleCtl<std::nullptr_t>>(log, "scaleCtl"); }
-    Fn<kiv::gui::ScaleBgLayer<std::nullptr_t>> scaleBgLayer() override { return record<kiv::gui::ScaleBgLayer<std::nullptr_t>>(log, "scaleBgLayer"); }
-    Fn<kiv::gui::Capture<std::nullptr_t>> capture() override { return record<kiv::gui::Capture<std::nullptr_t>>(log, "capture"); }
-    Fn<kiv::gui::Hover<std::nullptr_t>> hover() override { return record<kiv::gui::Hover<std::nullptr_t>>(log, "hover"); }
-    Fn<kiv::gui::Highlight<std::nullptr_t>> highlight() override { return record<kiv::gui::Highlight<std::nullptr_t>>(log, "highlight"); }
+    Fn<kiv::gui::Image<std::nullptr_t>> image() override {
+        return record<kiv::gui::Image<std::nullptr_t>>(log, "image");
+    }
+    Fn<kiv::gui::Slider<std::nullptr_t>> slider() override {
+        return record<kiv::gui::Slider<std::nullptr_t>>(log, "slider");
+    }
+    Fn<kiv::gui::ScrollBgLayer<std::nullptr_t>> scrollBgLayer() override {
+        return record<kiv::gui::ScrollBgLayer<std::nullptr_t>>(log, "scrollBgLayer");
+    }
+    Fn<kiv::gui::ScaleCtl<std::nullptr_t>> scaleCtl() override {
+        return record<kiv::gui::ScaleCtl<std::nullptr_t>>(log, "scaleCtl");
+    }
+    Fn<kiv::gui::ScaleBgLayer<std::nullptr_t>> scaleBgLayer() override {
+        return record<kiv::gui::ScaleBgLayer<std::nullptr_t>>(log, "scaleBgLayer");
+    }
+    Fn<kiv::gui::Capture<std::nullptr_t>> capture() override {
+        return record<kiv::gui::Capture<std::nullptr_t>>(log, "capture");
+    }
+    Fn<kiv::gui::Hover<std::nullptr_t>> hover() override {
+        return record<kiv::gui::Hover<std::nullptr_t>>(log, "hover");
+    }
+    Fn<kiv::gui::Highlight<std::nullptr_t>> highlight() override {
+        return record<kiv::gui::Highlight<std::nullptr_t>>(log, "highlight");
+    }
 };
 
 class RecordingCapturer : public kiv::gui::Capturer {
-public:
+  public:
     std::shared_ptr<CallLog> log = std::make_shared<CallLog>();
     template <class T>
     using Fn = std::function<void(T*)>;
     Fn<PlainView> box() override { return record<PlainView>(log, "box"); }
     Fn<PlainView> rect() override { return record<PlainView>(log, "rect"); }
-    Fn<kiv::gui::Image<std::nullptr_t>> image() override { return record<kiv::gui::Image<std::nullptr_t>>(log, "image"); }
+    Fn<kiv::gui::Image<std::nullptr_t>> image() override {
+        return record<kiv::gui::Image<std::nullptr_t>>(log, "image");
+    }
     Fn<TextView> text() override { return record<TextView>(log, "text"); }
     Fn<PlainView> click() override { return record<PlainView>(log, "click"); }
 };
@@ -104,7 +126,7 @@ struct Services {
 // parent's), placed at a relative position, drawn and captured by the box functions.
 // Its children are child generators, attached in order.
 class TestBox : public Component {
-public:
+  public:
     TestBox(kiv::gui::MOD mod, std::uint32_t w = 0, std::uint32_t h = 0, std::int32_t x = 0,
             std::int32_t y = 0, bool isRoot = false)
         : Component(mod, isRoot), view(std::make_shared<PlainView>()) {
@@ -136,14 +158,15 @@ public:
 
     std::shared_ptr<kiv::gui::DOM> node() const { return dom; }
     std::shared_ptr<PlainView> view;
-    std::shared_ptr<std::list<ChildGenerator>> children = std::make_shared<std::list<ChildGenerator>>();
+    std::shared_ptr<std::list<ChildGenerator>> children =
+        std::make_shared<std::list<ChildGenerator>>();
     std::shared_ptr<int> configures = std::make_shared<int>(0);  // shared by copies
 };
 
 // A window-like root: a plain view with every inherit flag off that puts a window name
 // into its subtree and opens that window in the store.
 class TestRoot : public TestBox {
-public:
+  public:
     TestRoot(kiv::gui::MOD mod, std::uint32_t w = 800, std::uint32_t h = 600)
         : TestBox(mod, w, h, 0, 0, true) {
         view->inherit_window = false;
@@ -157,7 +180,9 @@ public:
 
 // Shared, ordered record of what handlers did.
 using EventLog = std::shared_ptr<std::vector<std::string>>;
-inline EventLog makeLog() { return std::make_shared<std::vector<std::string>>(); }
+inline EventLog makeLog() {
+    return std::make_shared<std::vector<std::string>>();
+}
 
 // A dispatcher functor that only records that it ran.
 struct Recorder {
@@ -172,7 +197,7 @@ struct Recorder {
 // An input candidate of its own rectangle: a click target, a text field and/or a scroll
 // area, as the click, text and scroll atoms offer themselves to the input collector.
 class TestInput : public TestBox {
-public:
+  public:
     enum Kind { CLICK = 1, FOCUS = 2, WHEEL = 4 };
 
     TestInput(kiv::gui::MOD mod, EventLog log, std::string name, int kinds, std::uint32_t w,
@@ -191,20 +216,22 @@ public:
                                 }));
         }
         if (kinds & FOCUS) {
+            node->addDispatcher(kiv::gui::TEXT_INPUT,
+                                kiv::gui::makeDispatcher(view.get(), [=](PlainView*) {
+                                    handler->focus(node, [=] {
+                                        auto& state = node->getTextInput();
+                                        log->push_back("input " + name + " [" + state.input + "|" +
+                                                       state.editing + "]");
+                                        state.input.clear();
+                                        state.editing.clear();
+                                    });
+                                }));
             node->addDispatcher(
-                kiv::gui::TEXT_INPUT, kiv::gui::makeDispatcher(view.get(), [=](PlainView*) {
-                    handler->focus(node, [=] {
-                        auto& state = node->getTextInput();
-                        log->push_back("input " + name + " [" + state.input + "|" + state.editing +
-                                       "]");
-                        state.input.clear();
-                        state.editing.clear();
-                    });
-                }));
-            node->addDispatcher(kiv::gui::RESET_TEXT_FOCUS,
-                                kiv::gui::makeDispatcher(view.get(), Recorder{log, "blur " + name}));
-            node->addDispatcher(kiv::gui::SET_TEXT_FOCUS,
-                                kiv::gui::makeDispatcher(view.get(), Recorder{log, "focus " + name}));
+                kiv::gui::RESET_TEXT_FOCUS,
+                kiv::gui::makeDispatcher(view.get(), Recorder{log, "blur " + name}));
+            node->addDispatcher(
+                kiv::gui::SET_TEXT_FOCUS,
+                kiv::gui::makeDispatcher(view.get(), Recorder{log, "focus " + name}));
         }
         if (kinds & WHEEL) {
             node->addDispatcher(kiv::gui::WHEEL,

@@ -40,8 +40,7 @@ TEST(ViewProps, ViewsTakeFromTheParentWhatTheirFlagsSay) {
         std::function<void(const PlainView&, const InheritedProps&)> check;
     };
     const std::vector<Case> cases = {
-        {"a default view lies exactly on its parent",
-         [](InheritedProps&, PlainView&) {},
+        {"a default view lies exactly on its parent", [](InheritedProps&, PlainView&) {},
          [](const PlainView& v, const InheritedProps& p) {
              EXPECT_EQ(v.window, "parent-window");
              EXPECT_EQ(v.layer, 5u);
@@ -187,7 +186,7 @@ TEST(ViewProps, DefaultsPassUnchangedThroughAChainOfViews) {
 // Sets up a capture region for its subtree, as the capture atom does before its own
 // view-props update.
 class TestCaptureRegion : public Component {
-public:
+  public:
     explicit TestCaptureRegion(kiv::gui::MOD mod) : Component(mod, false) {
         kiv::gui::DOM* node = dom.get();
         node->addDispatcher(kiv::gui::VIEW_PROPS,
@@ -240,13 +239,16 @@ TEST(ViewProps, HoverAndHighlightStartOnLayerTenWithTheirOwnColour) {
     kiv::gui::Highlight<std::nullptr_t> highlight;
     kiv::gui::Text<std::nullptr_t> text;
     for (const kiv::gui::ViewIdentity* v :
-         {static_cast<const kiv::gui::ViewIdentity*>(&hover), static_cast<const kiv::gui::ViewIdentity*>(&highlight)}) {
+         {static_cast<const kiv::gui::ViewIdentity*>(&hover),
+          static_cast<const kiv::gui::ViewIdentity*>(&highlight)}) {
         EXPECT_EQ(v->layer, 10u);
-        EXPECT_FALSE(v->inherit_layer || v->inherit_r || v->inherit_g || v->inherit_b || v->inherit_a);
+        EXPECT_FALSE(v->inherit_layer || v->inherit_r || v->inherit_g || v->inherit_b ||
+                     v->inherit_a);
         EXPECT_TRUE(v->inherit_w && v->inherit_x);
     }
     EXPECT_EQ(text.layer, 9u);
-    EXPECT_EQ(std::tie(text.caret, text.composition_start, text.size), std::make_tuple(-1, -1, 18u));
+    EXPECT_EQ(std::tie(text.caret, text.composition_start, text.size),
+              std::make_tuple(-1, -1, 18u));
 }
 
 TEST(Preprocess, DrawAndCaptureGatesFollowTheWindowAndTheCaptureState) {

@@ -14,6 +14,7 @@ void DOM::addDispatcher(int operation, std::unique_ptr<DispatcherPrototype> disp
     auto at = std::lower_bound(dispatchers_.begin(), dispatchers_.end(), operation,
                                [](const auto& entry, int id) { return entry.first < id; });
     dispatchers_.emplace(at, operation, std::move(dispatcher));
+    if (operation >= 0 && operation < 32) registered_ |= std::uint32_t{1} << operation;
 }
 
 bool DOM::hasDispatcher(int operation) const {
@@ -21,6 +22,8 @@ bool DOM::hasDispatcher(int operation) const {
 }
 
 DispatcherPrototype* DOM::findDispatcher(int operation) const {
+    if (operation >= 0 && operation < 32 && !(registered_ & (std::uint32_t{1} << operation)))
+        return nullptr;
     for (const auto& [id, dispatcher] : dispatchers_) {
         if (id == operation) return dispatcher.get();
         if (id > operation) break;

@@ -4,6 +4,7 @@
 // apart and rebuilt every frame, but nodes live as long as their component, so handlers,
 // flags and records persist across frames. Every link between nodes is weak: a node that
 // dies simply drops out of every walk.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -112,20 +113,30 @@ class DOM : public std::enable_shared_from_this<DOM> {
     }
     DispatcherPrototype* findDispatcher(int operation) const;
     bool isIndex() const;
+    // Draw candidates of one frame, by layer, in walk order.
+    using DrawQueue = std::array<std::vector<std::shared_ptr<DOM>>, DRAW_LAYER_COUNT>;
+    void collectDrawQueue(DrawQueue& queue);
 
-    std::map<std::uint32_t, std::vector<std::unique_ptr<ObserverPrototype>>> observers_;
+    // What every walk touches comes first, so that a visit reads few cache lines.
+    std::vector<std::weak_ptr<DOM>> children_;
+    // Bit n set when operation n (below 32) has a dispatcher: most lookups are misses.
+    std::uint32_t registered_ = 0;
+    std::uint32_t node_number_ = 0;
+    PassFlags flags_;
     // Sorted by operation id; a node holds a handful at most.
     std::vector<std::pair<int, std::unique_ptr<DispatcherPrototype>>> dispatchers_;
     std::weak_ptr<DOM> parent_;
-    std::weak_ptr<DOM> index_;
-    std::vector<std::weak_ptr<DOM>> children_;
-    std::vector<std::weak_ptr<DOM>> requeue_;
-    std::uint32_t node_number_ = 0;
-    InheritedProps inherited_props_;
-    TextInputState text_input_;
     InheritedTableProps table_props_;
-    PassFlags flags_;
+    InheritedProps inherited_props_;
+
+    std::weak_ptr<DOM> index_;
+    std::vector<std::weak_ptr<DOM>> requeue_;
+    std::map<std::uint32_t, std::vector<std::unique_ptr<ObserverPrototype>>> observers_;
+    TextInputState text_input_;
     ScrollOffset scroll_offset_;
+    // Kept between frames by the node the draw layers are run from (the index node), so
+    // that drawing allocates nothing once the tree has settled.
+    std::unique_ptr<DrawQueue> draw_queue_;
 };
 
 }  // namespace kiv::gui

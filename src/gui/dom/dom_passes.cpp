@@ -46,8 +46,31 @@ void DOM::dispatchDrawLayer(std::uint32_t layer) {
     forEachChild([layer](DOM& child) { child.dispatchDrawLayer(layer); });
 }
 
+// Drawing the layers one after the other in walk order is the same as walking the tree
+// once, queueing each node that draws under its layer, and then running the queues in
+// layer order: layers are settled by the view-props pass, and drawing changes neither
+// layers nor links. One walk instead of twelve.
 void DOM::dispatchDrawLayers() {
-    for (std::uint32_t layer = 0; layer < DRAW_LAYER_COUNT; ++layer) dispatchDrawLayer(layer);
+    if (!draw_queue_) draw_queue_ = std::make_unique<DrawQueue>();
+    DrawQueue& queue = *draw_queue_;
+    collectDrawQueue(queue);
+    // Emptied on every way out, so no node outlives its frame in the queue.
+    struct Drain {
+        DrawQueue& queue;
+        ~Drain() {
+            for (auto& layer : queue) layer.clear();
+        }
+    } drain{queue};
+    for (auto& layer : queue) {
+        for (const auto& node : layer) node->dispatch(DRAW);
+    }
+}
+
+void DOM::collectDrawQueue(DrawQueue& queue) {
+    const std::uint32_t layer = inherited_props_.layer;
+    if (layer < DRAW_LAYER_COUNT && findDispatcher(DRAW))
+        queue[layer].push_back(shared_from_this());
+    forEachChild([&queue](DOM& child) { child.collectDrawQueue(queue); });
 }
 
 }  // namespace kiv::gui

@@ -89,9 +89,14 @@ class ClientProcess {
 TEST(ClientProcess, StartsInItsOwnFolderLoadsItsResourcesAndKeepsRunning) {
     ClientProcess client;
     client.read_for(std::chrono::seconds(20), "ttf_path");
-    // let it run frames with no data service listening
-    client.read_for(std::chrono::seconds(2));
+    // no data service listens: the WebSocket failure is logged and the program runs on
+    for (int i = 0;
+         i < 100 && client.err().find("WebSocket connection failed") == std::string::npos; ++i) {
+        client.read_for(std::chrono::milliseconds(100));
+    }
+    client.read_for(std::chrono::seconds(1));
     EXPECT_TRUE(client.alive()) << client.out() << client.err();
+    EXPECT_NE(client.err().find("WebSocket connection failed"), std::string::npos) << client.err();
 
     const auto folder = std::filesystem::path(KIV_CLIENT_PATH).parent_path();
     EXPECT_EQ(client.out().rfind(

@@ -1,0 +1,46 @@
+#pragma once
+// What every request test shares: the stand-in service (a child process), one store and the one
+// web layer of the process with its network thread running and its WebSocket channel open.
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "gui/mod.hpp"
+#include "standin_control.hpp"
+#include "standin_process.hpp"
+#include "store/store.hpp"
+#include "web/io_loop/io_loop.hpp"
+
+namespace kiv::test {
+
+struct Web {
+    std::unique_ptr<StandinProcess> standin;
+    // destroyed in reverse: the web layer (which ends the network thread) before the store
+    std::unique_ptr<Store> store;
+    std::unique_ptr<kiv::web::IOLoop> io;
+    std::unique_ptr<StandinControl> control;
+    kiv::gui::MOD mod;
+    // the stand-in's record of the channel's upgrade request
+    Json::Value ws_connect;
+};
+
+// The shared objects; valid inside tests.
+Web& web();
+
+// Polls until the condition holds or the time is up; returns the condition.
+inline bool wait_until(const std::function<bool()>& condition,
+                       std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// Entries of the stand-in's request log of one kind ("http", "ws-connect", "ping", "text").
+Json::Value entries(const std::string& kind);
+
+}  // namespace kiv::test
