@@ -1,0 +1,66 @@
+#include "gui/components/molecules/breadcrumb/bread_crumb_component.hpp"
+
+#include "gui/components/organisms/dialog/calc_text_width.hpp"
+#include "gui/theme.hpp"
+
+namespace {
+unsigned char byte(unsigned value) { return static_cast<unsigned char>(value); }
+}  // namespace
+
+BreadCrumbComponent::BreadCrumbComponent(kiv::gui::MOD mod, int x, int y, unsigned char r,
+                                         unsigned char g, unsigned char b, unsigned char a,
+                                         unsigned S, unsigned char tr, unsigned char tg,
+                                         unsigned char tb, std::string key, std::string label,
+                                         std::function<void(std::string)> on_click)
+    : Component(mod, false) {
+    const kiv::gui::ClassicTheme theme;
+    const unsigned row_height = S * 4 / 3;
+    text = std::make_unique<TextComponent>(mod, false, "> " + key + " ", S, tr, tg, tb);
+    box = std::make_unique<BoxComponent>(mod, get_width(), row_height, kiv::gui::box::CENTER);
+    rect = std::make_unique<RectComponent>(mod, x, y, get_width(), row_height, r, g, b, a);
+    click = std::make_unique<ClickComponent>(
+        mod, [on_click = std::move(on_click), key]() { on_click(key); });
+    const auto bg = theme.action_color;
+    const auto fg = theme.action_text_color;
+    hover = std::make_unique<HoverComponent>(mod, std::move(label), theme.font_sizes[1],
+                                             byte(bg.r), byte(bg.g), byte(bg.b), byte(bg.a),
+                                             byte(fg.r), byte(fg.g), byte(fg.b),
+                                             kiv::gui::hover::BELOW);
+}
+
+BreadCrumbComponent::BreadCrumbComponent(const BreadCrumbComponent& other)
+    : Component(other),
+      rect(std::make_unique<RectComponent>(*other.rect)),
+      box(std::make_unique<BoxComponent>(*other.box)),
+      text(std::make_unique<TextComponent>(*other.text)),
+      click(std::make_unique<ClickComponent>(*other.click)),
+      hover(std::make_unique<HoverComponent>(*other.hover)) {}
+
+BreadCrumbComponent& BreadCrumbComponent::operator=(const BreadCrumbComponent& other) {
+    if (this == &other) return *this;
+    Component::operator=(other);
+    *text = *other.text;
+    *box = *other.box;
+    *rect = *other.rect;
+    *click = *other.click;
+    *hover = *other.hover;
+    return *this;
+}
+
+BreadCrumbComponent::~BreadCrumbComponent() {
+    hover.reset();
+    click.reset();
+    text.reset();
+    box.reset();
+    rect.reset();
+}
+
+void BreadCrumbComponent::configure() {
+    append_child(rect.get());
+    rect->append_child(box.get());
+    box->append_child(text.get());
+    rect->append_child(click.get());
+    rect->append_child(hover.get());
+}
+
+unsigned BreadCrumbComponent::get_width() const { return calc_text_width(text->get_text()); }

@@ -1,0 +1,37 @@
+#pragma once
+// One breadcrumb chip: "> key " on a small background, a click reports the key and a
+// tooltip shows a short label below it.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "gui/components/atoms/box/box_component.hpp"
+#include "gui/components/atoms/click/click_component.hpp"
+#include "gui/components/atoms/hover/hover_component.hpp"
+#include "gui/components/atoms/rect/rect_component.hpp"
+#include "gui/components/atoms/text/text_component.hpp"
+#include "gui/components/component.hpp"
+
+class BreadCrumbComponent : public Component {
+public:
+    // At (x, y) in its parent, background (r, g, b, a), text size S in (tr, tg, tb).
+    BreadCrumbComponent(kiv::gui::MOD mod, int x, int y, unsigned char r, unsigned char g,
+                        unsigned char b, unsigned char a, unsigned S, unsigned char tr,
+                        unsigned char tg, unsigned char tb, std::string key, std::string label,
+                        std::function<void(std::string)> on_click);
+    BreadCrumbComponent(const BreadCrumbComponent& other);
+    BreadCrumbComponent& operator=(const BreadCrumbComponent& other);
+    ~BreadCrumbComponent() override;
+
+    void configure() override;
+
+    // The chip's width: the estimate of its text.
+    unsigned get_width() const;
+
+private:
+    std::unique_ptr<RectComponent> rect;
+    std::unique_ptr<BoxComponent> box;
+    std::unique_ptr<TextComponent> text;
+    std::unique_ptr<ClickComponent> click;
+    std::unique_ptr<HoverComponent> hover;
+};

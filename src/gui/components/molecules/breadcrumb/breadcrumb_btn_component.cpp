@@ -1,0 +1,75 @@
+#include "gui/components/molecules/breadcrumb/breadcrumb_btn_component.hpp"
+
+#include "gui/components/organisms/dialog/calc_text_width.hpp"
+
+BreadcrumbBtnComponent::BreadcrumbBtnComponent(kiv::gui::MOD mod, unsigned char r, unsigned char g,
+                                               unsigned char b, unsigned char a, unsigned char br,
+                                               unsigned char bg, unsigned char bb, unsigned size,
+                                               unsigned char tr, unsigned char tg,
+                                               unsigned char tb,
+                                               std::pair<unsigned, std::string> item,
+                                               std::function<void(unsigned)> on_select,
+                                               unsigned margin)
+    : Component(mod, false), margin(margin), size(size) {
+    text = std::make_unique<TextComponent>(mod, false, item.second, size, tr, tg, tb);
+    const unsigned W = calc_text_width(text->get_text()) + size / 2;
+    const unsigned H = size * 4 / 3;
+    box = std::make_unique<BoxComponent>(mod, W, H, br, bg, bb, 255, kiv::gui::box::CENTER);
+    image = std::make_unique<ImageComponent>(mod, "button.png");
+    image->set_color(br, bg, bb);
+    rect = std::make_unique<RectComponent>(mod, 0, 0, W + margin, H + margin, r, g, b, a);
+    click = std::make_unique<ClickComponent>(
+        mod, [on_select = std::move(on_select), key = item.first]() { on_select(key); });
+}
+
+BreadcrumbBtnComponent::BreadcrumbBtnComponent(const BreadcrumbBtnComponent& other)
+    : Component(other),
+      rect(std::make_unique<RectComponent>(*other.rect)),
+      box(std::make_unique<BoxComponent>(*other.box)),
+      text(std::make_unique<TextComponent>(*other.text)),
+      image(std::make_unique<ImageComponent>(*other.image)),
+      click(std::make_unique<ClickComponent>(*other.click)),
+      margin(other.margin),
+      size(other.size) {}
+
+BreadcrumbBtnComponent& BreadcrumbBtnComponent::operator=(const BreadcrumbBtnComponent& other) {
+    if (this == &other) return *this;
+    Component::operator=(other);
+    *image = *other.image;
+    *text = *other.text;
+    *box = *other.box;
+    *rect = *other.rect;
+    *click = *other.click;
+    margin = other.margin;
+    size = other.size;
+    return *this;
+}
+
+BreadcrumbBtnComponent::~BreadcrumbBtnComponent() {
+    click.reset();
+    image.reset();
+    text.reset();
+    box.reset();
+    rect.reset();
+}
+
+void BreadcrumbBtnComponent::configure() {
+    append_child(rect.get());
+    rect->append_child(box.get());
+    box->append_child(image.get());
+    image->append_child(text.get());
+    // The whole rectangle, margin included, takes the click.
+    rect->append_child(click.get());
+}
+
+unsigned BreadcrumbBtnComponent::get_width() const {
+    return calc_text_width(text->get_text()) + size / 2 + margin;
+}
+
+unsigned BreadcrumbBtnComponent::get_height() const { return size * 4 / 3 + margin; }
+
+void BreadcrumbBtnComponent::set_position(int x, int y) {
+    auto* view = rect->get_view();
+    view->rel_x = x;
+    view->rel_y = y;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// One text button of a picker: the item's label on a tinted "button.png", inside a
+// rectangle that adds a margin around it. A click anywhere on the rectangle, margin
+// included, reports the item's key. Copies share their views, so moving one moves all.
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "gui/components/atoms/box/box_component.hpp"
+#include "gui/components/atoms/click/click_component.hpp"
+#include "gui/components/atoms/image/image_component.hpp"
+#include "gui/components/atoms/rect/rect_component.hpp"
+#include "gui/components/atoms/text/text_component.hpp"
+#include "gui/components/component.hpp"
+
+class BreadcrumbBtnComponent : public Component {
+  public:
+    // (r, g, b, a) colours the rectangle, (br, bg, bb) the button and its image, (tr, tg, tb)
+    // the label; item is (key, label).
+    BreadcrumbBtnComponent(kiv::gui::MOD mod, unsigned char r, unsigned char g, unsigned char b,
+                           unsigned char a, unsigned char br, unsigned char bg, unsigned char bb,
+                           unsigned size, unsigned char tr, unsigned char tg, unsigned char tb,
+                           std::pair<unsigned, std::string> item,
+                           std::function<void(unsigned)> on_select, unsigned margin);
+    BreadcrumbBtnComponent(const BreadcrumbBtnComponent& other);
+    BreadcrumbBtnComponent& operator=(const BreadcrumbBtnComponent& other);
+    ~BreadcrumbBtnComponent() override;
+
+    void configure() override;
+
+    // Outer size, margin included.
+    unsigned get_width() const;
+    unsigned get_height() const;
+    // Position relative to the button's parent.
+    void set_position(int x, int y);
+
+  private:
+    std::unique_ptr<RectComponent> rect;
+    std::unique_ptr<BoxComponent> box;
+    std::unique_ptr<TextComponent> text;
+    std::unique_ptr<ImageComponent> image;
+    std::unique_ptr<ClickComponent> click;
+    unsigned margin;
+    unsigned size;
+};

@@ -1,0 +1,49 @@
+#include "gui/components/molecules/breadcrumb/breadcrumbs_list_component.hpp"
+
+#include <vector>
+
+#include "gui/components/molecules/breadcrumb/breadcrumb_layout.hpp"
+#include "gui/components/organisms/dialog/calc_text_width.hpp"
+
+BreadcrumbsListComponent::BreadcrumbsListComponent(
+    kiv::gui::MOD mod, unsigned width, unsigned char r, unsigned char g, unsigned char b,
+    unsigned char a, unsigned S, unsigned char tr, unsigned char tg, unsigned char tb,
+    std::list<std::string> keys, std::string label, std::function<void(std::string)> on_click)
+    : Component(mod, false) {
+    // A chip is as wide as the estimate of its text, so the layout can be worked out first.
+    std::vector<std::uint32_t> widths;
+    widths.reserve(keys.size());
+    for (const auto& key : keys) widths.push_back(calc_text_width("> " + key + " ", S));
+    const auto positions = kiv::gui::breadcrumb::chip_positions(widths, width, S * 4 / 3);
+    std::size_t i = 0;
+    for (const auto& key : keys) {
+        breadcrumbs.emplace_back(mod, positions[i].x, positions[i].y, r, g, b, a, S, tr, tg, tb,
+                                 key, label, on_click);
+        ++i;
+    }
+    capture = std::make_unique<CaptureComponent>(mod, kiv::config::capture::OFF);
+}
+
+BreadcrumbsListComponent::BreadcrumbsListComponent(const BreadcrumbsListComponent& other)
+    : Component(other),
+      breadcrumbs(other.breadcrumbs),
+      capture(std::make_unique<CaptureComponent>(*other.capture)) {}
+
+BreadcrumbsListComponent& BreadcrumbsListComponent::operator=(
+    const BreadcrumbsListComponent& other) {
+    if (this == &other) return *this;
+    Component::operator=(other);
+    breadcrumbs = other.breadcrumbs;
+    *capture = *other.capture;
+    return *this;
+}
+
+BreadcrumbsListComponent::~BreadcrumbsListComponent() {
+    capture.reset();
+    breadcrumbs.clear();
+}
+
+void BreadcrumbsListComponent::configure() {
+    append_child(capture.get());
+    for (auto& chip : breadcrumbs) capture->append_dom(chip());
+}

@@ -1,0 +1,203 @@
+#include "gui/components/molecules/page_navigation/page_navigation_component.hpp"
+
+#include <iostream>
+#include <string>
+
+#include "gui/components/molecules/page_navigation/page_number.hpp"
+#include "gui/components/organisms/dialog/calc_text_width.hpp"
+#include "gui/theme.hpp"
+
+namespace {
+
+namespace pn = kiv::gui::page_navigation;
+
+unsigned char byte(unsigned value) { return static_cast<unsigned char>(value); }
+
+struct Previous {
+    std::function<void(unsigned int)> on_page;
+    unsigned int current_page;
+    void operator()() const {
+        if (current_page > 0) on_page(current_page - 1);
+    }
+};
+
+struct Next {
+    std::function<void(unsigned int)> on_page;
+    unsigned int current_page;
+    unsigned int last_page;
+    void operator()() const {
+        if (current_page < last_page) on_page(current_page + 1);
+    }
+};
+
+// Jumps to the page typed into the field, read at the moment of the click. A text that
+// names no page does nothing; one that holds no usable number also says why on standard
+// error, in the same words on every platform.
+struct Search {
+    std::function<void(unsigned int)> on_page;
+    // A copy of the field: it shares the field's text record and keeps it alive.
+    BoxTextComponent page_box;
+    unsigned int last_page;
+    void operator()() const {
+        const auto parsed = pn::parse_page_number(page_box.get_text()->text);
+        if (!parsed.value) {
+            std::cerr << parsed.error << '\n';
+            return;
+        }
+        if (const auto index = pn::page_index(*parsed.value, last_page)) on_page(*index);
+    }
+};
+
+std::unique_ptr<HoverComponent> tooltip(kiv::gui::MOD mod, const char* text) {
+    const kiv::gui::ClassicTheme theme;
+    const auto bg = theme.action_color;
+    const auto fg = theme.action_text_color;
+    return std::make_unique<HoverComponent>(mod, text, theme.font_sizes[1], byte(bg.r),
+                                            byte(bg.g), byte(bg.b), byte(bg.a), byte(fg.r),
+                                            byte(fg.g), byte(fg.b), kiv::gui::hover::RIGHT);
+}
+
+}  // namespace
+
+PageNavigationComponent::PageNavigationComponent(
+    kiv::gui::MOD mod, unsigned int last_page, unsigned int current_page, unsigned int size,
+    unsigned char r, unsigned char g, unsigned char b, unsigned char a, unsigned char icon_r,
+    unsigned char icon_g, unsigned char icon_b, unsigned char text_r, unsigned char text_g,
+    unsigned char text_b, std::function<void(unsigned int)> on_page)
+    : Component(mod, false), size(size) {
+    const kiv::gui::ClassicTheme theme;
+    const unsigned height = size * 4 / 3;
+
+    prev_rect = std::make_unique<RectComponent>(mod, 0, 0, height, height, r, g, b, a);
+    prev_image = std::make_unique<ImageComponent>(mod, "prev_page_navigation.png");
+    prev_image->set_color(icon_r, icon_g, icon_b);
+    prev_click = std::make_unique<ClickComponent>(mod, Previous{on_page, current_page});
+    prev_hover = tooltip(mod, "前へ");
+
+    label_text = std::make_unique<TextComponent>(
+        mod, false,
+        "頁：" + std::to_string(std::uint64_t{current_page} + 1) + "/" +
+            std::to_string(std::uint64_t{last_page} + 1),
+        size, text_r, text_g, text_b);
+    const unsigned max_text_width = calc_text_width(label_text->get_text());
+    const auto geo = pn::geometry(size, max_text_width, last_page);
+    label_rect = std::make_unique<RectComponent>(mod, static_cast<int>(2 * height), 0,
+                                                 max_text_width, height, r, g, b, a);
+
+    next_rect = std::make_unique<RectComponent>(mod, static_cast<int>(3 * height + max_text_width),
+                                                0, height, height, r, g, b, a);
+    next_image = std::make_unique<ImageComponent>(mod, "next_page_navigation.png");
+    next_image->set_color(icon_r, icon_g, icon_b);
+    next_click = std::make_unique<ClickComponent>(mod, Next{on_page, current_page, last_page});
+    next_hover = tooltip(mod, "次へ");
+
+    const auto light = theme.light_color;
+    const auto dark = theme.text_color;
+    page_box = std::make_unique<BoxTextComponent>(
+        mod, geo.page_width, height, byte(light.r), byte(light.g), byte(light.b), byte(light.a),
+        kiv::gui::box::MIDDLE_RIGHT, true, std::to_string(std::uint64_t{current_page} + 1), size,
+        byte(dark.r), byte(dark.g), byte(dark.b));
+
+    search_image = std::make_unique<BoxImageComponent>(mod, height, height, r, g, b, a,
+                                                       kiv::gui::box::MIDDLE_LEFT, "search.png");
+    search_image->set_color(icon_r, icon_g, icon_b);
+    search_click = std::make_unique<ClickComponent>(mod, Search{on_page, *page_box, last_page});
+    search_hover = tooltip(mod, "検索");
+
+    bar_box = std::make_unique<BoxComponent>(mod, geo.bar_width, height, r, r, r, r,
+                                             kiv::gui::box::CENTER);
+    nav_box = std::make_unique<BoxComponent>(mod, geo.nav_width, height, r, r, r, r,
+                                             kiv::gui::box::MIDDLE_LEFT);
+    search_box = std::make_unique<BoxComponent>(mod, height, height, r, r, r, r,
+                                                kiv::gui::box::MIDDLE_RIGHT);
+}
+
+PageNavigationComponent::PageNavigationComponent(const PageNavigationComponent& other)
+    : Component(other),
+      size(other.size),
+      prev_rect(std::make_unique<RectComponent>(*other.prev_rect)),
+      prev_image(std::make_unique<ImageComponent>(*other.prev_image)),
+      prev_click(std::make_unique<ClickComponent>(*other.prev_click)),
+      prev_hover(std::make_unique<HoverComponent>(*other.prev_hover)),
+      next_rect(std::make_unique<RectComponent>(*other.next_rect)),
+      next_image(std::make_unique<ImageComponent>(*other.next_image)),
+      next_click(std::make_unique<ClickComponent>(*other.next_click)),
+      next_hover(std::make_unique<HoverComponent>(*other.next_hover)),
+      label_rect(std::make_unique<RectComponent>(*other.label_rect)),
+      label_text(std::make_unique<TextComponent>(*other.label_text)),
+      page_box(std::make_unique<BoxTextComponent>(*other.page_box)),
+      search_image(std::make_unique<BoxImageComponent>(*other.search_image)),
+      search_click(std::make_unique<ClickComponent>(*other.search_click)),
+      search_hover(std::make_unique<HoverComponent>(*other.search_hover)),
+      bar_box(std::make_unique<BoxComponent>(*other.bar_box)),
+      nav_box(std::make_unique<BoxComponent>(*other.nav_box)),
+      search_box(std::make_unique<BoxComponent>(*other.search_box)) {}
+
+PageNavigationComponent& PageNavigationComponent::operator=(const PageNavigationComponent& other) {
+    if (this == &other) return *this;
+    Component::operator=(other);
+    *prev_rect = *other.prev_rect;
+    *prev_image = *other.prev_image;
+    *prev_click = *other.prev_click;
+    *prev_hover = *other.prev_hover;
+    *next_rect = *other.next_rect;
+    *next_image = *other.next_image;
+    *next_click = *other.next_click;
+    *next_hover = *other.next_hover;
+    *label_rect = *other.label_rect;
+    *label_text = *other.label_text;
+    *page_box = *other.page_box;
+    *search_image = *other.search_image;
+    *search_click = *other.search_click;
+    *search_hover = *other.search_hover;
+    *bar_box = *other.bar_box;
+    *nav_box = *other.nav_box;
+    *search_box = *other.search_box;
+    size = other.size;
+    return *this;
+}
+
+PageNavigationComponent::~PageNavigationComponent() {
+    search_box.reset();
+    nav_box.reset();
+    bar_box.reset();
+    search_hover.reset();
+    search_click.reset();
+    search_image.reset();
+    page_box.reset();
+    label_text.reset();
+    label_rect.reset();
+    next_hover.reset();
+    next_click.reset();
+    next_image.reset();
+    next_rect.reset();
+    prev_hover.reset();
+    prev_click.reset();
+    prev_image.reset();
+    prev_rect.reset();
+}
+
+void PageNavigationComponent::configure() {
+    append_child(bar_box.get());
+    bar_box->append_child(nav_box.get());
+    bar_box->append_child(search_box.get());
+
+    nav_box->append_child(prev_rect.get());
+    prev_rect->append_child(prev_image.get());
+    prev_rect->append_child(prev_click.get());
+    prev_rect->append_child(prev_hover.get());
+
+    nav_box->append_child(next_rect.get());
+    next_rect->append_child(next_image.get());
+    next_rect->append_child(next_click.get());
+    next_rect->append_child(next_hover.get());
+
+    nav_box->append_child(label_rect.get());
+    label_rect->append_child(label_text.get());
+
+    nav_box->append_child(page_box.get());
+
+    search_box->append_child(search_image.get());
+    search_box->append_child(search_click.get());
+    search_box->append_child(search_hover.get());
+}

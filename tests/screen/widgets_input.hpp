@@ -1,0 +1,34 @@
+#pragma once
+// Input into any window of a screen test, not only the main one (dialogs and pickers
+// open windows of their own).
+#include <SDL3/SDL.h>
+
+#include <string>
+
+#include "harness.hpp"
+
+namespace kiv::screen {
+
+inline void mouse_event_in(Harness& h, const std::string& window, Uint32 type, int x, int y) {
+    SDL_Window* sdl = h.sdl_window(window);
+    if (sdl == nullptr) throw std::runtime_error("window not open: " + window);
+    SDL_Event event{};
+    event.type = type;
+    event.button.windowID = SDL_GetWindowID(sdl);
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.down = type == SDL_EVENT_MOUSE_BUTTON_DOWN;
+    event.button.clicks = 1;
+    event.button.x = static_cast<float>(x);
+    event.button.y = static_cast<float>(y);
+    h.push(event);
+}
+
+// Press, one frame, release, one frame, in the named window.
+inline void click_in(Harness& h, const std::string& window, int x, int y) {
+    mouse_event_in(h, window, SDL_EVENT_MOUSE_BUTTON_DOWN, x, y);
+    h.step();
+    mouse_event_in(h, window, SDL_EVENT_MOUSE_BUTTON_UP, x, y);
+    h.step();
+}
+
+}  // namespace kiv::screen
