@@ -14,6 +14,7 @@
 #include "gui/components/molecules/form/form_item_component.hpp"
 #include "gui/components/molecules/form/form_selectbox_component.hpp"
 #include "gui/components/molecules/form/form_text_component.hpp"
+#include "gui/components/organisms/calender/calender_input_component.hpp"
 #include "gui_fakes.hpp"
 
 namespace {
@@ -140,4 +141,26 @@ TEST(FormRows, FiltersRefuseAWidthThatLeavesNoRoomBesideTheButton) {
                 << row.name << " w=" << w;
         }
     }
+}
+
+TEST(FormRows, DateInputMustLeaveRoomForItsButton) {
+    kiv::test::Services services;
+    int factory_calls = 0;
+    const CalenderPickerWindowComponent::Factory factory =
+        [&](CalenderPickerWindowComponent::DateCallback, std::chrono::year_month_day) {
+            ++factory_calls;
+            return CalenderPickerWindowComponent::Opener([] {});
+        };
+    const auto build = [&](unsigned w) {
+        return build_report(
+            [&](kiv::gui::MOD mod, unsigned width, unsigned, unsigned) {
+                CalenderInputComponent(mod, width, 29, 200, 200, 200, 255, box::CENTER,
+                                       std::chrono::year{2025} / 4 / 1, 22, 0, 0, 0, factory);
+            },
+            services.mod, w, 0, 0);
+    };
+    EXPECT_EQ(build(22), "");
+    EXPECT_EQ(factory_calls, 1);
+    EXPECT_TRUE(ends_with(build(21), "[CHECK BOOLEAN] FALSE: [CALENDER INPUT] w < size"));
+    EXPECT_EQ(factory_calls, 1);
 }
