@@ -25,7 +25,8 @@ TEST(BoxAtom, NineAnchorsPlaceBoxesOfOddSizes) {
     std::vector<std::shared_ptr<BoxComponent>> boxes;
     h.set_root(
         [&](kiv::gui::MOD mod) {
-            auto parent = std::make_shared<BoxComponent>(mod, 301, 201, 80, 80, 80, 255, box::CENTER);
+            auto parent =
+                std::make_shared<BoxComponent>(mod, 301, 201, 80, 80, 80, 255, box::CENTER);
             for (int pos = 0; pos < 9; ++pos) {
                 boxes.push_back(std::make_shared<BoxComponent>(mod, 51, 31, 200, 40 + 20 * pos, 40,
                                                                255, static_cast<box::POS>(pos)));
@@ -71,10 +72,10 @@ TEST(TextAtom, JapaneseTextInTheShippedFontWrapsAtItsWidth) {
             label = std::make_shared<BoxTextComponent>(
                 mod, 600, theme.table_row_h, 255, 255, 255, 255, box::TOP_LEFT, false,
                 "勘定科目 仕訳 摘要", theme.font_sizes[1], 0, 0, 0);
-            paragraph_box = std::make_shared<BoxComponent>(mod, 200, 150, 255, 255, 255, 255,
-                                                           box::BOTTOM_LEFT);
-            paragraph = std::make_shared<TextComponent>(mod, false, japanese, theme.font_sizes[2],
-                                                        0, 0, 0);
+            paragraph_box =
+                std::make_shared<BoxComponent>(mod, 200, 150, 255, 255, 255, 255, box::BOTTOM_LEFT);
+            paragraph =
+                std::make_shared<TextComponent>(mod, false, japanese, theme.font_sizes[2], 0, 0, 0);
             return ChildGenerator(Scene(mod, [&](Scene& s) {
                 s.append_child(label.get());
                 s.append_child(paragraph_box.get());
@@ -102,8 +103,8 @@ TEST(TextAtom, MaskedTextShowsOneStarPerByte) {
         [&](kiv::gui::MOD mod) {
             masked = std::make_shared<BoxTextComponent>(mod, 300, 24, 255, 255, 255, 255,
                                                         box::TOP_LEFT, false, "あい", 22, 0, 0, 0);
-            stars = std::make_shared<BoxTextComponent>(mod, 300, 24, 255, 255, 255, 255,
-                                                       box::BOTTOM_LEFT, false, "******", 22, 0, 0, 0);
+            stars = std::make_shared<BoxTextComponent>(
+                mod, 300, 24, 255, 255, 255, 255, box::BOTTOM_LEFT, false, "******", 22, 0, 0, 0);
             return ChildGenerator(Scene(mod, [&](Scene& s) {
                 s.append_child(masked.get());
                 s.append_child(stars.get());
@@ -141,8 +142,8 @@ TEST(ClickAtom, RunsItsActionOncePerPressInsideItsBoxOnly) {
         int x, y;
         int expected;
     };
-    const Case cases[] = {{160, 120, 1}, {100, 100, 1}, {220, 140, 1}, {99, 120, 0},
-                          {160, 141, 0}, {10, 10, 0}};
+    const Case cases[] = {{160, 120, 1}, {100, 100, 1}, {220, 140, 1},
+                          {99, 120, 0},  {160, 141, 0}, {10, 10, 0}};
     for (const auto& c : cases) {
         clicks = 0;
         h.click(c.x, c.y);
@@ -181,14 +182,37 @@ TEST(TextEntryOnScreen, FocusOnPressThenPushedInputByTheRules) {
     const EntryCase cases[] = {
         {"typing appends", "ab", {{K::TEXT, "c"}}, "abc", 3, ""},
         {"japanese commit", "", {{K::TEXT, "仕訳"}}, "仕訳", 6, ""},
-        {"backspace one code point", "", {{K::TEXT, a}, {K::TEXT, "b"}, {K::KEY, "", 0, 0, SDLK_BACKSPACE}, {K::KEY, "", 0, 0, SDLK_BACKSPACE}}, "", 0, ""},
+        {"backspace one code point",
+         "",
+         {{K::TEXT, a},
+          {K::TEXT, "b"},
+          {K::KEY, "", 0, 0, SDLK_BACKSPACE},
+          {K::KEY, "", 0, 0, SDLK_BACKSPACE}},
+         "",
+         0,
+         ""},
         {"backspace after kana+b", a + "b", {{K::KEY, "", 0, 0, SDLK_BACKSPACE}}, a, 3, ""},
-        {"left then insert", "a" + a + "b", {{K::KEY, "", 0, 0, SDLK_LEFT}, {K::KEY, "", 0, 0, SDLK_LEFT}, {K::TEXT, "x"}}, "ax" + a + "b", 2, ""},
+        {"left then insert",
+         "a" + a + "b",
+         {{K::KEY, "", 0, 0, SDLK_LEFT}, {K::KEY, "", 0, 0, SDLK_LEFT}, {K::TEXT, "x"}},
+         "ax" + a + "b",
+         2,
+         ""},
         {"right at the end stays", "ab", {{K::KEY, "", 0, 0, SDLK_RIGHT}}, "ab", 2, ""},
         {"composition shown", "ab", {{K::EDIT, "かな", 2, 0}}, "ab", 2, "かな"},
-        {"commit replaces composition", "ab", {{K::EDIT, "か", 1, 0}, {K::TEXT, "蚊"}}, "ab蚊", 5, ""},
+        {"commit replaces composition",
+         "ab",
+         {{K::EDIT, "か", 1, 0}, {K::TEXT, "蚊"}},
+         "ab蚊",
+         5,
+         ""},
         {"space dropped", "ab", {{K::TEXT, " "}}, "ab", 2, ""},
-        {"press elsewhere drops focus", "ab", {{K::EDIT, "か", 1, 0}, {K::PRESS}, {K::TEXT, "x"}}, "ab", -1, ""},
+        {"press elsewhere drops focus",
+         "ab",
+         {{K::EDIT, "か", 1, 0}, {K::PRESS}, {K::TEXT, "x"}},
+         "ab",
+         -1,
+         ""},
     };
     for (const auto& c : cases) {
         Harness h;
@@ -197,11 +221,10 @@ TEST(TextEntryOnScreen, FocusOnPressThenPushedInputByTheRules) {
         std::shared_ptr<ClickComponent> other_click;
         h.set_root(
             [&](kiv::gui::MOD mod) {
-                field = std::make_shared<BoxTextComponent>(mod, 300, 30, 255, 255, 255, 255,
-                                                           box::TOP_LEFT, true, c.initial, 22, 0,
-                                                           0, 0);
-                other = std::make_shared<BoxComponent>(mod, 50, 50, 90, 90, 90, 255,
-                                                       box::BOTTOM_RIGHT);
+                field = std::make_shared<BoxTextComponent>(
+                    mod, 300, 30, 255, 255, 255, 255, box::TOP_LEFT, true, c.initial, 22, 0, 0, 0);
+                other =
+                    std::make_shared<BoxComponent>(mod, 50, 50, 90, 90, 90, 255, box::BOTTOM_RIGHT);
                 other_click = std::make_shared<ClickComponent>(mod, [] {});
                 return ChildGenerator(Scene(mod, [&](Scene& s) {
                     s.append_child(field.get());
@@ -215,10 +238,18 @@ TEST(TextEntryOnScreen, FocusOnPressThenPushedInputByTheRules) {
         ASSERT_EQ(field->get_text()->caret, static_cast<std::int32_t>(c.initial.size())) << c.name;
         for (const auto& s : c.steps) {
             switch (s.kind) {
-                case K::TEXT: h.text(s.text); break;
-                case K::EDIT: h.editing(s.text, s.start, s.length); break;
-                case K::KEY: h.key(s.key); break;
-                case K::PRESS: h.click(375, 175); break;
+                case K::TEXT:
+                    h.text(s.text);
+                    break;
+                case K::EDIT:
+                    h.editing(s.text, s.start, s.length);
+                    break;
+                case K::KEY:
+                    h.key(s.key);
+                    break;
+                case K::PRESS:
+                    h.click(375, 175);
+                    break;
             }
             h.step();
         }
@@ -250,4 +281,31 @@ TEST(TextEntryOnScreen, CaretAndCompositionAreDrawn) {
     EXPECT_GT(inked(h, text->x + 3 * 22, text->y, 400 - 3 * 22, 22, white), 100);
     EXPECT_GT(inked(h, text->x, text->y, 400, 22, white), unfocused);
     h.screenshot("atoms_text_composition.png");
+}
+
+TEST(TextAtom, ATextDestroyedWhileFocusedIsNeverTouchedAndItsTextureGoesOnce) {
+    Harness h;
+    std::shared_ptr<BoxTextComponent> field;
+    h.set_root(
+        [&](kiv::gui::MOD mod) {
+            field = std::make_shared<BoxTextComponent>(mod, 300, 30, 255, 255, 255, 255,
+                                                       box::TOP_LEFT, true, "仕訳", 22, 0, 0, 0);
+            return ChildGenerator(Scene(mod, [&field](Scene& s) {
+                if (field) s.append_child(field.get());
+            }));
+        },
+        400, 100);
+    h.step();
+    h.click(20, 15);
+    ASSERT_EQ(field->get_text()->caret, 6);
+    const std::string texture_key = h.main_window() + field->get_text()->id;
+    EXPECT_TRUE(h.engine().textures.contains(texture_key));
+
+    field.reset();  // the focused text goes with every copy of its component
+    h.text("x");
+    h.key(SDLK_BACKSPACE);
+    h.step(2);
+    EXPECT_EQ(h.handler().getFocusNode(), nullptr);
+    // its texture went with it, and only once
+    EXPECT_FALSE(h.engine().textures.contains(texture_key));
 }

@@ -10,7 +10,7 @@
 namespace kiv::screen {
 
 class Scene : public Component {
-public:
+  public:
     using Build = std::function<void(Scene&)>;
     Scene(kiv::gui::MOD mod, Build build) : Component(mod, false), build_(std::move(build)) {}
     Scene(const Scene& other) = default;
@@ -18,7 +18,7 @@ public:
 
     void configure() override { build_(*this); }
 
-private:
+  private:
     Build build_;
 };
 

@@ -7,7 +7,9 @@ namespace kiv::gui::text_display {
 namespace {
 constexpr const char* caret_mark = "|";
 
-std::string stars(const std::string& text) { return std::string(text.size(), '*'); }
+std::string stars(const std::string& text) {
+    return std::string(text.size(), '*');
+}
 
 // A caret that an owner left beyond a replaced text is shown at the nearest boundary.
 std::size_t insertion_point(const std::string& text, std::int32_t caret) {
@@ -15,8 +17,8 @@ std::size_t insertion_point(const std::string& text, std::int32_t caret) {
 }
 }  // namespace
 
-std::string for_screen(const std::string& text, const std::string& composition,
-                       std::int32_t caret, bool masked) {
+std::string for_screen(const std::string& text, const std::string& composition, std::int32_t caret,
+                       bool masked) {
     if (masked) return stars(text);
     std::string shown = text;
     if (caret >= 0) shown.insert(insertion_point(text, caret), composition + caret_mark);

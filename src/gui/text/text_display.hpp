@@ -9,8 +9,8 @@ namespace kiv::gui::text_display {
 
 // On screen: the composition followed by the caret mark "|" at the caret while the text
 // has one (caret >= 0); masked text shows only its "*"s. Empty means nothing to draw.
-std::string for_screen(const std::string& text, const std::string& composition,
-                       std::int32_t caret, bool masked);
+std::string for_screen(const std::string& text, const std::string& composition, std::int32_t caret,
+                       bool masked);
 
 // Into a capture: the caret mark stands inside the composition before the character at
 // index start + length (after its end when there is none); an unfocused empty text shows

@@ -6,7 +6,9 @@ namespace {
 unsigned char at(const std::string& text, std::int32_t index) {
     return static_cast<unsigned char>(text[static_cast<std::size_t>(index)]);
 }
-std::int32_t length(const std::string& text) { return static_cast<std::int32_t>(text.size()); }
+std::int32_t length(const std::string& text) {
+    return static_cast<std::int32_t>(text.size());
+}
 }  // namespace
 
 std::int32_t clamp_caret(const std::string& text, std::int32_t caret) {

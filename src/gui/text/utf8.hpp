@@ -6,7 +6,9 @@
 
 namespace kiv::gui::utf8 {
 
-inline bool is_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+inline bool is_continuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 // The nearest character boundary at or before `caret`, within 0 and the byte length.
 // An owner may replace the text under a caret; this puts the caret back on the text.

@@ -14,7 +14,8 @@ struct DispatchFcUpdateBoxProps {
     template <class T>
     void operator()(T* view) const {
         const InheritedProps& parent = dom->getInheritedProps();
-        if (const auto offset = box::place(pos, parent.w, parent.h, view->w, view->h, view->scale)) {
+        if (const auto offset =
+                box::place(pos, parent.w, parent.h, view->w, view->h, view->scale)) {
             view->rel_x = offset->rel_x;
             view->rel_y = offset->rel_y;
         }

@@ -25,7 +25,8 @@ struct DispatchFcUpdateTdProps {
             "include/gui/dispatcher/functions/dispatch_fc_update_td_props", 23,
             "[DISPATCH] td_width_vec(" + std::to_string(view->td_width_vec.size()) +
                 ") <= node_number(" + std::to_string(column) + ")");
-        view->rel_x = static_cast<std::int32_t>(table_layout::sum_widths(view->td_width_vec, column));
+        view->rel_x =
+            static_cast<std::int32_t>(table_layout::sum_widths(view->td_width_vec, column));
         view->w = view->td_width_vec[column];
         context.tr_height = view->tr_height;
         context.td_width_vec = view->td_width_vec;

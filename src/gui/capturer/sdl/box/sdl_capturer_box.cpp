@@ -5,25 +5,25 @@
 
 namespace kiv::gui::sdl {
 
-void paintFilledRect(SDL_Engine* engine, kiv::gui::View<std::nullptr_t>* view,
-                     const char* source) {
+void paintFilledRect(SDL_Engine* engine, kiv::gui::View<std::nullptr_t>* view, const char* source) {
     SDL_Capture* capture = captureOf(engine, *view);
     if (capture == nullptr) return;
-    queuePaint(*capture, view,
-               [x = view->x, y = view->y, w = view->w, h = view->h, r = view->r, g = view->g,
-                b = view->b, a = view->a, source](SDL_Surface* surface, SDL_Rect area) {
-                   SurfaceHandle fill(
-                       SDL_CreateSurface(static_cast<int>(w), static_cast<int>(h), surface->format));
-                   kiv::assert::check_pointer(fill.get(), source, __LINE__, SDL_GetError());
-                   const SDL_PixelFormatDetails* details = SDL_GetPixelFormatDetails(fill->format);
-                   kiv::assert::check_pointer(details, source, __LINE__, SDL_GetError());
-                   kiv::assert::check_boolean(
-                       SDL_FillSurfaceRect(fill.get(), nullptr, SDL_MapRGBA(details, nullptr, r, g, b, a)),
-                       source, __LINE__, SDL_GetError());
-                   SDL_Rect to = onSurface(x, y, w, h, area);
-                   kiv::assert::check_boolean(SDL_BlitSurface(fill.get(), nullptr, surface, &to),
-                                              source, __LINE__, SDL_GetError());
-               });
+    queuePaint(
+        *capture, view,
+        [x = view->x, y = view->y, w = view->w, h = view->h, r = view->r, g = view->g, b = view->b,
+         a = view->a, source](SDL_Surface* surface, SDL_Rect area) {
+            SurfaceHandle fill(
+                SDL_CreateSurface(static_cast<int>(w), static_cast<int>(h), surface->format));
+            kiv::assert::check_pointer(fill.get(), source, __LINE__, SDL_GetError());
+            const SDL_PixelFormatDetails* details = SDL_GetPixelFormatDetails(fill->format);
+            kiv::assert::check_pointer(details, source, __LINE__, SDL_GetError());
+            kiv::assert::check_boolean(
+                SDL_FillSurfaceRect(fill.get(), nullptr, SDL_MapRGBA(details, nullptr, r, g, b, a)),
+                source, __LINE__, SDL_GetError());
+            SDL_Rect to = onSurface(x, y, w, h, area);
+            kiv::assert::check_boolean(SDL_BlitSurface(fill.get(), nullptr, surface, &to), source,
+                                       __LINE__, SDL_GetError());
+        });
 }
 
 void SDL_CapturerBox::operator()(kiv::gui::View<std::nullptr_t>* view) const {

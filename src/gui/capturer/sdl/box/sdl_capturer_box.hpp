@@ -10,15 +10,14 @@ class SDL_Engine;
 namespace kiv::gui::sdl {
 
 // The paint task of a filled rectangle; `source` names the capturer in its checks.
-void paintFilledRect(SDL_Engine* engine, kiv::gui::View<std::nullptr_t>* view,
-                     const char* source);
+void paintFilledRect(SDL_Engine* engine, kiv::gui::View<std::nullptr_t>* view, const char* source);
 
 class SDL_CapturerBox {
-public:
+  public:
     explicit SDL_CapturerBox(SDL_Engine* engine) : engine(engine) {}
     void operator()(kiv::gui::View<std::nullptr_t>* view) const;
 
-private:
+  private:
     SDL_Engine* engine;  // not owned
 };
 

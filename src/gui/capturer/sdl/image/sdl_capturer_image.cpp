@@ -23,9 +23,9 @@ void SDL_CapturerImage::operator()(kiv::gui::Image<std::nullptr_t>* view) const 
                    kiv::assert::check_boolean(SDL_SetSurfaceColorMod(copy.get(), r, g, b), source,
                                               __LINE__, SDL_GetError());
                    SDL_Rect to = onSurface(x, y, w, h, area);
-                   kiv::assert::check_boolean(
-                       SDL_BlitSurfaceScaled(copy.get(), nullptr, surface, &to, SDL_SCALEMODE_LINEAR),
-                       source, __LINE__, SDL_GetError());
+                   kiv::assert::check_boolean(SDL_BlitSurfaceScaled(copy.get(), nullptr, surface,
+                                                                    &to, SDL_SCALEMODE_LINEAR),
+                                              source, __LINE__, SDL_GetError());
                });
 }
 

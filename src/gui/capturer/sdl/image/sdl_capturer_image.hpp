@@ -10,11 +10,11 @@ class SDL_Engine;
 namespace kiv::gui::sdl {
 
 class SDL_CapturerImage {
-public:
+  public:
     explicit SDL_CapturerImage(SDL_Engine* engine) : engine(engine) {}
     void operator()(kiv::gui::Image<std::nullptr_t>* view) const;
 
-private:
+  private:
     SDL_Engine* engine;  // not owned
 };
 

@@ -9,11 +9,11 @@ class SDL_Engine;
 namespace kiv::gui::sdl {
 
 class SDL_CapturerRect {
-public:
+  public:
     explicit SDL_CapturerRect(SDL_Engine* engine) : engine(engine) {}
     void operator()(kiv::gui::View<std::nullptr_t>* view) const;
 
-private:
+  private:
     SDL_Engine* engine;  // not owned
 };
 

@@ -47,10 +47,10 @@ struct TextPaint {
             kiv::assert::check_boolean(
                 SDL_FillSurfaceRect(strip.get(), nullptr, SDL_MapRGB(details, nullptr, r, g, b)),
                 source, __LINE__, SDL_GetError());
-            // The whole line is red while the input method composes. Glyphs come out fully
-            // opaque: the font library scales their coverage by the colour's alpha.
-            const SDL_Color colour = composition.empty() ? SDL_Color{text_r, text_g, text_b, 255}
-                                                         : SDL_Color{255, 0, 0, 255};
+            // The whole line is red while the input method composes. Alpha 0: the font
+            // library then draws the glyphs fully opaque.
+            const SDL_Color colour = composition.empty() ? SDL_Color{text_r, text_g, text_b, 0}
+                                                         : SDL_Color{255, 0, 0, 0};
             glyphs.reset(TTF_RenderText_Blended_Wrapped(font, shown.c_str(), shown.size(), colour,
                                                         static_cast<int>(w)));
             kiv::assert::check_pointer(glyphs.get(), source, __LINE__,

@@ -13,11 +13,11 @@ class SDL_Engine;
 namespace kiv::gui::sdl {
 
 class SDL_CapturerText {
-public:
+  public:
     explicit SDL_CapturerText(SDL_Engine* engine) : engine(engine) {}
     void operator()(kiv::gui::Text<std::nullptr_t>* view) const;
 
-private:
+  private:
     SDL_Engine* engine;  // not owned
 };
 

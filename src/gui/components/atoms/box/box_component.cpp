@@ -7,9 +7,9 @@
 BoxComponent::BoxComponent(kiv::gui::MOD mod, unsigned int w, unsigned int h,
                            kiv::gui::box::POS pos)
     : Component(mod, false), view(std::make_shared<kiv::gui::View<std::nullptr_t>>()), pos(pos) {
-    dom->addDispatcher(kiv::gui::VIEW_PROPS,
-                       kiv::gui::makeDispatcher(view.get(),
-                                                kiv::gui::DispatchFcUpdateBoxProps{dom.get(), pos}));
+    dom->addDispatcher(
+        kiv::gui::VIEW_PROPS,
+        kiv::gui::makeDispatcher(view.get(), kiv::gui::DispatchFcUpdateBoxProps{dom.get(), pos}));
     context->addDrawer(view.get(), this->mod.drawer->box());
     context->addCapturer(view.get(), this->mod.capturer->box());
     view->inherit_w = false;

@@ -11,7 +11,7 @@
 #include "gui/view/view.hpp"
 
 class BoxComponent : public Component {
-public:
+  public:
     // Takes its parent's colour every frame.
     BoxComponent(kiv::gui::MOD mod, unsigned int w, unsigned int h, kiv::gui::box::POS pos);
     BoxComponent(kiv::gui::MOD mod, unsigned int w, unsigned int h, unsigned char r,
@@ -26,7 +26,7 @@ public:
     // Paint the box (and what lies in it) into its capture again.
     void recapture() { Component::recapture(); }
 
-private:
+  private:
     std::shared_ptr<kiv::gui::View<std::nullptr_t>> view;
     kiv::gui::box::POS pos;
 };

@@ -4,8 +4,8 @@ BoxImageComponent::BoxImageComponent(kiv::gui::MOD mod, unsigned int w, unsigned
                                      unsigned char r, unsigned char g, unsigned char b,
                                      unsigned char a, kiv::gui::box::POS pos, unsigned int w2,
                                      unsigned int h2, unsigned char r2, unsigned char g2,
-                                     unsigned char b2, unsigned char a2,
-                                     kiv::gui::box::POS pos2, std::string file)
+                                     unsigned char b2, unsigned char a2, kiv::gui::box::POS pos2,
+                                     std::string file)
     : Component(mod, false),
       outer_box(std::make_unique<BoxComponent>(mod, w, h, r, g, b, a, pos)),
       inner_box(std::make_unique<BoxComponent>(mod, w2, h2, r2, g2, b2, a2, pos2)),

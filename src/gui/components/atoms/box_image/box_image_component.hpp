@@ -12,7 +12,7 @@
 #include "gui/components/component.hpp"
 
 class BoxImageComponent : public Component {
-public:
+  public:
     BoxImageComponent(kiv::gui::MOD mod, unsigned int w, unsigned int h, unsigned char r,
                       unsigned char g, unsigned char b, unsigned char a, kiv::gui::box::POS pos,
                       unsigned int w2, unsigned int h2, unsigned char r2, unsigned char g2,
@@ -38,7 +38,7 @@ public:
     void set_position(std::int32_t x, std::int32_t y) { image->set_position(x, y); }
     void recapture() { outer_box->recapture(); }
 
-private:
+  private:
     std::unique_ptr<BoxComponent> outer_box;
     std::unique_ptr<BoxComponent> inner_box;
     std::unique_ptr<ImageComponent> image;

@@ -7,7 +7,7 @@
 #include "gui/components/component.hpp"
 
 class BoxItemComponent : public Component {
-public:
+  public:
     BoxItemComponent(kiv::gui::MOD mod, unsigned int w, unsigned int h, unsigned char r,
                      unsigned char g, unsigned char b, unsigned char a, kiv::gui::box::POS pos,
                      std::function<std::weak_ptr<kiv::gui::DOM>()> item);
@@ -22,7 +22,7 @@ public:
     void append_dom(std::weak_ptr<kiv::gui::DOM> node) { box->append_dom(std::move(node)); }
     void recapture() { box->recapture(); }
 
-private:
+  private:
     std::unique_ptr<BoxComponent> box;
     std::function<std::weak_ptr<kiv::gui::DOM>()> item;
 };

@@ -12,8 +12,7 @@ BoxTextComponent::BoxTextComponent(kiv::gui::MOD mod, unsigned int w, unsigned i
     const unsigned int box_height = std::max(h, size);
     this->text = std::make_unique<TextComponent>(mod, editable, std::move(text), size, text_r,
                                                  text_g, text_b);
-    inner_box =
-        std::make_unique<BoxComponent>(mod, w, size, r, g, b, a, kiv::gui::box::CENTER);
+    inner_box = std::make_unique<BoxComponent>(mod, w, size, r, g, b, a, kiv::gui::box::CENTER);
     outer_box = std::make_unique<BoxComponent>(mod, w, box_height, r, g, b, a, pos);
 }
 

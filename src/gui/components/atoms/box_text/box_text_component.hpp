@@ -11,7 +11,7 @@
 #include "gui/components/component.hpp"
 
 class BoxTextComponent : public Component {
-public:
+  public:
     BoxTextComponent(kiv::gui::MOD mod, unsigned int w, unsigned int h, unsigned char r,
                      unsigned char g, unsigned char b, unsigned char a, kiv::gui::box::POS pos,
                      bool editable, std::string text, unsigned int size, unsigned char text_r,
@@ -32,7 +32,7 @@ public:
     void append(std::weak_ptr<kiv::gui::DOM> node) { inner_box->append_dom(std::move(node)); }
     void recapture() { outer_box->recapture(); }
 
-private:
+  private:
     std::unique_ptr<TextComponent> text;
     std::unique_ptr<BoxComponent> inner_box;
     std::unique_ptr<BoxComponent> outer_box;

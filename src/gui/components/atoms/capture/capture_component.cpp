@@ -20,10 +20,11 @@ struct QueueCaptureForDestruction {
 }  // namespace
 
 CaptureComponent::CaptureComponent(kiv::gui::MOD mod, kiv::config::capture::MODE mode)
-    : Component(mod, false), view(std::make_unique<CaptureView>().release(), QueueCaptureForDestruction{mod}) {
-    dom->addDispatcher(kiv::gui::VIEW_PROPS,
-                       kiv::gui::makeDispatcher(view.get(),
-                                                kiv::gui::DispatchFcUpdateCaptureProps{dom.get()}));
+    : Component(mod, false),
+      view(std::make_unique<CaptureView>().release(), QueueCaptureForDestruction{mod}) {
+    dom->addDispatcher(
+        kiv::gui::VIEW_PROPS,
+        kiv::gui::makeDispatcher(view.get(), kiv::gui::DispatchFcUpdateCaptureProps{dom.get()}));
     context->addCaptureObservers(view.get());
     context->addDrawer(view.get(), this->mod.drawer->capture());
     view->capturing = mode != kiv::config::capture::OFF;

@@ -11,9 +11,8 @@
 #include "gui/components/component.hpp"
 
 class CaptureComponent : public Component {
-public:
-    CaptureComponent(kiv::gui::MOD mod,
-                     kiv::config::capture::MODE mode = kiv::config::capture::ON);
+  public:
+    CaptureComponent(kiv::gui::MOD mod, kiv::config::capture::MODE mode = kiv::config::capture::ON);
     CaptureComponent(const CaptureComponent& other);
     CaptureComponent& operator=(const CaptureComponent& other);
     ~CaptureComponent() override;
@@ -25,7 +24,7 @@ public:
     void recapture() { Component::recapture(); }
     kiv::gui::Capture<std::nullptr_t>* get_view() const { return view.get(); }
 
-private:
+  private:
     // Released by a deleter that queues the engine's capture for destruction.
     std::shared_ptr<kiv::gui::Capture<std::nullptr_t>> view;
 };

@@ -8,11 +8,11 @@ using PlainView = kiv::gui::View<std::nullptr_t>;
 ClickComponent::ClickComponent(kiv::gui::MOD mod, std::function<void()> on_click)
     : Component(mod, false), view(std::make_shared<PlainView>()) {
     context->addViewProps(view.get());
-    dom->addDispatcher(kiv::gui::CLICK,
-                       kiv::gui::makeDispatcher(view.get(),
-                                                kiv::gui::DispatchFcClickEventHandler<PlainView>{
-                                                    dom.get(), this->mod.handler,
-                                                    std::move(on_click), view}));
+    dom->addDispatcher(
+        kiv::gui::CLICK,
+        kiv::gui::makeDispatcher(view.get(),
+                                 kiv::gui::DispatchFcClickEventHandler<PlainView>{
+                                     dom.get(), this->mod.handler, std::move(on_click), view}));
     context->addCapturer(view.get(), this->mod.capturer->click());
 }
 

@@ -10,7 +10,7 @@
 #include "gui/view/view.hpp"
 
 class ClickComponent : public Component {
-public:
+  public:
     ClickComponent(kiv::gui::MOD mod, std::function<void()> on_click);
     // Copies share the node, and so the action given to the first constructor.
     ClickComponent(const ClickComponent& other);
@@ -21,6 +21,6 @@ public:
 
     kiv::gui::View<std::nullptr_t>* get_view() const { return view.get(); }
 
-private:
+  private:
     std::shared_ptr<kiv::gui::View<std::nullptr_t>> view;
 };

@@ -14,7 +14,7 @@
 
 // One cell: holds its content as a child generator.
 class TdComponent : public Component {
-public:
+  public:
     TdComponent(kiv::gui::MOD mod, std::function<std::weak_ptr<kiv::gui::DOM>()> content);
     TdComponent(const TdComponent& other);
     TdComponent& operator=(const TdComponent& other);
@@ -22,7 +22,7 @@ public:
 
     void configure() override { append_dom(content()); }
 
-private:
+  private:
     std::shared_ptr<kiv::gui::Td<std::nullptr_t>> view;
     std::function<std::weak_ptr<kiv::gui::DOM>()> content;
 };
@@ -30,7 +30,7 @@ private:
 // One row: its cells in column order. It must not hold more cells than its table has
 // columns; fewer leave the remaining columns empty.
 class TrComponent : public Component {
-public:
+  public:
     TrComponent(kiv::gui::MOD mod, std::list<TdComponent> cells);
     TrComponent(const TrComponent& other);
     TrComponent& operator=(const TrComponent& other);
@@ -38,13 +38,13 @@ public:
 
     void configure() override;
 
-private:
+  private:
     std::shared_ptr<kiv::gui::Tr<std::nullptr_t>> view;
     std::list<TdComponent> cells;
 };
 
 class TableComponent : public Component {
-public:
+  public:
     TableComponent(kiv::gui::MOD mod, unsigned tr_height, std::vector<unsigned> td_width_vec,
                    std::list<TrComponent> rows);
     TableComponent(const TableComponent& other);
@@ -55,7 +55,7 @@ public:
 
     const kiv::gui::Table<std::nullptr_t>* get_view() const { return view.get(); }
 
-private:
+  private:
     std::shared_ptr<kiv::gui::Table<std::nullptr_t>> view;
     std::list<TrComponent> rows;
 };

@@ -11,24 +11,23 @@
 
 using TextView = kiv::gui::Text<std::nullptr_t>;
 
-TextComponent::TextComponent(kiv::gui::MOD mod, bool editable, std::string text,
-                             unsigned int size, unsigned char r, unsigned char g,
-                             unsigned char b)
+TextComponent::TextComponent(kiv::gui::MOD mod, bool editable, std::string text, unsigned int size,
+                             unsigned char r, unsigned char g, unsigned char b)
     : Component(mod, false), view(std::make_shared<TextView>()), last_text(text) {
     context->addViewProps(view.get());
     context->addDrawer(view.get(), this->mod.drawer->text());
     if (editable) {
         std::function<void(TextView*)> update = kiv::gui::DispatchFcUpdateTextProps{dom.get()};
-        dom->addDispatcher(kiv::gui::TEXT_INPUT,
-                           kiv::gui::makeDispatcher(view.get(),
-                                                    kiv::gui::DispatchFcInputEventHandler<TextView>{
-                                                        dom.get(), this->mod.handler, update, view}));
-        dom->addDispatcher(kiv::gui::RESET_TEXT_FOCUS,
-                           kiv::gui::makeDispatcher(view.get(),
-                                                    kiv::gui::DispatchFcResetTextFocus{dom.get()}));
-        dom->addDispatcher(kiv::gui::SET_TEXT_FOCUS,
-                           kiv::gui::makeDispatcher(view.get(),
-                                                    kiv::gui::DispatchFcSetTextFocus{dom.get()}));
+        dom->addDispatcher(
+            kiv::gui::TEXT_INPUT,
+            kiv::gui::makeDispatcher(view.get(), kiv::gui::DispatchFcInputEventHandler<TextView>{
+                                                     dom.get(), this->mod.handler, update, view}));
+        dom->addDispatcher(
+            kiv::gui::RESET_TEXT_FOCUS,
+            kiv::gui::makeDispatcher(view.get(), kiv::gui::DispatchFcResetTextFocus{dom.get()}));
+        dom->addDispatcher(
+            kiv::gui::SET_TEXT_FOCUS,
+            kiv::gui::makeDispatcher(view.get(), kiv::gui::DispatchFcSetTextFocus{dom.get()}));
     }
     context->addCapturer(view.get(), this->mod.capturer->text());
     view->text = std::move(text);

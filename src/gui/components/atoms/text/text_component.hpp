@@ -12,7 +12,7 @@
 #include "gui/view/text.hpp"
 
 class TextComponent : public Component {
-public:
+  public:
     TextComponent(kiv::gui::MOD mod, bool editable, std::string text, unsigned int size,
                   unsigned char r, unsigned char g, unsigned char b);
     TextComponent(const TextComponent& other);
@@ -30,7 +30,7 @@ public:
     void set_masked() { view->masked = true; }
     void recapture() { Component::recapture(); }
 
-private:
+  private:
     void check_text();
 
     std::shared_ptr<kiv::gui::Text<std::nullptr_t>> view;

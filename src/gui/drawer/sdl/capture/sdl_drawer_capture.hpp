@@ -12,11 +12,11 @@ class SDL_Engine;
 namespace kiv::gui::sdl {
 
 class SDL_DrawerCapture {
-public:
+  public:
     explicit SDL_DrawerCapture(SDL_Engine* engine) : engine(engine) {}
     void operator()(kiv::gui::Capture<std::nullptr_t>* view) const;
 
-private:
+  private:
     SDL_Engine* engine;  // not owned
 };
 

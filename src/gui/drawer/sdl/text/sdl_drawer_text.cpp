@@ -52,11 +52,11 @@ void SDL_DrawerText::operator()(kiv::gui::Text<std::nullptr_t>* view) const {
         kiv::assert::check_contains(engine->fonts, font_key, source, __LINE__, "");
         TTF_Font* font = engine->fonts.at(font_key).get();
         if (shown.empty()) return;
-        // Glyphs come out fully opaque: the font library scales their coverage by alpha.
+        // Alpha 0: the font library then draws the glyphs fully opaque.
         const SDL_Color colour{static_cast<Uint8>(view->text_r), static_cast<Uint8>(view->text_g),
-                               static_cast<Uint8>(view->text_b), 255};
-        SDL_Surface* surface = TTF_RenderText_Blended_Wrapped(
-            font, shown.c_str(), shown.size(), colour, static_cast<int>(view->w));
+                               static_cast<Uint8>(view->text_b), 0};
+        SDL_Surface* surface = TTF_RenderText_Blended_Wrapped(font, shown.c_str(), shown.size(),
+                                                              colour, static_cast<int>(view->w));
         kiv::assert::check_pointer(surface, source, __LINE__,
                                    shown + ", " + std::to_string(shown.size()) + ", " +
                                        std::to_string(view->w) + SDL_GetError());
@@ -70,15 +70,16 @@ void SDL_DrawerText::operator()(kiv::gui::Text<std::nullptr_t>* view) const {
 
     SDL_Texture* texture = engine->findTexture(key);
     kiv::assert::check_pointer(texture, source, __LINE__, SDL_GetError());
-    const float w = static_cast<float>(
-        std::min(static_cast<std::uint32_t>(cache->texture_w), view->w));
-    const float h = static_cast<float>(
-        std::min(static_cast<std::uint32_t>(cache->texture_h), view->h));
+    const float w =
+        static_cast<float>(std::min(static_cast<std::uint32_t>(cache->texture_w), view->w));
+    const float h =
+        static_cast<float>(std::min(static_cast<std::uint32_t>(cache->texture_h), view->h));
     const SDL_FRect from{0.0F, 0.0F, w, h};
     const SDL_FRect to{static_cast<float>(view->x), static_cast<float>(view->y), w, h};
     try {
-        kiv::assert::check_boolean(SDL_RenderTexture(renderer_entry->second.get(), texture, &from, &to),
-                                   source, __LINE__, SDL_GetError());
+        kiv::assert::check_boolean(
+            SDL_RenderTexture(renderer_entry->second.get(), texture, &from, &to), source, __LINE__,
+            SDL_GetError());
     } catch (const std::exception& error) {
         std::cout << "[ERROR] RENDER DESTROY TEXT TEXTURE" << std::endl;
         if (engine->textures.contains(key)) engine->destroyTextures(key);

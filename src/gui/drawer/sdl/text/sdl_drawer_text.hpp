@@ -15,7 +15,7 @@ class SDL_Engine;
 namespace kiv::gui::sdl {
 
 class SDL_DrawerText {
-public:
+  public:
     explicit SDL_DrawerText(SDL_Engine* engine);
     void operator()(kiv::gui::Text<std::nullptr_t>* view) const;
 
@@ -35,7 +35,7 @@ public:
         ~Cache();
     };
 
-private:
+  private:
     std::shared_ptr<Cache> cache;
 };
 
