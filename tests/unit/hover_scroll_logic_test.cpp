@@ -8,6 +8,7 @@
 
 #include "gui/components/atoms/scroll/scroll_motion.hpp"
 #include "gui/drawer/sdl/hover/tooltip_placement.hpp"
+#include "gui/drawer/sdl/scroll/outside_clip.hpp"
 #include "gui/engine/sdl/wheel_accumulator.hpp"
 #include "gui/view/hover_text_width.hpp"
 
@@ -149,6 +150,58 @@ TEST(WheelAccumulator, TurningBackDropsTheGatheredRest) {
     EXPECT_EQ(pad.add(0.0F, -0.5F), (std::pair<std::int32_t, std::int32_t>{0, -1}));
     // Nonsense amounts are ignored.
     EXPECT_EQ(pad.add(std::numeric_limits<float>::quiet_NaN(), 0.0F).first, 0);
+}
+
+kiv::gui::ViewIdentity clipped(std::int32_t x_min, std::int32_t x_max, std::int32_t y_min,
+                               std::int32_t y_max) {
+    kiv::gui::ViewIdentity view;
+    view.clip_x_min = x_min;
+    view.clip_x_max = x_max;
+    view.clip_y_min = y_min;
+    view.clip_y_max = y_max;
+    return view;
+}
+
+float area(const SDL_FRect& rect) {
+    return rect.w * rect.h;
+}
+
+TEST(BandsOutsideClip, TopLeftBottomRightOfTheRectangle) {
+    const auto bands = kiv::gui::sdl::bands_outside_clip(clipped(100, 400, 50, 250), 640, 480);
+    EXPECT_EQ(area(bands[0]), 640.0F * 50);   // above
+    EXPECT_EQ(area(bands[1]), 100.0F * 480);  // left
+    EXPECT_EQ(bands[2].y, 250.0F);            // below
+    EXPECT_EQ(area(bands[2]), 640.0F * 230);
+    EXPECT_EQ(bands[3].x, 400.0F);  // right
+    EXPECT_EQ(area(bands[3]), 240.0F * 480);
+
+    // The whole window as the rectangle: nothing to paint.
+    for (const auto& band : kiv::gui::sdl::bands_outside_clip(clipped(0, 640, 0, 480), 640, 480)) {
+        EXPECT_EQ(area(band), 0.0F);
+    }
+    // An empty rectangle inside the window: the bands cover all of it.
+    const auto all = kiv::gui::sdl::bands_outside_clip(clipped(0, 0, 0, 0), 640, 480);
+    EXPECT_EQ(area(all[2]), 640.0F * 480);
+}
+
+TEST(BandsOutsideClip, RectangleMustLieInsideTheWindow) {
+    const auto inside = [](const kiv::gui::ViewIdentity& view) {
+        int failed = -1;
+        const auto checks = kiv::gui::sdl::clip_inside_window(view, 640, 480);
+        for (int i = 0; i < 6 && failed < 0; ++i) {
+            if (!checks[i]) failed = i;
+        }
+        return failed;
+    };
+    EXPECT_EQ(inside(clipped(0, 640, 0, 480)), -1);
+    EXPECT_EQ(inside(clipped(-1, 100, 0, 100)), 0);  // starts left of the window
+    EXPECT_EQ(inside(clipped(10, 641, 0, 100)), 1);  // reaches past its right edge
+    EXPECT_EQ(inside(clipped(10, 5, 0, 100)), 2);    // inverted
+    EXPECT_EQ(inside(clipped(10, 20, -5, 100)), 3);  // starts above it
+    EXPECT_EQ(inside(clipped(10, 20, 0, 481)), 4);   // reaches below it
+    EXPECT_EQ(inside(clipped(10, 20, 50, 40)), 5);   // inverted
+    // A view outside every scroll area keeps the widest bounds and fails at once.
+    EXPECT_EQ(inside(kiv::gui::ViewIdentity{}), 0);
 }
 
 }  // namespace

@@ -82,8 +82,9 @@ void SDL_DrawerHover::operator()(kiv::gui::Hover<std::nullptr_t>* view) {
         const std::string font_key = view->font + std::to_string(view->size);
         kiv::assert::check_contains(engine->fonts, font_key, kFile, __LINE__, "");
         TTF_Font* font = engine->fonts.at(font_key).get();
+        // Alpha 0: the font library then draws the glyphs fully opaque.
         const SDL_Color colour{static_cast<Uint8>(view->text_r), static_cast<Uint8>(view->text_g),
-                               static_cast<Uint8>(view->text_b), 255};
+                               static_cast<Uint8>(view->text_b), 0};
         const int wrap = static_cast<int>(view->calc_text_width() + 10);
         SurfaceHandle surface(TTF_RenderText_Blended_Wrapped(font, view->text.c_str(),
                                                              view->text.size(), colour, wrap));
