@@ -8,6 +8,7 @@
 #include "gui/components/atoms/capture/capture_component.hpp"
 #include "gui/components/molecules/breadcrumb/breadcrumbs_list_component.hpp"
 #include "harness.hpp"
+#include "widgets_input.hpp"
 
 using kiv::screen::Harness;
 using kiv::screen::Rgba;
@@ -48,7 +49,7 @@ TEST(Breadcrumbs, ChipsWrapWithinTheirWidthAndReportTheirKey) {
 
     // Pointing at a chip shows "削除" below it.
     h.mouse_move(140, 10);
-    h.step(2);
+    kiv::screen::step_until(h, [&] { return h.pixel(130, 26) == Rgba{200, 200, 200, 255}; });
     EXPECT_EQ(h.pixel(130, 26), (Rgba{200, 200, 200, 255}));
     h.screenshot("widgets_breadcrumbs.png");
 

@@ -10,6 +10,7 @@
 #include "gui/components/molecules/header_action/header_action_component.hpp"
 #include "gui/components/molecules/item/hover_item_component.hpp"
 #include "harness.hpp"
+#include "widgets_input.hpp"
 
 using kiv::screen::Harness;
 using kiv::screen::Rgba;
@@ -20,9 +21,8 @@ namespace {
 // A clickable icon in a 50 x 50 cell, 36 x 36 in a coloured square, with a tooltip below.
 ChildGenerator icon_item(kiv::gui::MOD mod, const std::string& file, const std::string& tip,
                          Rgba square, std::vector<std::string>& clicked) {
-    BoxImageComponent icon(mod, 40, 40, square.r, square.g, square.b, 255,
-                           kiv::gui::box::CENTER, 36, 36, square.r, square.g, square.b, 255,
-                           kiv::gui::box::CENTER, file);
+    BoxImageComponent icon(mod, 40, 40, square.r, square.g, square.b, 255, kiv::gui::box::CENTER,
+                           36, 36, square.r, square.g, square.b, 255, kiv::gui::box::CENTER, file);
     ClickComponent click(mod, [&clicked, file] { clicked.push_back(file); });
     struct Icon {
         BoxImageComponent icon;
@@ -50,9 +50,10 @@ TEST(HeaderAction, LinesUpItemsAtBothEndsWithTooltips) {
     h.set_root([&](kiv::gui::MOD mod) {
         std::list<ChildGenerator> right{icon_item(mod, "close.png", "閉じる", red, clicked),
                                         icon_item(mod, "shutdown.png", "終了", red, clicked)};
-        std::list<ChildGenerator> left{icon_item(mod, "account_item.png", "勘定科目", green, clicked),
-                                       icon_item(mod, "journal.png", "仕訳", blue, clicked),
-                                       icon_item(mod, "csv.png", "CSV出力", green, clicked)};
+        std::list<ChildGenerator> left{
+            icon_item(mod, "account_item.png", "勘定科目", green, clicked),
+            icon_item(mod, "journal.png", "仕訳", blue, clicked),
+            icon_item(mod, "csv.png", "CSV出力", green, clicked)};
         top = std::make_shared<BoxComponent>(mod, 1024, 50, kiv::gui::box::TOP_LEFT);
         header = std::make_shared<HeaderActionComponent>(mod, 1024, 50, 80, 80, 80, 255, 50, 50,
                                                          right, left);
@@ -77,12 +78,12 @@ TEST(HeaderAction, LinesUpItemsAtBothEndsWithTooltips) {
 
     // Pointing at the second left icon shows its tooltip below it, at its left edge.
     h.mouse_move(75, 25);
-    h.step(2);
+    kiv::screen::step_until(h, [&] { return h.pixel(55, 55) != Rgba{40, 40, 40, 255}; });
     EXPECT_EQ(h.pixel(55, 55), (Rgba{200, 200, 200, 255}));
     EXPECT_EQ(h.pixel(5, 55), (Rgba{40, 40, 40, 255}));
     h.screenshot("widgets_header_action.png");
 
-    h.click(980, 25);
+    h.click(999, 25);
     h.click(60, 20);
     EXPECT_EQ(clicked, (std::vector<std::string>{"shutdown.png", "journal.png"}));
 }

@@ -31,4 +31,16 @@ inline void click_in(Harness& h, const std::string& window, int x, int y) {
     h.step();
 }
 
+// Runs frames until the condition holds (at most `frames`); true when it came to hold.
+// Frames in which a capture is being written do not pump input, so what a test pushed or
+// moved may take a few frames to arrive.
+template <class Condition>
+bool step_until(Harness& h, Condition condition, int frames = 100) {
+    for (int i = 0; i < frames; ++i) {
+        h.step();
+        if (condition()) return true;
+    }
+    return false;
+}
+
 }  // namespace kiv::screen

@@ -73,7 +73,8 @@ TEST(PageNavigation, PreviousAndNextMoveOnePageWithinBounds) {
         // The label and the field change width with the numbers; the bar stays centred.
         const std::string label =
             "頁：" + std::to_string(c.current + 1) + "/" + std::to_string(c.last + 1);
-        const auto geo = kiv::gui::page_navigation::geometry(22, calc_text_width(label, 22), c.last);
+        const auto geo =
+            kiv::gui::page_navigation::geometry(22, calc_text_width(label, 22), c.last);
         const int x = 300 - static_cast<int>(geo.bar_width / 2);
         h.click(x + line / 2, mid_y);
         h.click(x + 3 * line + static_cast<int>(calc_text_width(label, 22)) + line / 2, mid_y);
@@ -117,7 +118,9 @@ TEST(PageNavigation, SearchJumpsOnlyToAPageThatExists) {
             EXPECT_TRUE(pager.pages.empty()) << c.typed;
         }
         EXPECT_NE(error.find(c.error), std::string::npos) << c.typed << ": " << error;
-        if (c.error.empty()) EXPECT_EQ(error.find("stoi"), std::string::npos) << c.typed;
+        if (c.error.empty()) {
+            EXPECT_EQ(error.find("stoi"), std::string::npos) << c.typed;
+        }
         if (c.typed == "3 word") h.screenshot("widgets_page_navigation_typed.png");
     }
 }

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 #include "atoms_scene.hpp"
 #include "gui/components/atoms/box_text/box_text_component.hpp"
 #include "gui/components/molecules/table/table_header_generator.hpp"
 #include "gui/components/molecules/table_scroll_box/table_scroll_box_component.hpp"
 #include "harness.hpp"
+#include "widgets_input.hpp"
 
 using kiv::screen::Harness;
 using kiv::screen::Rgba;
@@ -22,8 +24,8 @@ struct Entry {
 };
 
 std::list<Entry> entries(int count) {
-    const char* descriptions[] = {"現金売上", "普通預金への振替", "事務用品の購入", "家賃の支払",
-                                  "売掛金の回収", "交通費"};
+    const char* descriptions[] = {"現金売上",   "普通預金への振替", "事務用品の購入",
+                                  "家賃の支払", "売掛金の回収",     "交通費"};
     std::list<Entry> list;
     for (int i = 0; i < count; ++i)
         list.push_back({i + 1, descriptions[i % 6], std::to_string((i + 1) * 1100) + "円"});
@@ -45,8 +47,8 @@ std::shared_ptr<Table> build_table(kiv::gui::MOD mod, int count) {
         std::list<TdComponent> cells;
         const std::string texts[] = {std::to_string(e.number), e.description, e.amount};
         for (std::size_t i = 0; i < 3; ++i) {
-            BoxTextComponent cell(mod, widths[i], row_h, 255, 255, 255, 255,
-                                  kiv::gui::box::CENTER, false, texts[i], 18, 0, 0, 0);
+            BoxTextComponent cell(mod, widths[i], row_h, 255, 255, 255, 255, kiv::gui::box::CENTER,
+                                  false, texts[i], 18, 0, 0, 0);
             cells.emplace_back(mod, [cell]() mutable { return cell(); });
         }
         return cells;
@@ -115,7 +117,8 @@ TEST(TableScrollBox, HighlightsTheRowUnderTheMouse) {
     // The third row: from top + 29 + 48 to 24 lower.
     const int row3 = top + static_cast<int>(header_h + 2 * row_h);
     h.mouse_move(left + 500, row3 + 12);
-    h.step(2);
+    // Frames that write captures skip the event pump: wait until the pointer is seen.
+    kiv::screen::step_until(h, [&] { return h.pixel(left + 590, row3 + 1) != row_colour; });
     // White under (40, 40, 40, 128): about 147 on each channel.
     const Rgba tinted{147, 147, 147, 255};
     EXPECT_TRUE(near(h.pixel(left + 590, row3 + 1), tinted)) << h.pixel(left + 590, row3 + 1);
@@ -125,7 +128,7 @@ TEST(TableScrollBox, HighlightsTheRowUnderTheMouse) {
     h.screenshot("widgets_table_scroll_box_highlight.png");
     // Over the header no row lights up.
     h.mouse_move(left + 500, top + 10);
-    h.step(2);
+    kiv::screen::step_until(h, [&] { return h.pixel(left + 590, row3 + 1) == row_colour; });
     EXPECT_EQ(h.pixel(left + 590, top + header_h + 1), row_colour);
 }
 
@@ -163,4 +166,23 @@ TEST(TableScrollBox, ACopyDrivesTheSameContent) {
     h.wheel(left + 300, top + 200, 0, -20);
     h.step(3);
     EXPECT_EQ(h.pixel(left + 1, top + 399), row_colour);
+}
+
+TEST(TableScrollBox, APageBuiltOnAWorkerThreadIsShownOnTheGuiThread) {
+    Harness h;
+    std::shared_ptr<Table> table;
+    h.set_root(
+        [&](kiv::gui::MOD mod) {
+            return ChildGenerator(Scene(mod, [&](Scene& s) {
+                if (table) s.append_child(table.get());
+            }));
+        },
+        800, 600);
+    h.step();
+    // As the paged tables do: build the page apart, hand it over when it is finished.
+    std::thread worker([&] { table = build_table(h.mod(), 24); });
+    worker.join();
+    EXPECT_TRUE(kiv::screen::step_until(
+        h, [&] { return h.pixel(left + 1, top + header_h + 1) == row_colour; }));
+    EXPECT_EQ(h.pixel(left + 1, top + 1), header_colour);
 }

@@ -4,7 +4,9 @@
 #include "gui/theme.hpp"
 
 namespace {
-unsigned char byte(unsigned value) { return static_cast<unsigned char>(value); }
+unsigned char byte(unsigned value) {
+    return static_cast<unsigned char>(value);
+}
 }  // namespace
 
 BreadCrumbComponent::BreadCrumbComponent(kiv::gui::MOD mod, int x, int y, unsigned char r,
@@ -22,10 +24,9 @@ BreadCrumbComponent::BreadCrumbComponent(kiv::gui::MOD mod, int x, int y, unsign
         mod, [on_click = std::move(on_click), key]() { on_click(key); });
     const auto bg = theme.action_color;
     const auto fg = theme.action_text_color;
-    hover = std::make_unique<HoverComponent>(mod, std::move(label), theme.font_sizes[1],
-                                             byte(bg.r), byte(bg.g), byte(bg.b), byte(bg.a),
-                                             byte(fg.r), byte(fg.g), byte(fg.b),
-                                             kiv::gui::hover::BELOW);
+    hover = std::make_unique<HoverComponent>(mod, std::move(label), theme.font_sizes[1], byte(bg.r),
+                                             byte(bg.g), byte(bg.b), byte(bg.a), byte(fg.r),
+                                             byte(fg.g), byte(fg.b), kiv::gui::hover::BELOW);
 }
 
 BreadCrumbComponent::BreadCrumbComponent(const BreadCrumbComponent& other)
@@ -63,4 +64,6 @@ void BreadCrumbComponent::configure() {
     rect->append_child(hover.get());
 }
 
-unsigned BreadCrumbComponent::get_width() const { return calc_text_width(text->get_text()); }
+unsigned BreadCrumbComponent::get_width() const {
+    return calc_text_width(text->get_text());
+}

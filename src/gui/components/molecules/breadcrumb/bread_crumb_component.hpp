@@ -13,7 +13,7 @@
 #include "gui/components/component.hpp"
 
 class BreadCrumbComponent : public Component {
-public:
+  public:
     // At (x, y) in its parent, background (r, g, b, a), text size S in (tr, tg, tb).
     BreadCrumbComponent(kiv::gui::MOD mod, int x, int y, unsigned char r, unsigned char g,
                         unsigned char b, unsigned char a, unsigned S, unsigned char tr,
@@ -28,7 +28,7 @@ public:
     // The chip's width: the estimate of its text.
     unsigned get_width() const;
 
-private:
+  private:
     std::unique_ptr<RectComponent> rect;
     std::unique_ptr<BoxComponent> box;
     std::unique_ptr<TextComponent> text;

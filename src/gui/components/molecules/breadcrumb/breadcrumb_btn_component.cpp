@@ -5,8 +5,7 @@
 BreadcrumbBtnComponent::BreadcrumbBtnComponent(kiv::gui::MOD mod, unsigned char r, unsigned char g,
                                                unsigned char b, unsigned char a, unsigned char br,
                                                unsigned char bg, unsigned char bb, unsigned size,
-                                               unsigned char tr, unsigned char tg,
-                                               unsigned char tb,
+                                               unsigned char tr, unsigned char tg, unsigned char tb,
                                                std::pair<unsigned, std::string> item,
                                                std::function<void(unsigned)> on_select,
                                                unsigned margin)
@@ -66,7 +65,9 @@ unsigned BreadcrumbBtnComponent::get_width() const {
     return calc_text_width(text->get_text()) + size / 2 + margin;
 }
 
-unsigned BreadcrumbBtnComponent::get_height() const { return size * 4 / 3 + margin; }
+unsigned BreadcrumbBtnComponent::get_height() const {
+    return size * 4 / 3 + margin;
+}
 
 void BreadcrumbBtnComponent::set_position(int x, int y) {
     auto* view = rect->get_view();

@@ -36,7 +36,9 @@ BreadcrumbsBtnListComponent& BreadcrumbsBtnListComponent::operator=(
     return *this;
 }
 
-BreadcrumbsBtnListComponent::~BreadcrumbsBtnListComponent() { buttons.clear(); }
+BreadcrumbsBtnListComponent::~BreadcrumbsBtnListComponent() {
+    buttons.clear();
+}
 
 void BreadcrumbsBtnListComponent::configure() {
     for (auto& button : buttons) append_dom(button());

@@ -13,7 +13,7 @@
 #include "gui/components/molecules/breadcrumb/bread_crumb_component.hpp"
 
 class BreadcrumbsListComponent : public Component {
-public:
+  public:
     // on_click (not empty) receives the key of the clicked chip; label is every chip's
     // tooltip.
     BreadcrumbsListComponent(kiv::gui::MOD mod, unsigned width, unsigned char r, unsigned char g,
@@ -28,7 +28,7 @@ public:
 
     std::size_t size() const { return breadcrumbs.size(); }
 
-private:
+  private:
     std::list<BreadCrumbComponent> breadcrumbs;
     std::unique_ptr<CaptureComponent> capture;
 };

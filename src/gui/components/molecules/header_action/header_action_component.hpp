@@ -11,7 +11,7 @@
 #include "gui/components/molecules/list/list_parallel_component.hpp"
 
 class HeaderActionComponent : public Component {
-public:
+  public:
     HeaderActionComponent(kiv::gui::MOD mod, unsigned w, unsigned h, unsigned char r,
                           unsigned char g, unsigned char b, unsigned char a, unsigned item_w,
                           unsigned item_h,
@@ -26,7 +26,7 @@ public:
     // Paints the bar again after the state its items show has changed.
     void recapture() { bar->recapture(); }
 
-private:
+  private:
     std::unique_ptr<BoxComponent> bar;
     std::unique_ptr<BoxComponent> right_box;
     std::unique_ptr<BoxComponent> left_box;

@@ -11,9 +11,7 @@ HoverItemComponent::HoverItemComponent(kiv::gui::MOD mod, std::string text, unsi
       item(std::move(item)) {}
 
 HoverItemComponent::HoverItemComponent(const HoverItemComponent& other)
-    : Component(other),
-      hover(std::make_unique<HoverComponent>(*other.hover)),
-      item(other.item) {}
+    : Component(other), hover(std::make_unique<HoverComponent>(*other.hover)), item(other.item) {}
 
 HoverItemComponent& HoverItemComponent::operator=(const HoverItemComponent& other) {
     if (this == &other) return *this;

@@ -9,7 +9,7 @@
 #include "gui/components/component.hpp"
 
 class HoverItemComponent : public Component {
-public:
+  public:
     // The tooltip shows `text` at `size` in (tr, tg, tb) on (r, g, b, a), at `pos` relative
     // to the hovered area.
     HoverItemComponent(kiv::gui::MOD mod, std::string text, unsigned size, unsigned char r,
@@ -22,7 +22,7 @@ public:
 
     void configure() override;
 
-private:
+  private:
     std::unique_ptr<HoverComponent> hover;
     std::function<std::weak_ptr<kiv::gui::DOM>()> item;
 };

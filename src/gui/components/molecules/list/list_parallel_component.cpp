@@ -11,8 +11,8 @@ ListParallelComponent::ListParallelComponent(
     std::list<TrComponent> rows;
     rows.emplace_back(mod, std::move(cells));
     std::vector<unsigned> td_width_vec(items.size(), td_width);
-    table = std::make_unique<TableComponent>(mod, tr_height, std::move(td_width_vec),
-                                             std::move(rows));
+    table =
+        std::make_unique<TableComponent>(mod, tr_height, std::move(td_width_vec), std::move(rows));
 }
 
 ListParallelComponent::ListParallelComponent(const ListParallelComponent& other)

@@ -8,7 +8,7 @@
 #include "gui/components/component.hpp"
 
 class ListParallelComponent : public Component {
-public:
+  public:
     ListParallelComponent(kiv::gui::MOD mod, unsigned tr_height, unsigned td_width,
                           std::list<std::function<std::weak_ptr<kiv::gui::DOM>()>> items);
     ListParallelComponent(const ListParallelComponent& other);
@@ -17,6 +17,6 @@ public:
 
     void configure() override { append_child(table.get()); }
 
-private:
+  private:
     std::unique_ptr<TableComponent> table;
 };

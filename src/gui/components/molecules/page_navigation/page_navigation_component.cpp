@@ -11,7 +11,9 @@ namespace {
 
 namespace pn = kiv::gui::page_navigation;
 
-unsigned char byte(unsigned value) { return static_cast<unsigned char>(value); }
+unsigned char byte(unsigned value) {
+    return static_cast<unsigned char>(value);
+}
 
 struct Previous {
     std::function<void(unsigned int)> on_page;
@@ -52,9 +54,9 @@ std::unique_ptr<HoverComponent> tooltip(kiv::gui::MOD mod, const char* text) {
     const kiv::gui::ClassicTheme theme;
     const auto bg = theme.action_color;
     const auto fg = theme.action_text_color;
-    return std::make_unique<HoverComponent>(mod, text, theme.font_sizes[1], byte(bg.r),
-                                            byte(bg.g), byte(bg.b), byte(bg.a), byte(fg.r),
-                                            byte(fg.g), byte(fg.b), kiv::gui::hover::RIGHT);
+    return std::make_unique<HoverComponent>(mod, text, theme.font_sizes[1], byte(bg.r), byte(bg.g),
+                                            byte(bg.b), byte(bg.a), byte(fg.r), byte(fg.g),
+                                            byte(fg.b), kiv::gui::hover::RIGHT);
 }
 
 }  // namespace
@@ -74,11 +76,11 @@ PageNavigationComponent::PageNavigationComponent(
     prev_click = std::make_unique<ClickComponent>(mod, Previous{on_page, current_page});
     prev_hover = tooltip(mod, "前へ");
 
-    label_text = std::make_unique<TextComponent>(
-        mod, false,
-        "頁：" + std::to_string(std::uint64_t{current_page} + 1) + "/" +
-            std::to_string(std::uint64_t{last_page} + 1),
-        size, text_r, text_g, text_b);
+    label_text =
+        std::make_unique<TextComponent>(mod, false,
+                                        "頁：" + std::to_string(std::uint64_t{current_page} + 1) +
+                                            "/" + std::to_string(std::uint64_t{last_page} + 1),
+                                        size, text_r, text_g, text_b);
     const unsigned max_text_width = calc_text_width(label_text->get_text());
     const auto geo = pn::geometry(size, max_text_width, last_page);
     label_rect = std::make_unique<RectComponent>(mod, static_cast<int>(2 * height), 0,

@@ -18,7 +18,7 @@
 #include "gui/components/component.hpp"
 
 class PageNavigationComponent : public Component {
-public:
+  public:
     // (r, g, b, a) colours the button areas (the boxes take r for all four channels); the
     // icons are tinted (icon_r, icon_g, icon_b), the label drawn in (text_r, text_g, text_b).
     // on_page receives the index of the page to show.
@@ -36,7 +36,7 @@ public:
     // The height of the bar, for owners that reserve its room.
     unsigned get_height() const { return size * 4 / 3; }
 
-private:
+  private:
     unsigned size;
     std::unique_ptr<RectComponent> prev_rect;
     std::unique_ptr<ImageComponent> prev_image;

@@ -10,9 +10,9 @@ ScrollBoxComponent::ScrollBoxComponent(kiv::gui::MOD mod, unsigned int width, un
     // The viewport itself is transparent.
     box = std::make_unique<BoxComponent>(mod, width, height, 0, 0, 0, 0, pos);
     bg_layer = std::make_unique<ScrollBgLayerComponent>(mod, r, g, b, a);
-    scroll = std::make_unique<ScrollComponent>(mod, scroll_width, scroll_height, scroll_x,
-                                               scroll_y, step, scroll_min_x, scroll_max_x,
-                                               scroll_min_y, scroll_max_y);
+    scroll = std::make_unique<ScrollComponent>(mod, scroll_width, scroll_height, scroll_x, scroll_y,
+                                               step, scroll_min_x, scroll_max_x, scroll_min_y,
+                                               scroll_max_y);
     capture = std::make_unique<CaptureComponent>(mod, kiv::config::capture::OFF);
 }
 
@@ -47,7 +47,9 @@ void ScrollBoxComponent::configure() {
     bg_layer->append_child(scroll.get());
 }
 
-void ScrollBoxComponent::append(Component* child) { scroll->append_child(child); }
+void ScrollBoxComponent::append(Component* child) {
+    scroll->append_child(child);
+}
 
 void ScrollBoxComponent::append(std::weak_ptr<kiv::gui::DOM> node) {
     scroll->append_dom(std::move(node));

@@ -14,7 +14,7 @@
 #include "gui/components/component.hpp"
 
 class ScrollBoxComponent : public Component {
-public:
+  public:
     // For content that scrolls from its top-left corner, pass the maximum 0 and the minimum
     // kiv::gui::scroll::scroll_minimum(window, content) on each axis.
     ScrollBoxComponent(kiv::gui::MOD mod, unsigned int width, unsigned int height,
@@ -37,7 +37,7 @@ public:
     // with recapture() on a capture inside the box.
     void reset_scroll();
 
-private:
+  private:
     std::unique_ptr<CaptureComponent> capture;
     std::unique_ptr<BoxComponent> box;
     std::unique_ptr<ScrollBgLayerComponent> bg_layer;

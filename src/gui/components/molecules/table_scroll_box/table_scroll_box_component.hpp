@@ -23,23 +23,22 @@
 
 template <class F>
 class TableScrollBoxComponent : public Component {
-public:
+  public:
     // (r, g, b, a): the background around the viewport. The second colour is accepted for
     // the callers' sake and not used.
     TableScrollBoxComponent(kiv::gui::MOD mod, unsigned width, unsigned height,
                             kiv::gui::box::POS pos, int step, unsigned char r, unsigned char g,
-                            unsigned char b, unsigned char a, unsigned header_height,
-                            unsigned char, unsigned char, unsigned char, unsigned char,
-                            unsigned row_height, std::vector<unsigned> td_width_vec,
-                            std::list<F> records,
+                            unsigned char b, unsigned char a, unsigned header_height, unsigned char,
+                            unsigned char, unsigned char, unsigned char, unsigned row_height,
+                            std::vector<unsigned> td_width_vec, std::list<F> records,
                             std::function<std::list<TdComponent>()> header_generator,
                             std::function<std::list<TdComponent>(F)> row_generator)
         : Component(mod, false) {
         const auto geo = kiv::gui::table_scroll::geometry(width, height, header_height, row_height,
-                                                         td_width_vec, records.size());
-        scroll_box = std::make_unique<ScrollBoxComponent>(
-            mod, width, height, pos, geo.scroll_width, geo.scroll_height, true, true, step,
-            geo.min_x, 0, geo.min_y, 0, r, g, b, a);
+                                                          td_width_vec, records.size());
+        scroll_box = std::make_unique<ScrollBoxComponent>(mod, width, height, pos, geo.scroll_width,
+                                                          geo.scroll_height, true, true, step,
+                                                          geo.min_x, 0, geo.min_y, 0, r, g, b, a);
         header_scroll_lock = std::make_unique<ScrollDisableComponent>(mod, false, true);
         header_box = std::make_unique<BoxComponent>(mod, geo.scroll_width, header_height,
                                                     kiv::gui::box::TOP_LEFT);
@@ -53,8 +52,8 @@ public:
 
         std::list<TrComponent> tr_records;
         for (const auto& record : records) tr_records.emplace_back(mod, row_generator(record));
-        body_table = std::make_unique<TableComponent>(mod, row_height, td_width_vec,
-                                                      std::move(tr_records));
+        body_table =
+            std::make_unique<TableComponent>(mod, row_height, td_width_vec, std::move(tr_records));
 
         header_capture = std::make_unique<CaptureComponent>(mod);
         body_capture = std::make_unique<CaptureComponent>(mod);
@@ -62,11 +61,10 @@ public:
         const kiv::gui::ClassicTheme theme;
         const auto tint = theme.window_color;
         for (std::uint32_t i = 0; i < records.size(); ++i) {
-            HighlightComponent highlight(mod, 0, static_cast<std::int32_t>(i * row_height),
-                                         geo.scroll_width, row_height,
-                                         static_cast<unsigned char>(tint.r),
-                                         static_cast<unsigned char>(tint.g),
-                                         static_cast<unsigned char>(tint.b), 128);
+            HighlightComponent highlight(
+                mod, 0, static_cast<std::int32_t>(i * row_height), geo.scroll_width, row_height,
+                static_cast<unsigned char>(tint.r), static_cast<unsigned char>(tint.g),
+                static_cast<unsigned char>(tint.b), 128);
             row_highlights.emplace_back([highlight]() mutable { return highlight(); });
         }
     }
@@ -114,7 +112,7 @@ public:
         for (auto& highlight : row_highlights) body_box->append_dom(highlight());
     }
 
-private:
+  private:
     std::unique_ptr<ScrollBoxComponent> scroll_box;
     std::unique_ptr<ScrollDisableComponent> header_scroll_lock;
     std::unique_ptr<BoxComponent> header_box;
