@@ -4,6 +4,8 @@
 #include <iomanip>
 #include <sstream>
 
+#include "assert/assert.hpp"
+
 namespace kiv::chrono {
 
 std::string pad(long value, int width) {
@@ -72,6 +74,56 @@ std::optional<std::chrono::year_month_day> parse_ymd(std::string_view text) {
                                      std::chrono::day{static_cast<unsigned>(*d)}};
     if (!date.ok()) return std::nullopt;
     return date;
+}
+
+std::string describe_ymd(std::chrono::year_month_day date) {
+    std::string text = format_ymd(date);
+    if (!date.ok()) text += " is not a valid date";
+    return text;
+}
+
+std::list<std::chrono::year_month_weekday> month_weekdays(std::chrono::year_month_day date) {
+    using namespace std::chrono;
+    const year_month month_of{date.year(), date.month()};
+    const sys_days first{month_of / day{1}};
+    const sys_days final_day{month_of / std::chrono::last};
+    std::list<year_month_weekday> weekdays;
+    for (sys_days at = first; at <= final_day; at += std::chrono::days{1})
+        weekdays.emplace_back(at);
+    return weekdays;
+}
+
+std::chrono::weekday to_weekday(int n) {
+    kiv::assert::check_boolean(n >= 0 && n <= 6, "include/chrono/calender", __LINE__);
+    return std::chrono::weekday{static_cast<unsigned>(n)};
+}
+
+namespace {
+std::chrono::year_month_day step_months(std::chrono::year_month_day date, int k) {
+    const int t = static_cast<int>(static_cast<unsigned>(date.month())) - 1 + k;
+    // floor division: January - 1 month is December of the year before
+    const int years = t >= 0 ? t / 12 : -((-t + 11) / 12);
+    const int month = t - 12 * years + 1;
+    return std::chrono::year_month_day{date.year() + std::chrono::years{years},
+                                       std::chrono::month{static_cast<unsigned>(month)},
+                                       date.day()};
+}
+}  // namespace
+
+std::chrono::year_month_day next_month(std::chrono::year_month_day date) {
+    return step_months(date, 1);
+}
+
+std::chrono::year_month_day prev_month(std::chrono::year_month_day date) {
+    return step_months(date, -1);
+}
+
+std::chrono::year_month_day next_year(std::chrono::year_month_day date) {
+    return {date.year() + std::chrono::years{1}, date.month(), date.day()};
+}
+
+std::chrono::year_month_day prev_year(std::chrono::year_month_day date) {
+    return {date.year() - std::chrono::years{1}, date.month(), date.day()};
 }
 
 }  // namespace kiv::chrono

@@ -1,0 +1,107 @@
+#include "gui/components/molecules/form/form_checkbox_component.hpp"
+
+#include "gui/components/molecules/form/form_layout.hpp"
+#include "gui/theme.hpp"
+
+namespace {
+// The value's picture: outer and inner box of one line's height, both centred.
+std::unique_ptr<BoxImageComponent> value_image(kiv::gui::MOD mod, unsigned side, unsigned char r,
+                                               unsigned char g, unsigned char b, unsigned char a,
+                                               const char* file, unsigned char icon_r,
+                                               unsigned char icon_g, unsigned char icon_b) {
+    auto image =
+        std::make_unique<BoxImageComponent>(mod, side, side, r, g, b, a, kiv::gui::box::CENTER,
+                                            side, side, r, g, b, a, kiv::gui::box::CENTER, file);
+    image->set_color(icon_r, icon_g, icon_b);
+    return image;
+}
+
+// The value's tooltip, to the right of the picture. Its box takes the theme's tooltip red
+// for all four channels: grey at alpha 200.
+std::unique_ptr<HoverComponent> value_hover(kiv::gui::MOD mod, const char* text) {
+    const kiv::gui::ClassicTheme theme;
+    const auto grey = static_cast<std::uint8_t>(theme.action_color.r);
+    return std::make_unique<HoverComponent>(
+        mod, text, theme.action_text_size, grey, grey, grey, grey, theme.action_text_color.r,
+        theme.action_text_color.g, theme.action_text_color.b, kiv::gui::hover::RIGHT);
+}
+}  // namespace
+
+FormCheckboxComponent::FormCheckboxComponent(
+    kiv::gui::MOD mod, unsigned w, unsigned h, unsigned char r, unsigned char g, unsigned char b,
+    unsigned char a, kiv::gui::box::POS pos, std::string title, unsigned s, unsigned char title_r,
+    unsigned char title_g, unsigned char title_b, bool initial, unsigned char icon_r,
+    unsigned char icon_g, unsigned char icon_b, std::function<void(bool)> on_change)
+    : Component(mod, false), state(std::make_shared<bool>(initial)), shown_state(initial) {
+    kiv::gui::form::check_row_height(h, s, kiv::gui::form::CHECKBOX_ROW_TOO_LOW);
+    const unsigned row = kiv::gui::form::row_height(s);
+    const unsigned image_size = row;
+    frame_box = std::make_unique<BoxComponent>(this->mod, w, h, r, g, b, a, pos);
+    title_box = std::make_unique<BoxComponent>(this->mod, w, row, kiv::gui::box::TOP_CENTER);
+    content_box = std::make_unique<BoxComponent>(this->mod, w, row, kiv::gui::box::BOTTOM_CENTER);
+    title_text = std::make_unique<BoxTextComponent>(this->mod, w, row, r, g, b, a,
+                                                    kiv::gui::box::MIDDLE_LEFT, false,
+                                                    std::move(title), s, title_r, title_g, title_b);
+    on_image = value_image(this->mod, image_size, r, g, b, a, "on.png", icon_r, icon_g, icon_b);
+    on_click = std::make_unique<ClickComponent>(this->mod, CheckEvent{state.get(), on_change});
+    on_hover = value_hover(this->mod, "TRUE");
+    off_image = value_image(this->mod, image_size, r, g, b, a, "off.png", icon_r, icon_g, icon_b);
+    off_click = std::make_unique<ClickComponent>(this->mod, CheckEvent{state.get(), on_change});
+    off_hover = value_hover(this->mod, "FALSE");
+}
+
+FormCheckboxComponent::FormCheckboxComponent(const FormCheckboxComponent& other)
+    : Component(other),
+      frame_box(std::make_unique<BoxComponent>(*other.frame_box)),
+      title_box(std::make_unique<BoxComponent>(*other.title_box)),
+      content_box(std::make_unique<BoxComponent>(*other.content_box)),
+      title_text(std::make_unique<BoxTextComponent>(*other.title_text)),
+      on_image(std::make_unique<BoxImageComponent>(*other.on_image)),
+      on_click(std::make_unique<ClickComponent>(*other.on_click)),
+      on_hover(std::make_unique<HoverComponent>(*other.on_hover)),
+      off_image(std::make_unique<BoxImageComponent>(*other.off_image)),
+      off_click(std::make_unique<ClickComponent>(*other.off_click)),
+      off_hover(std::make_unique<HoverComponent>(*other.off_hover)),
+      state(other.state),
+      shown_state(other.shown_state) {}
+
+FormCheckboxComponent& FormCheckboxComponent::operator=(const FormCheckboxComponent& other) {
+    if (this == &other) return *this;
+    Component::operator=(other);
+    *frame_box = *other.frame_box;
+    *title_box = *other.title_box;
+    *content_box = *other.content_box;
+    *title_text = *other.title_text;
+    *on_image = *other.on_image;
+    *on_click = *other.on_click;
+    *on_hover = *other.on_hover;
+    *off_image = *other.off_image;
+    *off_click = *other.off_click;
+    *off_hover = *other.off_hover;
+    state = other.state;
+    shown_state = other.shown_state;
+    return *this;
+}
+
+FormCheckboxComponent::~FormCheckboxComponent() = default;
+
+void FormCheckboxComponent::configure() {
+    append_child(frame_box.get());
+    frame_box->append_child(title_box.get());
+    frame_box->append_child(content_box.get());
+    title_box->append_child(title_text.get());
+    const bool value = *state;
+    BoxImageComponent& image = value ? *on_image : *off_image;
+    content_box->append_child(&image);
+    image.append(value ? on_click.get() : off_click.get());
+    image.append(value ? on_hover.get() : off_hover.get());
+    sync_state();
+}
+
+bool FormCheckboxComponent::sync_state() {
+    if (shown_state != *state) {
+        frame_box->recapture();
+        shown_state = *state;
+    }
+    return *state;
+}

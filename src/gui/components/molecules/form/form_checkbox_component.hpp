@@ -1,0 +1,60 @@
+#pragma once
+// The on/off input of a form: a titled row whose lower line shows "on.png" while the
+// value is true and "off.png" while it is false, with the tooltip "TRUE" or "FALSE" to its
+// right. A click on the picture flips the value and tells the owner the new one.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "gui/components/atoms/box/box_component.hpp"
+#include "gui/components/atoms/box_image/box_image_component.hpp"
+#include "gui/components/atoms/box_text/box_text_component.hpp"
+#include "gui/components/atoms/click/click_component.hpp"
+#include "gui/components/atoms/hover/hover_component.hpp"
+#include "gui/components/component.hpp"
+
+class FormCheckboxComponent : public Component {
+  public:
+    // A click: flips the value, then tells the owner the new one.
+    struct CheckEvent {
+        bool* state;
+        std::function<void(bool)> on_change;
+        void operator()() const {
+            *state = !*state;
+            on_change(*state);
+        }
+    };
+
+    // Fails "[FORM] form_height < form_c_size * 4 /3 + text_c_size * 4 / 3" when h is below
+    // the two lines (s * 8 / 3). icon_r, icon_g, icon_b tint both pictures.
+    FormCheckboxComponent(kiv::gui::MOD mod, unsigned w, unsigned h, unsigned char r,
+                          unsigned char g, unsigned char b, unsigned char a, kiv::gui::box::POS pos,
+                          std::string title, unsigned s, unsigned char title_r,
+                          unsigned char title_g, unsigned char title_b, bool initial,
+                          unsigned char icon_r, unsigned char icon_g, unsigned char icon_b,
+                          std::function<void(bool)> on_change);
+    FormCheckboxComponent(const FormCheckboxComponent& other);
+    FormCheckboxComponent& operator=(const FormCheckboxComponent& other);
+    ~FormCheckboxComponent() override;
+
+    void configure() override;
+
+    // The shared value; an owner's write shows at the next frame, without a callback.
+    bool* get_state() const { return state.get(); }
+    // Repaints the row once after each change of the value; returns the value.
+    bool sync_state();
+
+  private:
+    std::unique_ptr<BoxComponent> frame_box;
+    std::unique_ptr<BoxComponent> title_box;
+    std::unique_ptr<BoxComponent> content_box;
+    std::unique_ptr<BoxTextComponent> title_text;
+    std::unique_ptr<BoxImageComponent> on_image;
+    std::unique_ptr<ClickComponent> on_click;
+    std::unique_ptr<HoverComponent> on_hover;
+    std::unique_ptr<BoxImageComponent> off_image;
+    std::unique_ptr<ClickComponent> off_click;
+    std::unique_ptr<HoverComponent> off_hover;
+    std::shared_ptr<bool> state;
+    bool shown_state;
+};

@@ -1,0 +1,25 @@
+#include "gui/components/molecules/item/click_item_component.hpp"
+
+ClickItemComponent::ClickItemComponent(kiv::gui::MOD mod, std::function<void()> on_click,
+                                       ChildGenerator item)
+    : Component(mod, false),
+      click(std::make_unique<ClickComponent>(this->mod, std::move(on_click))),
+      item(std::move(item)) {}
+
+ClickItemComponent::ClickItemComponent(const ClickItemComponent& other)
+    : Component(other), click(std::make_unique<ClickComponent>(*other.click)), item(other.item) {}
+
+ClickItemComponent& ClickItemComponent::operator=(const ClickItemComponent& other) {
+    if (this == &other) return *this;
+    Component::operator=(other);
+    *click = *other.click;
+    item = other.item;
+    return *this;
+}
+
+ClickItemComponent::~ClickItemComponent() = default;
+
+void ClickItemComponent::configure() {
+    append_child(click.get());
+    click->append_dom(item());
+}

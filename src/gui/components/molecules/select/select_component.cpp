@@ -1,0 +1,39 @@
+#include "gui/components/molecules/select/select_component.hpp"
+
+#include "gui/dispatcher/functions/dispatch_fc_update_select_box_props.hpp"
+#include "gui/drawer/drawer.hpp"
+
+SelectComponent::SelectComponent(kiv::gui::MOD mod, int x, int y, unsigned w, unsigned h,
+                                 unsigned char r, unsigned char g, unsigned char b, unsigned char a)
+    : Component(mod, false), view(std::make_shared<kiv::gui::View<std::nullptr_t>>()) {
+    dom->addDispatcher(
+        kiv::gui::VIEW_PROPS,
+        kiv::gui::makeDispatcher(view.get(), kiv::gui::DispatchFcUpdateSelectBoxProps{dom.get()}));
+    context->addDrawer(view.get(), this->mod.drawer->rect());
+    view->rel_x = x;
+    view->rel_y = y;
+    view->w = w;
+    view->h = h;
+    view->r = r;
+    view->g = g;
+    view->b = b;
+    view->a = a;
+    view->inherit_w = false;
+    view->inherit_h = false;
+    view->inherit_layer = false;
+    view->inherit_r = false;
+    view->inherit_g = false;
+    view->inherit_b = false;
+    view->inherit_a = false;
+}
+
+SelectComponent::SelectComponent(const SelectComponent& other)
+    : Component(other), view(other.view) {}
+
+SelectComponent& SelectComponent::operator=(const SelectComponent& other) {
+    Component::operator=(other);
+    view = other.view;
+    return *this;
+}
+
+SelectComponent::~SelectComponent() = default;
