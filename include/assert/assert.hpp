@@ -22,7 +22,8 @@ bool throw_unless(bool condition, const std::string& report);
 
 inline void check_boolean(bool condition, std::string_view file, long line,
                           std::string_view message) {
-    if (!condition) fail(with_location(file, line, std::string("[CHECK BOOLEAN] FALSE: ").append(message)));
+    if (!condition)
+        fail(with_location(file, line, std::string("[CHECK BOOLEAN] FALSE: ").append(message)));
 }
 inline void check_boolean(bool condition, std::string_view file, long line) {
     if (!condition) fail(with_location(file, line, "[CHECK BOOLEAN] FALSE"));
@@ -30,7 +31,8 @@ inline void check_boolean(bool condition, std::string_view file, long line) {
 inline void check_pointer(const void* pointer, std::string_view file, long line,
                           std::string_view message) {
     if (pointer == nullptr)
-        fail(with_location(file, line, std::string("[CHECK POINTER] NULL POINTER: ").append(message)));
+        fail(with_location(file, line,
+                           std::string("[CHECK POINTER] NULL POINTER: ").append(message)));
 }
 inline void check_pointer(const void* pointer, std::string_view file, long line) {
     if (pointer == nullptr) fail(with_location(file, line, "[CHECK POINTER] NULL POINTER"));
@@ -51,7 +53,8 @@ inline void check_boolean(bool condition, std::string_view message,
                           std::source_location at = std::source_location::current()) {
     check_boolean(condition, at.file_name(), at.line(), message);
 }
-inline void check_boolean(bool condition, std::source_location at = std::source_location::current()) {
+inline void check_boolean(bool condition,
+                          std::source_location at = std::source_location::current()) {
     check_boolean(condition, at.file_name(), at.line());
 }
 inline void check_pointer(const void* pointer, std::string_view message,

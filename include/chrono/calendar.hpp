@@ -13,10 +13,10 @@ namespace kiv::chrono {
 // Zero-padded decimal of at least `width` digits.
 std::string pad(long value, int width);
 
-std::string format_ymd(std::chrono::year_month_day date);        // "2026-04-03"
-std::string format_compact(std::chrono::year_month_day date);    // "20260403"
-std::string format_day(std::chrono::year_month_day date);        // "03"
-std::string format_month_year(std::chrono::year_month_day date); // "04/26"
+std::string format_ymd(std::chrono::year_month_day date);         // "2026-04-03"
+std::string format_compact(std::chrono::year_month_day date);     // "20260403"
+std::string format_day(std::chrono::year_month_day date);         // "03"
+std::string format_month_year(std::chrono::year_month_day date);  // "04/26"
 
 // Local broken-down time of a wall-clock moment (thread-safe conversion).
 std::tm local_tm(std::chrono::system_clock::time_point at);

@@ -9,7 +9,7 @@
 // suspended on the GUI thread can be resumed by the request coroutine on the network
 // thread while the GUI reads elapsed(): the state is atomic.
 class Timer {
-public:
+  public:
     Timer();
 
     // Whole milliseconds since the last stamp; 0 while suspended.
@@ -24,7 +24,7 @@ public:
     std::string datetime() const;  // local "%Y/%m/%d %H:%M:%S"
     std::chrono::system_clock::time_point wall_start() const;
 
-private:
+  private:
     struct State {
         std::atomic<std::int64_t> wall_ns;
         std::atomic<std::int64_t> steady_ns;

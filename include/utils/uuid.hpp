@@ -6,12 +6,12 @@ namespace kiv {
 // A fresh random (version 4) UUID as 36 lower-case characters per construction.
 // Safe to construct on any thread.
 class Uuid {
-public:
+  public:
     Uuid();
     operator std::string() const { return text_; }
     const std::string& str() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 

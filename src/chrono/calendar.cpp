@@ -36,8 +36,8 @@ std::string format_month_year(std::chrono::year_month_day date) {
 }
 
 std::tm local_tm(std::chrono::system_clock::time_point at) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(
-        std::chrono::floor<std::chrono::seconds>(at));
+    const std::time_t seconds =
+        std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(at));
     std::tm out{};
     localtime_r(&seconds, &out);
     return out;
@@ -70,7 +70,8 @@ std::optional<std::chrono::year_month_day> parse_ymd(std::string_view text) {
     };
     auto y = number(0, 4), m = number(5, 2), d = number(8, 2);
     if (!y || !m || !d) return std::nullopt;
-    std::chrono::year_month_day date{std::chrono::year{*y}, std::chrono::month{static_cast<unsigned>(*m)},
+    std::chrono::year_month_day date{std::chrono::year{*y},
+                                     std::chrono::month{static_cast<unsigned>(*m)},
                                      std::chrono::day{static_cast<unsigned>(*d)}};
     if (!date.ok()) return std::nullopt;
     return date;

@@ -38,12 +38,14 @@ void Timer::resume() {
     const bool was_running = state_->running.exchange(true);
     if (was_running) {
         auto at = std::source_location::current();
-        kiv::assert::throw_unless(false, kiv::assert::with_location(at.file_name(), at.line(),
-                                                                    "[TIME] RESUME FAIL"));
+        kiv::assert::throw_unless(
+            false, kiv::assert::with_location(at.file_name(), at.line(), "[TIME] RESUME FAIL"));
     }
 }
 
-bool Timer::running() const { return state_->running.load(); }
+bool Timer::running() const {
+    return state_->running.load();
+}
 
 std::chrono::system_clock::time_point Timer::wall_start() const {
     return std::chrono::system_clock::time_point(
@@ -51,7 +53,9 @@ std::chrono::system_clock::time_point Timer::wall_start() const {
             std::chrono::nanoseconds(state_->wall_ns.load())));
 }
 
-std::string Timer::date() const { return kiv::chrono::format_local(wall_start(), "%Y%m%d"); }
+std::string Timer::date() const {
+    return kiv::chrono::format_local(wall_start(), "%Y%m%d");
+}
 
 std::string Timer::datetime() const {
     return kiv::chrono::format_local(wall_start(), "%Y/%m/%d %H:%M:%S");

@@ -23,7 +23,7 @@ std::deque<std::string> StoreBase::take_captures_to_destroy() {
 }
 
 const std::array<const char*, 8> Store::resource_names = {
-    "batchlogs", "account_items", "journal_descriptions", "journals",
+    "batchlogs",      "account_items",   "journal_descriptions", "journals",
     "journal_closed", "general_ledgers", "financial_statements", "bulk_update"};
 
 Store::Store() : Store(std::chrono::system_clock::now()) {}

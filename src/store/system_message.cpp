@@ -2,4 +2,6 @@
 
 SystemMessage::SystemMessage(std::string message) : text(std::move(message)) {}
 
-std::string SystemMessage::display_text() const { return "[" + stamp.datetime() + "]" + text; }
+std::string SystemMessage::display_text() const {
+    return "[" + stamp.datetime() + "]" + text;
+}

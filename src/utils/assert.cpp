@@ -7,7 +7,12 @@ namespace kiv::assert {
 std::string with_location(std::string_view file, long line, std::string_view text) {
     std::string report;
     report.reserve(file.size() + text.size() + 24);
-    report.append("(").append(file).append(",").append(std::to_string(line)).append("):").append(text);
+    report.append("(")
+        .append(file)
+        .append(",")
+        .append(std::to_string(line))
+        .append("):")
+        .append(text);
     return report;
 }
 

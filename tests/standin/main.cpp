@@ -3,18 +3,14 @@
 // It keeps records in memory per fiscal year, starting from the same demo data at every start,
 // and has a control interface under "/__control/" that the tests use to make the next request
 // to a path fail, read back what was received, push batch-log frames and reset the data.
-#include <sys/prctl.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <string_view>
-
 #include <drogon/HttpAppFramework.h>
 #include <drogon/WebSocketController.h>
 #include <json/json.h>
+#include <sys/prctl.h>
 #include <trantor/net/TcpConnection.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <deque>
 #include <filesystem>
 #include <iostream>
@@ -22,6 +18,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "records.hpp"
 
@@ -269,7 +266,7 @@ void handle(const drogon::HttpRequestPtr& request,
 // The batch-log channel: records connections, pings and texts; frames are pushed through the
 // control interface.
 class BatchChannel : public drogon::WebSocketController<BatchChannel, false> {
-public:
+  public:
     void handleNewMessage(const drogon::WebSocketConnectionPtr&, std::string&& message,
                           const drogon::WebSocketMessageType& type) override {
         Json::Value entry;

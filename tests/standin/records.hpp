@@ -36,7 +36,7 @@ struct Answer {
 
 // One resource ("account_items", "journal_descriptions", "journals"): its records in id order.
 class Resource {
-public:
+  public:
     explicit Resource(Schema schema) : schema_(std::move(schema)) {}
 
     Answer list(int year) const;
@@ -45,14 +45,14 @@ public:
     Answer remove(const Json::Value& record);
     void clear();
 
-private:
+  private:
     Schema schema_;
     std::map<std::uint32_t, Json::Value> records_;
     std::uint32_t next_id_ = 1;
 };
 
 class Records {
-public:
+  public:
     Records();
     // Back to the demo data of every start.
     void reset();

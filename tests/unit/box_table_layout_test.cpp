@@ -15,17 +15,17 @@ TEST(BoxPlacement, NineAnchorsWithOddSizes) {
     };
     const Case cases[] = {
         {POS::TOP_LEFT, 101, 77, 51, 31, {0, 0}},
-        {POS::TOP_CENTER, 101, 77, 51, 31, {25, 0}},       // 50 - 25
+        {POS::TOP_CENTER, 101, 77, 51, 31, {25, 0}},  // 50 - 25
         {POS::TOP_RIGHT, 101, 77, 51, 31, {50, 0}},
-        {POS::MIDDLE_LEFT, 101, 77, 51, 31, {0, 23}},      // 38 - 15
+        {POS::MIDDLE_LEFT, 101, 77, 51, 31, {0, 23}},  // 38 - 15
         {POS::CENTER, 101, 77, 51, 31, {25, 23}},
         {POS::MIDDLE_RIGHT, 101, 77, 51, 31, {50, 23}},
         {POS::BOTTOM_LEFT, 101, 77, 51, 31, {0, 46}},
         {POS::BOTTOM_CENTER, 101, 77, 51, 31, {25, 46}},
         {POS::BOTTOM_RIGHT, 101, 77, 51, 31, {50, 46}},
-        {POS::CENTER, 100, 100, 51, 51, {25, 25}},         // halves floored first: not 24
+        {POS::CENTER, 100, 100, 51, 51, {25, 25}},  // halves floored first: not 24
         {POS::CENTER, 100, 100, 50, 50, {25, 25}},
-        {POS::TOP_RIGHT, 100, 10, 120, 10, {-20, 0}},      // overhangs its parent
+        {POS::TOP_RIGHT, 100, 10, 120, 10, {-20, 0}},  // overhangs its parent
         {POS::TOP_CENTER, 100, 10, 120, 10, {-10, 0}},
         {POS::CENTER, 30, 30, 18, 18, {6, 6}},
         {POS::CENTER, 31, 31, 18, 18, {6, 6}},

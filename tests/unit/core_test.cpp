@@ -42,7 +42,8 @@ TEST(Assert, FailedChecksReportOneLocatedLineAndThrowIt) {
         {[] { kiv::assert::check_boolean(false, "src/x.cpp", 7); }, "[CHECK BOOLEAN] FALSE"},
         {[] { kiv::assert::check_pointer(nullptr, "src/x.cpp", 7, "engine"); },
          "[CHECK POINTER] NULL POINTER: engine"},
-        {[] { kiv::assert::check_pointer(nullptr, "src/x.cpp", 7); }, "[CHECK POINTER] NULL POINTER"},
+        {[] { kiv::assert::check_pointer(nullptr, "src/x.cpp", 7); },
+         "[CHECK POINTER] NULL POINTER"},
         {[&] { kiv::assert::check_contains(map, std::string("b"), "src/x.cpp", 7, ""); },
          "[CONTAINS] KEY NOT FOUND "},
         {[&] { kiv::assert::check_contains(map, std::string("b"), "src/x.cpp", 7); },
@@ -70,9 +71,12 @@ TEST(Assert, PassingChecksAreSilentAndCallSiteFormsCarryTheirLine) {
     EXPECT_TRUE(kiv::assert::throw_unless(true, "r"));
     EXPECT_EQ(capture.out.str(), "");
     const int line = __LINE__ + 1;
-    try { kiv::assert::check_boolean(false, "msg"); } catch (const kiv::assert::Error& e) {
-        EXPECT_NE(std::string(e.what()).find("," + std::to_string(line) + "):[CHECK BOOLEAN] FALSE: msg"),
-                  std::string::npos);
+    try {
+        kiv::assert::check_boolean(false, "msg");
+    } catch (const kiv::assert::Error& e) {
+        EXPECT_NE(
+            std::string(e.what()).find("," + std::to_string(line) + "):[CHECK BOOLEAN] FALSE: msg"),
+            std::string::npos);
     }
 }
 
@@ -208,7 +212,8 @@ TEST(Uuid, Version4LowerCaseAndDistinctAcrossThreads) {
             for (int at : {8, 13, 18, 23}) EXPECT_EQ(text[at], '-');
             EXPECT_EQ(text[14], '4');
             EXPECT_NE(std::string("89ab").find(text[19]), std::string::npos) << text;
-            EXPECT_TRUE(std::none_of(text.begin(), text.end(), [](char c) { return std::isupper(c); }));
+            EXPECT_TRUE(
+                std::none_of(text.begin(), text.end(), [](char c) { return std::isupper(c); }));
             all.insert(text);
         }
     EXPECT_EQ(all.size(), 4u * per_thread);

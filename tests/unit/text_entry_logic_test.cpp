@@ -10,7 +10,9 @@ namespace display = kiv::gui::text_display;
 
 namespace {
 // a, U+3042, b: bytes 61 E3 81 82 62
-const std::string aAb = "a\xE3\x81\x82" "b";
+const std::string aAb =
+    "a\xE3\x81\x82"
+    "b";
 }  // namespace
 
 TEST(Utf8Caret, StepsOverWholeCharacters) {
@@ -39,13 +41,15 @@ TEST(Utf8Caret, BackspaceRemovesExactlyOneCodePoint) {
         std::int32_t caret_after;
     };
     const Case cases[] = {
-        {aAb, 4, "ab", 1},                                   // the kana goes whole
-        {aAb, 0, aAb, 0},                                    // nothing before the caret
-        {aAb, 5, "a\xE3\x81\x82", 4},                        // the letter only
-        {"\xE3\x81\x82" "b", 4, "\xE3\x81\x82", 3},          // "あb" -> "あ"
-        {"\xE3\x81\x82", 3, "", 0},                          // a lone kana
-        {"x\xF0\x9F\x98\x80", 5, "x", 1},                    // four-byte character
-        {"\xC3\xA9\xC3\xA9", 4, "\xC3\xA9", 2},              // two-byte characters
+        {aAb, 4, "ab", 1},             // the kana goes whole
+        {aAb, 0, aAb, 0},              // nothing before the caret
+        {aAb, 5, "a\xE3\x81\x82", 4},  // the letter only
+        {"\xE3\x81\x82"
+         "b",
+         4, "\xE3\x81\x82", 3},                  // "あb" -> "あ"
+        {"\xE3\x81\x82", 3, "", 0},              // a lone kana
+        {"x\xF0\x9F\x98\x80", 5, "x", 1},        // four-byte character
+        {"\xC3\xA9\xC3\xA9", 4, "\xC3\xA9", 2},  // two-byte characters
     };
     for (const auto& c : cases) {
         std::string text = c.text;
@@ -81,7 +85,8 @@ TEST(TextDisplay, CaptureMarksTheCompositionSelection) {
     EXPECT_EQ(display::for_capture("abc", kana, 2, 0, 1, false), "a" + kana + "|bc");
     // index 1: before the second character
     EXPECT_EQ(display::for_capture("abc", kana, 1, 0, 1, false),
-              "a\xE3\x81\x8B|\xE3\x81\xAA" "bc");
+              "a\xE3\x81\x8B|\xE3\x81\xAA"
+              "bc");
     EXPECT_EQ(display::for_capture("abc", "", -1, -1, 3, false), "abc|");
     EXPECT_EQ(display::for_capture("abc", "", -1, -1, 0, false), "|abc");
     EXPECT_EQ(display::for_capture("", "", -1, -1, -1, false), " ");
@@ -105,10 +110,11 @@ TEST(TextDisplay, WidthFitEstimatesHalfAndFullWidthCharacters) {
         {aiu, 40, "\xE3\x81\x82\xE3\x81\x84"},
         // the cut falls after the lead byte of the first kana
         {"a\xE3\x81\x82\xE3\x81\x84", 30, "a\xE3"},
-        {"a", 1, "a"},            // one byte is never cut
-        {"abcdef", 18, "abcdef"}, // not wider than the font size: left to wrapping
+        {"a", 1, "a"},             // one byte is never cut
+        {"abcdef", 18, "abcdef"},  // not wider than the font size: left to wrapping
     };
-    for (const auto& c : cases) EXPECT_EQ(display::fit_width(c.text, 9.0F, c.width), c.shown) << c.width;
+    for (const auto& c : cases)
+        EXPECT_EQ(display::fit_width(c.text, 9.0F, c.width), c.shown) << c.width;
 }
 
 #include "gui/text/text_entry.hpp"
@@ -140,14 +146,16 @@ TEST(TextEntry, AppliesKeysCommittedTextAndCompositionByTheRules) {
         {aAb, 4, "BACKSPACE", "", 0, 0, ab, 1},
         {aAb, 0, "BACKSPACE", "", 0, 0, aAb, 0},
         {ab, 1, kana2, "", 0, 0, "a" + kana2 + "b", 7},
-        {ab, 1, " ", "", 0, 0, ab, 1},                       // a space is never typed
+        {ab, 1, " ", "", 0, 0, ab, 1},  // a space is never typed
         {ab, 1, " x", "", 0, 0, ab, 1},
         {ab, 2, "\xE3\x80\x80", "", 0, 0, ab + "\xE3\x80\x80", 5},  // ideographic space
-        {ab, 1, "", ka, 1, 0, ab, 1, ka},                    // composition only
+        {ab, 1, "", ka, 1, 0, ab, 1, ka},                           // composition only
         // a caret beyond a text its owner replaced is put back on the text first
         {ab, 9, "BACKSPACE", "", 0, 0, "a", 1},
         {"\xE3\x81\x82", 2, "x", "", 0, 0, "x\xE3\x81\x82", 1},
-        {"\xE3\x81\x82" "b", 4, "BACKSPACE", "", 0, 0, "\xE3\x81\x82", 3},
+        {"\xE3\x81\x82"
+         "b",
+         4, "BACKSPACE", "", 0, 0, "\xE3\x81\x82", 3},
     };
     for (const auto& c : cases) {
         kiv::gui::TextFields text;

@@ -12,7 +12,7 @@ namespace {
 Web* shared = nullptr;
 
 class WebEnvironment : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         web_.standin = std::make_unique<StandinProcess>(KIV_STANDIN_PATH);
         web_.store = std::make_unique<Store>();
@@ -34,7 +34,7 @@ public:
         web_.standin.reset();
     }
 
-private:
+  private:
     Web web_;
 };
 

@@ -82,7 +82,7 @@ std::vector<std::string> message_texts() {
 }
 
 class Requests : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         web().control->reset();
         // the messages of earlier tests stay in the list: count from here

@@ -9,7 +9,7 @@
 namespace kiv::test {
 
 class StandinControl {
-public:
+  public:
     StandinControl();
 
     // The next request to `path` (any method unless `method` is given) is answered as `next`
@@ -22,7 +22,7 @@ public:
     unsigned push(const std::string& text);
     void reset();
 
-private:
+  private:
     Json::Value call(drogon::HttpMethod method, const std::string& what, std::string body);
     drogon::HttpClientPtr client_;
 };

@@ -13,14 +13,14 @@ bool port_answers(std::uint16_t port);
 std::uint16_t closed_port();
 
 class StandinProcess {
-public:
+  public:
     // Spawns the executable and waits until both service ports answer; throws when it cannot.
     explicit StandinProcess(std::string executable);
     ~StandinProcess();
     StandinProcess(const StandinProcess&) = delete;
     StandinProcess& operator=(const StandinProcess&) = delete;
 
-private:
+  private:
     pid_t pid_ = -1;
 };
 

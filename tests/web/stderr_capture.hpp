@@ -8,7 +8,7 @@
 namespace kiv::test {
 
 class StderrCapture : public std::streambuf {
-public:
+  public:
     StderrCapture() : old_(std::cerr.rdbuf(this)) {}
     ~StderrCapture() override { std::cerr.rdbuf(old_); }
 
@@ -18,7 +18,7 @@ public:
     }
     bool contains(const std::string& part) const { return text().find(part) != std::string::npos; }
 
-protected:
+  protected:
     int_type overflow(int_type c) override {
         if (c != traits_type::eof()) {
             std::lock_guard lock(mutex_);
@@ -32,7 +32,7 @@ protected:
         return n;
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::string text_;
     std::streambuf* old_;

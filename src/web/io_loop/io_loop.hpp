@@ -27,7 +27,7 @@
 namespace kiv::web {
 
 class IOLoop {
-public:
+  public:
     using MessageHandler = std::function<void(std::string&&, const drogon::WebSocketClientPtr&,
                                               const drogon::WebSocketMessageType&)>;
 
@@ -106,7 +106,7 @@ public:
     std::unique_ptr<std::map<std::string, bool>> batch_busy;
     std::atomic<bool> message_handler_set{false};
 
-private:
+  private:
     struct HandlerSlot {
         std::mutex mutex;
         MessageHandler handler;

@@ -30,7 +30,7 @@ struct RequestOptions {
 // The end steps, held in the coroutine's frame: finish() runs them once; the destructor runs
 // them if finish() was not reached.
 class RequestEnd {
-public:
+  public:
     RequestEnd(kiv::gui::MOD mod, std::optional<Timer> timer, std::function<void()> completion);
     RequestEnd(const RequestEnd&) = delete;
     RequestEnd& operator=(const RequestEnd&) = delete;
@@ -39,7 +39,7 @@ public:
     // The poster's completion, then the busy flag cleared, then the timer resumed.
     void finish() noexcept;
 
-private:
+  private:
     std::shared_ptr<std::atomic<bool>> busy_;
     std::optional<Timer> timer_;
     std::function<void()> completion_;

@@ -25,7 +25,7 @@ struct AlertCallback {
 
     static std::string tagged(const std::string& tag, const std::string& text);
 
-private:
+  private:
     void raise(std::string text);
 };
 

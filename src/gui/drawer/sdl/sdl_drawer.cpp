@@ -36,7 +36,9 @@ std::function<void(View<std::nullptr_t>*)> SDL_Drawer::rect() {
 std::function<void(Scalable<std::nullptr_t>*)> SDL_Drawer::scalable() {
     return SDL_DrawerScalable(engine);
 }
-std::function<void(Text<std::nullptr_t>*)> SDL_Drawer::text() { return SDL_DrawerText(engine); }
+std::function<void(Text<std::nullptr_t>*)> SDL_Drawer::text() {
+    return SDL_DrawerText(engine);
+}
 std::function<void(Image<std::nullptr_t>*)> SDL_Drawer::image() {
     return SDL_DrawerImage(engine);
 }

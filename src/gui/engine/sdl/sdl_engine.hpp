@@ -9,8 +9,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "gui/capture/sdl/sdl_capture.hpp"
 #include "gui/engine/sdl/sdl_owned.hpp"
