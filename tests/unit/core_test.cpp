@@ -70,7 +70,7 @@ TEST(Assert, PassingChecksAreSilentAndCallSiteFormsCarryTheirLine) {
     kiv::assert::check_contains(map, 3u, "m");
     EXPECT_TRUE(kiv::assert::throw_unless(true, "r"));
     EXPECT_EQ(capture.out.str(), "");
-    const int line = __LINE__ + 1;
+    const int line = __LINE__ + 2;
     try {
         kiv::assert::check_boolean(false, "msg");
     } catch (const kiv::assert::Error& e) {
