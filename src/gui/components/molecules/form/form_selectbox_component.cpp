@@ -1,12 +1,9 @@
 #include "gui/components/molecules/form/form_selectbox_component.hpp"
 
 #include "gui/components/molecules/form/form_layout.hpp"
+#include "gui/theme.hpp"
 
-namespace {
-unsigned char low_byte(unsigned value) {
-    return static_cast<unsigned char>(value & 0xFFu);
-}
-}  // namespace
+using kiv::gui::low_byte;
 
 FormSelectboxComponent::FormSelectboxComponent(
     kiv::gui::MOD mod, unsigned w, unsigned h, unsigned char r, unsigned char g, unsigned char b,
