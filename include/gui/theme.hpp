@@ -15,6 +15,11 @@ struct RGB {
     bool operator==(const RGB&) const = default;
 };
 
+// One colour channel as the components take it: the low 8 bits of a theme or caller value.
+inline unsigned char low_byte(unsigned int value) {
+    return static_cast<unsigned char>(value & 0xFFu);
+}
+
 struct Theme {
     Theme();
     bool operator==(const Theme&) const = default;

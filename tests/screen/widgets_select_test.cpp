@@ -141,6 +141,27 @@ TEST(SelectBoxScreen, OpensUpwardAtTheBottomOfTheWindow) {
     EXPECT_EQ(h.store().open_selects.at("share"), "");
 }
 
+TEST(SelectBoxScreen, AnOwnersWriteShowsAsTheLabelAtTheNextFrame) {
+    Harness h;
+    SelectScene scene;
+    h.set_root([&](kiv::gui::MOD mod) { return scene.build(mod); }, 500, 400);
+    h.step(2);
+    // P (top) shows B and R (bottom, from y 370) shows A, in boxes of one size and colour.
+    const auto p_looks_like_r = [&] {
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                if (h.pixel(x, y) != h.pixel(x, 370 + y)) return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_FALSE(p_looks_like_r());
+    *scene.p->get_state() = {1, "A"};
+    h.step(2);
+    EXPECT_TRUE(p_looks_like_r());
+    EXPECT_TRUE(scene.picked_p.empty());
+}
+
 TEST(SelectIconScreen, OpensItsListUnderTheIconAndSharesTheGroup) {
     Harness h;
     SelectScene scene;

@@ -58,6 +58,16 @@ std::shared_ptr<Table> build_table(kiv::gui::MOD mod, int count) {
                                    entries(count), header, row);
 }
 
+// Shows a table of `count` records, held by `table`, in an 800 x 600 window.
+void show_table(Harness& h, std::shared_ptr<Table>& table, int count) {
+    h.set_root(
+        [&table, count](kiv::gui::MOD mod) {
+            table = build_table(mod, count);
+            return ChildGenerator(Scene(mod, [&table](Scene& s) { s.append_child(table.get()); }));
+        },
+        800, 600);
+}
+
 bool near(Rgba a, Rgba b) {
     auto close = [](int x, int y) { return x - y <= 3 && y - x <= 3; };
     return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
@@ -68,12 +78,7 @@ bool near(Rgba a, Rgba b) {
 TEST(TableScrollBox, ShowsAPageUnderAFixedHeaderAndScrollsWithTheWheel) {
     Harness h;
     std::shared_ptr<Table> table;
-    h.set_root(
-        [&](kiv::gui::MOD mod) {
-            table = build_table(mod, 24);
-            return ChildGenerator(Scene(mod, [&](Scene& s) { s.append_child(table.get()); }));
-        },
-        800, 600);
+    show_table(h, table, 24);
     h.step(4);
     // Background bands around the window, header on top, first rows below it.
     EXPECT_EQ(h.pixel(50, 50), (Rgba{60, 60, 60, 255}));
@@ -107,12 +112,7 @@ TEST(TableScrollBox, ShowsAPageUnderAFixedHeaderAndScrollsWithTheWheel) {
 TEST(TableScrollBox, HighlightsTheRowUnderTheMouse) {
     Harness h;
     std::shared_ptr<Table> table;
-    h.set_root(
-        [&](kiv::gui::MOD mod) {
-            table = build_table(mod, 24);
-            return ChildGenerator(Scene(mod, [&](Scene& s) { s.append_child(table.get()); }));
-        },
-        800, 600);
+    show_table(h, table, 24);
     h.step(3);
     // The third row: from top + 29 + 48 to 24 lower.
     const int row3 = top + static_cast<int>(header_h + 2 * row_h);
@@ -135,12 +135,7 @@ TEST(TableScrollBox, HighlightsTheRowUnderTheMouse) {
 TEST(TableScrollBox, WithoutRecordsOnlyTheHeaderShows) {
     Harness h;
     std::shared_ptr<Table> table;
-    h.set_root(
-        [&](kiv::gui::MOD mod) {
-            table = build_table(mod, 0);
-            return ChildGenerator(Scene(mod, [&](Scene& s) { s.append_child(table.get()); }));
-        },
-        800, 600);
+    show_table(h, table, 0);
     h.step(3);
     EXPECT_EQ(h.pixel(left + 1, top + 1), header_colour);
     EXPECT_EQ(h.pixel(left + 1, top + header_h + 1), (Rgba{40, 40, 40, 255}));

@@ -234,3 +234,10 @@ TEST(Theme, DerivedValuesTruncate) {
     EXPECT_EQ(a.scroll_box_color, (kiv::gui::RGBA{40, 40, 40, 128}));
     EXPECT_EQ(a.brand_color, (kiv::gui::RGBA{192, 192, 192, 255}));
 }
+
+TEST(Theme, ChannelsKeepTheirLowEightBits) {
+    EXPECT_EQ(kiv::gui::low_byte(200), 200);
+    EXPECT_EQ(kiv::gui::low_byte(255), 255);
+    EXPECT_EQ(kiv::gui::low_byte(256), 0);
+    EXPECT_EQ(kiv::gui::low_byte(0x1234u), 0x34);
+}

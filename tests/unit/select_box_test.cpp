@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gui/components/molecules/select/select_box_component.hpp"
+#include "gui/components/molecules/select/select_drop_down.hpp"
 #include "gui/components/molecules/select/select_icon_component.hpp"
 #include "gui_fakes.hpp"
 
@@ -112,4 +113,28 @@ TEST(SelectBox, AGroupKeyTheStoreDoesNotHoldFailsEveryStep) {
     // Nothing was opened or chosen on the way.
     EXPECT_FALSE(services.store.open_selects.contains("other"));
     EXPECT_EQ(*s.get_state(), (Selection{1, "A"}));
+}
+
+TEST(SelectDropDown, EveryCopyShowsEachChangeOfTheSharedSelectionOnce) {
+    kiv::test::Services services;
+    const SelectDropDown::ListLook look{18, 200, 18, box::TOP_LEFT, 18, 0, 0, 0, 0, 200, 0, 255};
+    SelectDropDown first(
+        services.mod, "share", options, {2, ""}, [](unsigned) {}, look, nullptr);
+    EXPECT_TRUE(first.take_change());
+    EXPECT_FALSE(first.take_change());
+    // A new copy has shown nothing yet, whatever the original has.
+    SelectDropDown copy = first;
+    EXPECT_TRUE(copy.take_change());
+    EXPECT_FALSE(copy.take_change());
+    *first.get_state() = {3, "C"};
+    EXPECT_TRUE(first.take_change());
+    EXPECT_TRUE(copy.take_change());
+    // Assigned another list, a copy still tells that its shown label is out of date.
+    SelectDropDown other(
+        services.mod, "share", options, {1, ""}, [](unsigned) {}, look, nullptr);
+    EXPECT_TRUE(other.take_change());
+    other = first;
+    EXPECT_EQ(other.get_id(), first.get_id());
+    EXPECT_TRUE(other.take_change());
+    EXPECT_FALSE(other.take_change());
 }

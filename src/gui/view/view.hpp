@@ -48,6 +48,27 @@ struct ViewIdentity {
     bool inherit_g = true;
     bool inherit_b = true;
     bool inherit_a = true;
+
+    // Keeps this size instead of taking the parent's.
+    void set_own_size(std::uint32_t width, std::uint32_t height) {
+        w = width;
+        h = height;
+        inherit_w = false;
+        inherit_h = false;
+    }
+    // Keeps this colour instead of taking the parent's: all four channels, or a view would
+    // mix its own colour with its parent's alpha.
+    void set_own_color(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                       std::uint8_t alpha) {
+        r = red;
+        g = green;
+        b = blue;
+        a = alpha;
+        inherit_r = false;
+        inherit_g = false;
+        inherit_b = false;
+        inherit_a = false;
+    }
 };
 
 // The plain view. Every other view record derives from it and adds its own fields.

@@ -10,10 +10,9 @@ namespace kiv::gui::sdl {
 
 template <class ViewRecord>
 void fill_view_rect(SDL_Engine* engine, const ViewRecord& view) {
-    const auto found = engine->renderers.find(view.window);
+    SDL_Renderer* renderer = engine->findRenderer(view.window);
     // The view's window is not open (yet or any more): nothing to draw on.
-    if (found == engine->renderers.end()) return;
-    SDL_Renderer* renderer = found->second.get();
+    if (renderer == nullptr) return;
     const SDL_FRect rect{static_cast<float>(view.x), static_cast<float>(view.y),
                          static_cast<float>(view.w), static_cast<float>(view.h)};
     kiv::assert::check_boolean(SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND),

@@ -12,24 +12,14 @@ BoxComponent::BoxComponent(kiv::gui::MOD mod, unsigned int w, unsigned int h,
         kiv::gui::makeDispatcher(view.get(), kiv::gui::DispatchFcUpdateBoxProps{dom.get(), pos}));
     context->addDrawer(view.get(), this->mod.drawer->box());
     context->addCapturer(view.get(), this->mod.capturer->box());
-    view->inherit_w = false;
-    view->inherit_h = false;
-    view->w = w;
-    view->h = h;
+    view->set_own_size(w, h);
 }
 
 BoxComponent::BoxComponent(kiv::gui::MOD mod, unsigned int w, unsigned int h, unsigned char r,
                            unsigned char g, unsigned char b, unsigned char a,
                            kiv::gui::box::POS pos)
     : BoxComponent(mod, w, h, pos) {
-    view->inherit_r = false;
-    view->inherit_g = false;
-    view->inherit_b = false;
-    view->inherit_a = false;
-    view->r = r;
-    view->g = g;
-    view->b = b;
-    view->a = a;
+    view->set_own_color(r, g, b, a);
 }
 
 BoxComponent::BoxComponent(const BoxComponent& other)

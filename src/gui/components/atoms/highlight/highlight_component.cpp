@@ -20,12 +20,9 @@ HighlightComponent::HighlightComponent(kiv::gui::MOD mod, std::int32_t x, std::i
                                        std::uint32_t w, std::uint32_t h, std::uint8_t r,
                                        std::uint8_t g, std::uint8_t b, std::uint8_t a)
     : HighlightComponent(mod, r, g, b, a) {
-    view->inherit_w = false;
-    view->inherit_h = false;
     view->rel_x = x;
     view->rel_y = y;
-    view->w = w;
-    view->h = h;
+    view->set_own_size(w, h);
 }
 
 HighlightComponent::HighlightComponent(const HighlightComponent& other)

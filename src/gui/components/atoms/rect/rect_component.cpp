@@ -10,20 +10,10 @@ RectComponent::RectComponent(kiv::gui::MOD mod, std::int32_t x, std::int32_t y, 
     context->addViewProps(view.get());
     context->addDrawer(view.get(), this->mod.drawer->rect());
     context->addCapturer(view.get(), this->mod.capturer->rect());
-    view->inherit_w = false;
-    view->inherit_h = false;
-    view->inherit_r = false;
-    view->inherit_g = false;
-    view->inherit_b = false;
-    view->inherit_a = false;
     view->rel_x = x;
     view->rel_y = y;
-    view->w = w;
-    view->h = h;
-    view->r = r;
-    view->g = g;
-    view->b = b;
-    view->a = a;
+    view->set_own_size(w, h);
+    view->set_own_color(r, g, b, a);
 }
 
 RectComponent::RectComponent(const RectComponent& other) : Component(other), view(other.view) {}

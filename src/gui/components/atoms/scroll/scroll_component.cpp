@@ -11,10 +11,7 @@ ScrollComponent::ScrollComponent(kiv::gui::MOD mod, std::uint32_t w, std::uint32
     context->addScrollEventHandler(scroll.get());
     scroll->scroll_x = scroll_x;
     scroll->scroll_y = scroll_y;
-    scroll->w = w;
-    scroll->h = h;
-    scroll->inherit_w = false;
-    scroll->inherit_h = false;
+    scroll->set_own_size(w, h);
     scroll->step = step;
 }
 

@@ -7,14 +7,7 @@ ScrollBgLayerComponent::ScrollBgLayerComponent(kiv::gui::MOD mod, std::uint8_t r
     : Component(mod, false), view(std::make_shared<kiv::gui::ScrollBgLayer<std::nullptr_t>>()) {
     context->addScrollBgLayerProps(view.get());
     context->addDrawer(view.get(), this->mod.drawer->scrollBgLayer());
-    view->r = r;
-    view->g = g;
-    view->b = b;
-    view->a = a;
-    view->inherit_r = false;
-    view->inherit_g = false;
-    view->inherit_b = false;
-    view->inherit_a = false;
+    view->set_own_color(r, g, b, a);
 }
 
 ScrollBgLayerComponent::ScrollBgLayerComponent(const ScrollBgLayerComponent& other)

@@ -3,11 +3,7 @@
 #include "gui/components/organisms/dialog/calc_text_width.hpp"
 #include "gui/theme.hpp"
 
-namespace {
-unsigned char byte(unsigned value) {
-    return static_cast<unsigned char>(value);
-}
-}  // namespace
+using kiv::gui::low_byte;
 
 BreadCrumbComponent::BreadCrumbComponent(kiv::gui::MOD mod, int x, int y, unsigned char r,
                                          unsigned char g, unsigned char b, unsigned char a,
@@ -24,9 +20,9 @@ BreadCrumbComponent::BreadCrumbComponent(kiv::gui::MOD mod, int x, int y, unsign
         mod, [on_click = std::move(on_click), key]() { on_click(key); });
     const auto bg = theme.action_color;
     const auto fg = theme.action_text_color;
-    hover = std::make_unique<HoverComponent>(mod, std::move(label), theme.font_sizes[1], byte(bg.r),
-                                             byte(bg.g), byte(bg.b), byte(bg.a), byte(fg.r),
-                                             byte(fg.g), byte(fg.b), kiv::gui::hover::BELOW);
+    hover = std::make_unique<HoverComponent>(
+        mod, std::move(label), theme.font_sizes[1], low_byte(bg.r), low_byte(bg.g), low_byte(bg.b),
+        low_byte(bg.a), low_byte(fg.r), low_byte(fg.g), low_byte(fg.b), kiv::gui::hover::BELOW);
 }
 
 BreadCrumbComponent::BreadCrumbComponent(const BreadCrumbComponent& other)

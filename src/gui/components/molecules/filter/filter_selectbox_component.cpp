@@ -1,11 +1,10 @@
 #include "gui/components/molecules/filter/filter_selectbox_component.hpp"
 
 #include "gui/components/molecules/form/form_layout.hpp"
+#include "gui/theme.hpp"
 
 namespace {
-unsigned char low_byte(unsigned value) {
-    return static_cast<unsigned char>(value & 0xFFu);
-}
+using kiv::gui::low_byte;
 
 // Hands the key of the selection as it stands at the click.
 std::function<void()> filter_with_key(std::pair<unsigned, std::string>* selection,

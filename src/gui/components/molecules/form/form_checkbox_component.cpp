@@ -32,16 +32,13 @@ FormCheckboxComponent::FormCheckboxComponent(
     unsigned char a, kiv::gui::box::POS pos, std::string title, unsigned s, unsigned char title_r,
     unsigned char title_g, unsigned char title_b, bool initial, unsigned char icon_r,
     unsigned char icon_g, unsigned char icon_b, std::function<void(bool)> on_change)
-    : Component(mod, false), state(std::make_shared<bool>(initial)), shown_state(initial) {
-    kiv::gui::form::check_row_height(h, s, kiv::gui::form::CHECKBOX_ROW_TOO_LOW);
-    const unsigned row = kiv::gui::form::row_height(s);
-    const unsigned image_size = row;
-    frame_box = std::make_unique<BoxComponent>(this->mod, w, h, r, g, b, a, pos);
-    title_box = std::make_unique<BoxComponent>(this->mod, w, row, kiv::gui::box::TOP_CENTER);
-    content_box = std::make_unique<BoxComponent>(this->mod, w, row, kiv::gui::box::BOTTOM_CENTER);
-    title_text = std::make_unique<BoxTextComponent>(this->mod, w, row, r, g, b, a,
-                                                    kiv::gui::box::MIDDLE_LEFT, false,
-                                                    std::move(title), s, title_r, title_g, title_b);
+    : Component(mod, false),
+      // Both lines take the row's colour.
+      row(this->mod, w, h, r, g, b, a, pos, std::move(title), s, title_r, title_g, title_b,
+          std::nullopt, std::nullopt, kiv::gui::form::CHECKBOX_ROW_TOO_LOW),
+      state(std::make_shared<bool>(initial)),
+      shown_state(initial) {
+    const unsigned image_size = kiv::gui::form::row_height(s);
     on_image = value_image(this->mod, image_size, r, g, b, a, "on.png", icon_r, icon_g, icon_b);
     on_click = std::make_unique<ClickComponent>(this->mod, CheckEvent{state.get(), on_change});
     on_hover = value_hover(this->mod, "TRUE");
@@ -52,10 +49,7 @@ FormCheckboxComponent::FormCheckboxComponent(
 
 FormCheckboxComponent::FormCheckboxComponent(const FormCheckboxComponent& other)
     : Component(other),
-      frame_box(std::make_unique<BoxComponent>(*other.frame_box)),
-      title_box(std::make_unique<BoxComponent>(*other.title_box)),
-      content_box(std::make_unique<BoxComponent>(*other.content_box)),
-      title_text(std::make_unique<BoxTextComponent>(*other.title_text)),
+      row(other.row),
       on_image(std::make_unique<BoxImageComponent>(*other.on_image)),
       on_click(std::make_unique<ClickComponent>(*other.on_click)),
       on_hover(std::make_unique<HoverComponent>(*other.on_hover)),
@@ -68,10 +62,7 @@ FormCheckboxComponent::FormCheckboxComponent(const FormCheckboxComponent& other)
 FormCheckboxComponent& FormCheckboxComponent::operator=(const FormCheckboxComponent& other) {
     if (this == &other) return *this;
     Component::operator=(other);
-    *frame_box = *other.frame_box;
-    *title_box = *other.title_box;
-    *content_box = *other.content_box;
-    *title_text = *other.title_text;
+    row = other.row;
     *on_image = *other.on_image;
     *on_click = *other.on_click;
     *on_hover = *other.on_hover;
@@ -86,13 +77,10 @@ FormCheckboxComponent& FormCheckboxComponent::operator=(const FormCheckboxCompon
 FormCheckboxComponent::~FormCheckboxComponent() = default;
 
 void FormCheckboxComponent::configure() {
-    append_child(frame_box.get());
-    frame_box->append_child(title_box.get());
-    frame_box->append_child(content_box.get());
-    title_box->append_child(title_text.get());
+    BoxComponent& input_line = row.attach(*this);
     const bool value = *state;
     BoxImageComponent& image = value ? *on_image : *off_image;
-    content_box->append_child(&image);
+    input_line.append_child(&image);
     image.append(value ? on_click.get() : off_click.get());
     image.append(value ? on_hover.get() : off_hover.get());
     sync_state();
@@ -100,7 +88,7 @@ void FormCheckboxComponent::configure() {
 
 bool FormCheckboxComponent::sync_state() {
     if (shown_state != *state) {
-        frame_box->recapture();
+        row.recapture();
         shown_state = *state;
     }
     return *state;

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "gui/components/atoms/box/box_component.hpp"
+#include "gui/components/atoms/box/box_pos.hpp"
 #include "gui/components/atoms/box_image/box_image_component.hpp"
-#include "gui/components/atoms/box_text/box_text_component.hpp"
 #include "gui/components/atoms/click/click_component.hpp"
 #include "gui/components/atoms/hover/hover_component.hpp"
 #include "gui/components/component.hpp"
+#include "gui/components/molecules/form/form_titled_row.hpp"
 
 class FormCheckboxComponent : public Component {
   public:
@@ -45,10 +45,7 @@ class FormCheckboxComponent : public Component {
     bool sync_state();
 
   private:
-    std::unique_ptr<BoxComponent> frame_box;
-    std::unique_ptr<BoxComponent> title_box;
-    std::unique_ptr<BoxComponent> content_box;
-    std::unique_ptr<BoxTextComponent> title_text;
+    FormTitledRow row;
     std::unique_ptr<BoxImageComponent> on_image;
     std::unique_ptr<ClickComponent> on_click;
     std::unique_ptr<HoverComponent> on_hover;

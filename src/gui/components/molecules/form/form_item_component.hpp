@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "gui/components/atoms/box/box_component.hpp"
-#include "gui/components/atoms/box_text/box_text_component.hpp"
+#include "gui/components/atoms/box/box_pos.hpp"
 #include "gui/components/component.hpp"
+#include "gui/components/molecules/form/form_titled_row.hpp"
 
 class FormItemComponent : public Component {
   public:
@@ -24,9 +24,6 @@ class FormItemComponent : public Component {
     void configure() override;
 
   private:
-    std::unique_ptr<BoxComponent> frame_box;
-    std::unique_ptr<BoxComponent> title_box;
-    std::unique_ptr<BoxComponent> content_box;
-    std::unique_ptr<BoxTextComponent> title_text;
+    FormTitledRow row;
     ChildGenerator item;
 };

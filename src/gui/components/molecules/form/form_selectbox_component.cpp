@@ -1,12 +1,9 @@
 #include "gui/components/molecules/form/form_selectbox_component.hpp"
 
 #include "gui/components/molecules/form/form_layout.hpp"
+#include "gui/theme.hpp"
 
-namespace {
-unsigned char low_byte(unsigned value) {
-    return static_cast<unsigned char>(value & 0xFFu);
-}
-}  // namespace
+using kiv::gui::low_byte;
 
 FormSelectboxComponent::FormSelectboxComponent(
     kiv::gui::MOD mod, unsigned w, unsigned h, unsigned char r, unsigned char g, unsigned char b,
@@ -16,39 +13,24 @@ FormSelectboxComponent::FormSelectboxComponent(
     unsigned box_text_b, unsigned char list_r, unsigned char list_g, unsigned char list_b,
     unsigned char list_a, std::string key, std::map<unsigned, std::string> options,
     std::pair<unsigned, std::string> selection, std::function<void(unsigned)> on_select)
-    : Component(mod, false) {
-    kiv::gui::form::check_row_height(h, s);
-    const unsigned row = kiv::gui::form::row_height(s);
-    frame_box = std::make_unique<BoxComponent>(this->mod, w, h, r, g, b, a, pos);
-    title_box =
-        std::make_unique<BoxComponent>(this->mod, w, row, r, g, b, a, kiv::gui::box::TOP_CENTER);
-    title_text = std::make_unique<BoxTextComponent>(this->mod, w, row, r, g, b, a,
-                                                    kiv::gui::box::MIDDLE_LEFT, false,
-                                                    std::move(title), s, title_r, title_g, title_b);
-    content_box =
-        std::make_unique<BoxComponent>(this->mod, w, row, 0, 0, 0, 0, kiv::gui::box::BOTTOM_CENTER);
-    select_box = std::make_unique<SelectBoxComponent>(
-        this->mod, w, row, low_byte(box_r), low_byte(box_g), low_byte(box_b), low_byte(box_a),
-        box_pos, s, low_byte(box_text_r), low_byte(box_text_g), low_byte(box_text_b), list_r,
-        list_g, list_b, list_a, std::move(key), std::move(options), std::move(selection),
-        std::move(on_select));
-}
+    : Component(mod, false),
+      row(this->mod, w, h, r, g, b, a, pos, std::move(title), s, title_r, title_g, title_b,
+          FormTitledRow::Fill{r, g, b, a}, FormTitledRow::Fill{0, 0, 0, 0}, std::nullopt),
+      select_box(std::make_unique<SelectBoxComponent>(
+          this->mod, w, kiv::gui::form::row_height(s), low_byte(box_r), low_byte(box_g),
+          low_byte(box_b), low_byte(box_a), box_pos, s, low_byte(box_text_r), low_byte(box_text_g),
+          low_byte(box_text_b), list_r, list_g, list_b, list_a, std::move(key), std::move(options),
+          std::move(selection), std::move(on_select))) {}
 
 FormSelectboxComponent::FormSelectboxComponent(const FormSelectboxComponent& other)
     : Component(other),
-      frame_box(std::make_unique<BoxComponent>(*other.frame_box)),
-      title_box(std::make_unique<BoxComponent>(*other.title_box)),
-      content_box(std::make_unique<BoxComponent>(*other.content_box)),
-      title_text(std::make_unique<BoxTextComponent>(*other.title_text)),
+      row(other.row),
       select_box(std::make_unique<SelectBoxComponent>(*other.select_box)) {}
 
 FormSelectboxComponent& FormSelectboxComponent::operator=(const FormSelectboxComponent& other) {
     if (this == &other) return *this;
     Component::operator=(other);
-    *frame_box = *other.frame_box;
-    *title_box = *other.title_box;
-    *content_box = *other.content_box;
-    *title_text = *other.title_text;
+    row = other.row;
     *select_box = *other.select_box;
     return *this;
 }
@@ -56,9 +38,5 @@ FormSelectboxComponent& FormSelectboxComponent::operator=(const FormSelectboxCom
 FormSelectboxComponent::~FormSelectboxComponent() = default;
 
 void FormSelectboxComponent::configure() {
-    append_child(frame_box.get());
-    frame_box->append_child(title_box.get());
-    frame_box->append_child(content_box.get());
-    title_box->append_child(title_text.get());
-    content_box->append_child(select_box.get());
+    row.attach(*this).append_child(select_box.get());
 }

@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "gui/components/atoms/box/box_component.hpp"
-#include "gui/components/atoms/box_text/box_text_component.hpp"
+#include "gui/components/atoms/box/box_pos.hpp"
 #include "gui/components/component.hpp"
+#include "gui/components/molecules/form/form_titled_row.hpp"
 #include "gui/components/molecules/select/select_box_component.hpp"
 
 class FormSelectboxComponent : public Component {
@@ -36,9 +36,6 @@ class FormSelectboxComponent : public Component {
     std::pair<unsigned, std::string>* get_state() const { return select_box->get_state(); }
 
   private:
-    std::unique_ptr<BoxComponent> frame_box;
-    std::unique_ptr<BoxComponent> title_box;
-    std::unique_ptr<BoxComponent> content_box;
-    std::unique_ptr<BoxTextComponent> title_text;
+    FormTitledRow row;
     std::unique_ptr<SelectBoxComponent> select_box;
 };

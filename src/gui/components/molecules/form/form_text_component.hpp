@@ -5,9 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "gui/components/atoms/box/box_component.hpp"
+#include "gui/components/atoms/box/box_pos.hpp"
 #include "gui/components/atoms/box_text/box_text_component.hpp"
 #include "gui/components/component.hpp"
+#include "gui/components/molecules/form/form_titled_row.hpp"
 
 class FormTextComponent : public Component {
   public:
@@ -28,9 +29,6 @@ class FormTextComponent : public Component {
     kiv::gui::Text<std::nullptr_t>* get_text() const { return input_text->get_text(); }
 
   private:
-    std::unique_ptr<BoxComponent> frame_box;
-    std::unique_ptr<BoxComponent> title_box;
-    std::unique_ptr<BoxComponent> content_box;
-    std::unique_ptr<BoxTextComponent> title_text;
+    FormTitledRow row;
     std::unique_ptr<BoxTextComponent> input_text;
 };

@@ -11,9 +11,7 @@ namespace {
 
 namespace pn = kiv::gui::page_navigation;
 
-unsigned char byte(unsigned value) {
-    return static_cast<unsigned char>(value);
-}
+using kiv::gui::low_byte;
 
 struct Previous {
     std::function<void(unsigned int)> on_page;
@@ -54,9 +52,9 @@ std::unique_ptr<HoverComponent> tooltip(kiv::gui::MOD mod, const char* text) {
     const kiv::gui::ClassicTheme theme;
     const auto bg = theme.action_color;
     const auto fg = theme.action_text_color;
-    return std::make_unique<HoverComponent>(mod, text, theme.font_sizes[1], byte(bg.r), byte(bg.g),
-                                            byte(bg.b), byte(bg.a), byte(fg.r), byte(fg.g),
-                                            byte(fg.b), kiv::gui::hover::RIGHT);
+    return std::make_unique<HoverComponent>(
+        mod, text, theme.font_sizes[1], low_byte(bg.r), low_byte(bg.g), low_byte(bg.b),
+        low_byte(bg.a), low_byte(fg.r), low_byte(fg.g), low_byte(fg.b), kiv::gui::hover::RIGHT);
 }
 
 }  // namespace
@@ -96,9 +94,10 @@ PageNavigationComponent::PageNavigationComponent(
     const auto light = theme.light_color;
     const auto dark = theme.text_color;
     page_box = std::make_unique<BoxTextComponent>(
-        mod, geo.page_width, height, byte(light.r), byte(light.g), byte(light.b), byte(light.a),
-        kiv::gui::box::MIDDLE_RIGHT, true, std::to_string(std::uint64_t{current_page} + 1), size,
-        byte(dark.r), byte(dark.g), byte(dark.b));
+        mod, geo.page_width, height, low_byte(light.r), low_byte(light.g), low_byte(light.b),
+        low_byte(light.a), kiv::gui::box::MIDDLE_RIGHT, true,
+        std::to_string(std::uint64_t{current_page} + 1), size, low_byte(dark.r), low_byte(dark.g),
+        low_byte(dark.b));
 
     search_image = std::make_unique<BoxImageComponent>(mod, height, height, r, g, b, a,
                                                        kiv::gui::box::MIDDLE_LEFT, "search.png");

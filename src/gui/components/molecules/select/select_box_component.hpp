@@ -15,37 +15,18 @@
 
 #include "gui/components/atoms/box/box_pos.hpp"
 #include "gui/components/atoms/box_text/box_text_component.hpp"
-#include "gui/components/atoms/capture/capture_component.hpp"
 #include "gui/components/atoms/click/click_component.hpp"
 #include "gui/components/component.hpp"
-#include "gui/components/molecules/list/list_vertical_component.hpp"
-#include "gui/components/molecules/select/select_component.hpp"
-
-struct Store;
+#include "gui/components/molecules/select/select_drop_down.hpp"
 
 class SelectBoxComponent : public Component {
   public:
-    using Selection = std::pair<unsigned, std::string>;
-
+    using Selection = SelectDropDown::Selection;
     // Opens this box's list, or closes it when it is the open one.
-    struct BoxClickEvent {
-        Store* store;
-        std::string key;
-        std::string id;
-        void operator()() const;
-    };
-
+    using BoxClickEvent = SelectDropDown::AnchorClickEvent;
     // Closes the list, makes the option the selection, shows its label at once and tells
     // the owner its key.
-    struct ItemClickEvent {
-        Store* store;
-        std::string key;
-        Selection option;
-        Selection* selection;
-        kiv::gui::Text<std::nullptr_t>* text;
-        std::function<void(unsigned)> callback;
-        void operator()() const;
-    };
+    using ItemClickEvent = SelectDropDown::ItemClickEvent;
 
     // Fails "[SELECT BOX] box_height <= text_c_size" when the label line would not fit.
     SelectBoxComponent(kiv::gui::MOD mod, unsigned width, unsigned box_height, unsigned char r,
@@ -63,28 +44,12 @@ class SelectBoxComponent : public Component {
     void configure() override;
 
     // The shared (key, label); owners read it, and may write it (shown at the next frame).
-    Selection* get_state() const { return selection.get(); }
+    Selection* get_state() const { return drop_down.get_state(); }
     // This list's id in the store's open_selects.
-    const std::string& get_id() const { return id; }
+    const std::string& get_id() const { return drop_down.get_id(); }
 
   private:
-    std::list<ChildGenerator> create_items(const std::map<unsigned, std::string>& options);
-    void set_selection(const Selection& chosen);
-    void sync_selection();
-
-    unsigned width;
-    kiv::gui::box::POS position;
-    unsigned text_c_size;
-    unsigned char text_r, text_g, text_b;
-    unsigned char list_r, list_g, list_b, list_a;
-    std::string key;
-    std::string id;
-    std::shared_ptr<Selection> selection;
-    Selection last_shown;
-    std::function<void(unsigned)> callback;
-    std::unique_ptr<ClickComponent> click;
     std::unique_ptr<BoxTextComponent> box_text;
-    std::unique_ptr<SelectComponent> select;
-    std::unique_ptr<CaptureComponent> capture;
-    std::unique_ptr<ListVerticalComponent> list;
+    SelectDropDown drop_down;
+    std::unique_ptr<ClickComponent> click;
 };

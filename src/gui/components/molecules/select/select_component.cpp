@@ -12,19 +12,9 @@ SelectComponent::SelectComponent(kiv::gui::MOD mod, int x, int y, unsigned w, un
     context->addDrawer(view.get(), this->mod.drawer->rect());
     view->rel_x = x;
     view->rel_y = y;
-    view->w = w;
-    view->h = h;
-    view->r = r;
-    view->g = g;
-    view->b = b;
-    view->a = a;
-    view->inherit_w = false;
-    view->inherit_h = false;
+    view->set_own_size(w, h);
+    view->set_own_color(r, g, b, a);
     view->inherit_layer = false;
-    view->inherit_r = false;
-    view->inherit_g = false;
-    view->inherit_b = false;
-    view->inherit_a = false;
 }
 
 SelectComponent::SelectComponent(const SelectComponent& other)

@@ -9,9 +9,7 @@ namespace {
 
 using kiv::gui::box::CENTER;
 
-unsigned char byte(unsigned value) {
-    return static_cast<unsigned char>(value);
-}
+using kiv::gui::low_byte;
 
 void set_open(const kiv::gui::MOD& mod, const std::string& window_id, bool open) {
     auto& windows = mod.store->windows;
@@ -67,8 +65,8 @@ struct OpenDialog {
 
         const kiv::gui::ClassicTheme theme;
         const unsigned T = theme.dialog_text_size;
-        *message_text = TextComponent(mod, false, question, T, byte(theme.light_color.r),
-                                      byte(theme.light_color.g), byte(theme.light_color.b));
+        *message_text = TextComponent(mod, false, question, T, low_byte(theme.light_color.r),
+                                      low_byte(theme.light_color.g), low_byte(theme.light_color.b));
         const auto box =
             kiv::gui::dialog::message_box(calc_text_width(message_text->get_text()), T,
                                           kiv::gui::dialog::message_width(theme.dialog_w));
@@ -92,24 +90,24 @@ DialogConfirmWindowComponent::DialogConfirmWindowComponent(kiv::gui::MOD mod)
     const unsigned message_height = H - btn_height;
     kiv::assert::check_boolean(btn_height < message_height);
 
-    window = std::make_unique<WindowComponent>(mod, width, H, byte(C.r), byte(C.g), byte(C.b),
-                                               byte(C.a));
+    window = std::make_unique<WindowComponent>(mod, width, H, low_byte(C.r), low_byte(C.g),
+                                               low_byte(C.b), low_byte(C.a));
     set_open(mod, window->get_id(), false);
     window->raise();
 
     bg_layer = std::make_unique<WindowBgLayerComponent>(mod);
-    message_rect = std::make_unique<RectComponent>(mod, 0, 0, width, message_height, byte(C.r),
-                                                   byte(C.g), byte(C.b), byte(C.a));
-    message_text = std::make_shared<TextComponent>(mod, false, "実行しますか？", T, byte(light.r),
-                                                   byte(light.g), byte(light.b));
+    message_rect = std::make_unique<RectComponent>(mod, 0, 0, width, message_height, low_byte(C.r),
+                                                   low_byte(C.g), low_byte(C.b), low_byte(C.a));
+    message_text = std::make_shared<TextComponent>(
+        mod, false, "実行しますか？", T, low_byte(light.r), low_byte(light.g), low_byte(light.b));
     message_box =
         std::make_shared<BoxComponent>(mod, calc_text_width(message_text->get_text()), T, CENTER);
 
-    exec_rect =
-        std::make_unique<RectComponent>(mod, 0, static_cast<int>(message_height), width / 2,
-                                        btn_height, byte(C.r), byte(C.g), byte(C.b), byte(C.a));
-    exec_text = std::make_unique<TextComponent>(mod, false, "実行", T, byte(dark.r), byte(dark.g),
-                                                byte(dark.b));
+    exec_rect = std::make_unique<RectComponent>(mod, 0, static_cast<int>(message_height), width / 2,
+                                                btn_height, low_byte(C.r), low_byte(C.g),
+                                                low_byte(C.b), low_byte(C.a));
+    exec_text = std::make_unique<TextComponent>(mod, false, "実行", T, low_byte(dark.r),
+                                                low_byte(dark.g), low_byte(dark.b));
     const unsigned exec_width = calc_text_width(exec_text->get_text());
     exec_box = std::make_unique<BoxComponent>(mod, T / 2 + exec_width, btn_height, CENTER);
     exec_label_box = std::make_unique<BoxComponent>(mod, exec_width, T, 255, 255, 255, 255, CENTER);
@@ -119,8 +117,8 @@ DialogConfirmWindowComponent::DialogConfirmWindowComponent(kiv::gui::MOD mod)
     cancel_rect = std::make_unique<RectComponent>(mod, static_cast<int>(width / 2),
                                                   static_cast<int>(message_height), width / 2,
                                                   btn_height, 0, 0, 0, 0);
-    cancel_text = std::make_unique<TextComponent>(mod, false, "取消", T, byte(dark.r), byte(dark.g),
-                                                  byte(dark.b));
+    cancel_text = std::make_unique<TextComponent>(mod, false, "取消", T, low_byte(dark.r),
+                                                  low_byte(dark.g), low_byte(dark.b));
     const unsigned cancel_width = calc_text_width(cancel_text->get_text());
     cancel_box = std::make_unique<BoxComponent>(mod, T / 2 + cancel_width, btn_height, CENTER);
     cancel_label_box =

@@ -16,12 +16,8 @@ constexpr const char* source = "src/gui/drawer/sdl/capture/sdl_drawer_capture";
 }
 
 void SDL_DrawerCapture::operator()(kiv::gui::Capture<std::nullptr_t>* view) const {
-    if (!engine->renderers.contains(view->window) || view->w == 0 || view->h == 0 ||
-        !view->capturing) {
-        return;
-    }
-    kiv::assert::check_contains(engine->renderers, view->window, source, __LINE__, "");
-    SDL_Renderer* renderer = engine->renderers.at(view->window).get();
+    SDL_Renderer* renderer = engine->findRenderer(view->window);
+    if (renderer == nullptr || view->w == 0 || view->h == 0 || !view->capturing) return;
 
     if (engine->captures.contains(view->capture_id)) {
         view->captured = true;

@@ -11,9 +11,8 @@ constexpr const char* kFile = "src/gui/drawer/sdl/highlight/sdl_drawer_highlight
 }
 
 void SDL_DrawerHighlight::operator()(kiv::gui::Highlight<std::nullptr_t>* view) const {
-    const auto found = engine->renderers.find(view->window);
-    if (found == engine->renderers.end()) return;
-    SDL_Renderer* renderer = found->second.get();
+    SDL_Renderer* renderer = engine->findRenderer(view->window);
+    if (renderer == nullptr) return;
     if (!pointer_inside(*view, engine->mouse_x, engine->mouse_y)) return;
     if (SDL_GetRenderWindow(renderer) != SDL_GetMouseFocus()) return;
 

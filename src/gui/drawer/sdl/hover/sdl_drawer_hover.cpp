@@ -62,9 +62,8 @@ SDL_DrawerHover::SDL_DrawerHover(SDL_Engine* engine)
 }
 
 void SDL_DrawerHover::operator()(kiv::gui::Hover<std::nullptr_t>* view) {
-    const auto found_renderer = engine->renderers.find(view->window);
-    if (found_renderer == engine->renderers.end()) return;
-    SDL_Renderer* renderer = found_renderer->second.get();
+    SDL_Renderer* renderer = engine->findRenderer(view->window);
+    if (renderer == nullptr) return;
     if (!pointer_inside(*view, engine->mouse_x, engine->mouse_y)) return;
     if (SDL_GetRenderWindow(renderer) != SDL_GetMouseFocus()) return;
 

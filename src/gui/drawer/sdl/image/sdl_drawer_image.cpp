@@ -9,12 +9,11 @@
 namespace kiv::gui::sdl {
 
 void SDL_DrawerImage::operator()(kiv::gui::Image<std::nullptr_t>* view) const {
-    if (!engine->renderers.contains(view->window)) return;
-    kiv::assert::check_contains(engine->renderers, view->window, "");
+    SDL_Renderer* renderer = engine->findRenderer(view->window);
+    if (renderer == nullptr) return;
     const std::string key = view->window + view->file;
     // A picture that was not in the image folder at start is a fault of the caller.
     kiv::assert::check_contains(engine->textures, key, key);
-    SDL_Renderer* renderer = engine->renderers.at(view->window).get();
     SDL_Texture* texture = engine->textures.at(key).get();
 
     float width = 0.0F;

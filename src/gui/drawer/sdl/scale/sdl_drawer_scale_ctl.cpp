@@ -10,9 +10,8 @@ constexpr const char* kFile = "src/gui/drawer/sdl/scale/sdl_drawer_scale_ctl";
 }
 
 void SDL_DrawerScaleCtl::operator()(kiv::gui::ScaleCtl<std::nullptr_t>* view) const {
-    const auto found = engine->renderers.find(view->window);
-    if (found == engine->renderers.end()) return;
-    SDL_Renderer* renderer = found->second.get();
+    SDL_Renderer* renderer = engine->findRenderer(view->window);
+    if (renderer == nullptr) return;
     const auto check = [](bool result, long line) {
         kiv::assert::check_boolean(result, kFile, line, SDL_GetError());
     };

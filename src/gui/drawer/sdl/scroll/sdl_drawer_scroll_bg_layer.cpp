@@ -13,9 +13,8 @@ constexpr const char* kFile = "src/gui/drawer/sdl/scroll/sdl_drawer_scroll_bg_la
 }
 
 void SDL_DrawerScrollBgLayer::operator()(kiv::gui::ScrollBgLayer<std::nullptr_t>* view) {
-    const auto found = engine->renderers.find(view->window);
-    if (found == engine->renderers.end()) return;
-    SDL_Renderer* renderer = found->second.get();
+    SDL_Renderer* renderer = engine->findRenderer(view->window);
+    if (renderer == nullptr) return;
     kiv::assert::check_contains(engine->windows, view->window, kFile, __LINE__, "");
     int window_w = 0;
     int window_h = 0;
