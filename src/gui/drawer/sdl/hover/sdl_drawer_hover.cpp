@@ -32,7 +32,11 @@ struct SDL_DrawerHover::Tooltip {
     Tooltip() = default;
     Tooltip(const Tooltip&) = delete;
     Tooltip& operator=(const Tooltip&) = delete;
-    ~Tooltip() { release(); }
+    // The last copy of a hover may go on a page builder's thread: hand the key to the main
+    // thread rather than touching the engine's map here.
+    ~Tooltip() {
+        if (texture != nullptr && engine != nullptr) engine->releaseTexture(key);
+    }
 
     // The texture is still the engine's (a closed window takes its textures along) and
     // shows what the view asks for now.
