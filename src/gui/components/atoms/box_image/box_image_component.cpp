@@ -16,19 +16,9 @@ BoxImageComponent::BoxImageComponent(kiv::gui::MOD mod, unsigned int w, unsigned
                                      unsigned char a, kiv::gui::box::POS pos, std::string file)
     : BoxImageComponent(mod, w, h, r, g, b, a, pos, w, h, r, g, b, a, pos, std::move(file)) {}
 
-BoxImageComponent::BoxImageComponent(const BoxImageComponent& other)
-    : Component(other),
-      outer_box(std::make_unique<BoxComponent>(*other.outer_box)),
-      inner_box(std::make_unique<BoxComponent>(*other.inner_box)),
-      image(std::make_unique<ImageComponent>(*other.image)) {}
+BoxImageComponent::BoxImageComponent(const BoxImageComponent& other) = default;
 
-BoxImageComponent& BoxImageComponent::operator=(const BoxImageComponent& other) {
-    Component::operator=(other);
-    *image = *other.image;
-    *outer_box = *other.outer_box;
-    *inner_box = *other.inner_box;
-    return *this;
-}
+BoxImageComponent& BoxImageComponent::operator=(const BoxImageComponent& other) = default;
 
 BoxImageComponent::~BoxImageComponent() {
     image.reset();

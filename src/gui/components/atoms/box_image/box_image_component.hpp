@@ -10,6 +10,7 @@
 #include "gui/components/atoms/box/box_component.hpp"
 #include "gui/components/atoms/image/image_component.hpp"
 #include "gui/components/component.hpp"
+#include "utils/value_ptr.hpp"
 
 class BoxImageComponent : public Component {
   public:
@@ -39,7 +40,7 @@ class BoxImageComponent : public Component {
     void recapture() { outer_box->recapture(); }
 
   private:
-    std::unique_ptr<BoxComponent> outer_box;
-    std::unique_ptr<BoxComponent> inner_box;
-    std::unique_ptr<ImageComponent> image;
+    kiv::value_ptr<BoxComponent> outer_box;
+    kiv::value_ptr<BoxComponent> inner_box;
+    kiv::value_ptr<ImageComponent> image;
 };

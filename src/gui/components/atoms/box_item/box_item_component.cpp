@@ -8,15 +8,9 @@ BoxItemComponent::BoxItemComponent(kiv::gui::MOD mod, unsigned int w, unsigned i
     box = std::make_unique<BoxComponent>(mod, w, h, r, g, b, a, pos);
 }
 
-BoxItemComponent::BoxItemComponent(const BoxItemComponent& other)
-    : Component(other), box(std::make_unique<BoxComponent>(*other.box)), item(other.item) {}
+BoxItemComponent::BoxItemComponent(const BoxItemComponent& other) = default;
 
-BoxItemComponent& BoxItemComponent::operator=(const BoxItemComponent& other) {
-    Component::operator=(other);
-    *box = *other.box;
-    item = other.item;
-    return *this;
-}
+BoxItemComponent& BoxItemComponent::operator=(const BoxItemComponent& other) = default;
 
 BoxItemComponent::~BoxItemComponent() {
     item = nullptr;

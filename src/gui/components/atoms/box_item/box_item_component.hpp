@@ -5,6 +5,7 @@
 
 #include "gui/components/atoms/box/box_component.hpp"
 #include "gui/components/component.hpp"
+#include "utils/value_ptr.hpp"
 
 class BoxItemComponent : public Component {
   public:
@@ -23,6 +24,6 @@ class BoxItemComponent : public Component {
     void recapture() { box->recapture(); }
 
   private:
-    std::unique_ptr<BoxComponent> box;
+    kiv::value_ptr<BoxComponent> box;
     std::function<std::weak_ptr<kiv::gui::DOM>()> item;
 };

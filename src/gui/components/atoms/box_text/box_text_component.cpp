@@ -16,19 +16,9 @@ BoxTextComponent::BoxTextComponent(kiv::gui::MOD mod, unsigned int w, unsigned i
     outer_box = std::make_unique<BoxComponent>(mod, w, box_height, r, g, b, a, pos);
 }
 
-BoxTextComponent::BoxTextComponent(const BoxTextComponent& other)
-    : Component(other),
-      text(std::make_unique<TextComponent>(*other.text)),
-      inner_box(std::make_unique<BoxComponent>(*other.inner_box)),
-      outer_box(std::make_unique<BoxComponent>(*other.outer_box)) {}
+BoxTextComponent::BoxTextComponent(const BoxTextComponent& other) = default;
 
-BoxTextComponent& BoxTextComponent::operator=(const BoxTextComponent& other) {
-    Component::operator=(other);
-    *text = *other.text;
-    *inner_box = *other.inner_box;
-    *outer_box = *other.outer_box;
-    return *this;
-}
+BoxTextComponent& BoxTextComponent::operator=(const BoxTextComponent& other) = default;
 
 BoxTextComponent::~BoxTextComponent() {
     outer_box.reset();

@@ -9,6 +9,7 @@
 #include "gui/components/atoms/box/box_component.hpp"
 #include "gui/components/atoms/text/text_component.hpp"
 #include "gui/components/component.hpp"
+#include "utils/value_ptr.hpp"
 
 class BoxTextComponent : public Component {
   public:
@@ -33,7 +34,7 @@ class BoxTextComponent : public Component {
     void recapture() { outer_box->recapture(); }
 
   private:
-    std::unique_ptr<TextComponent> text;
-    std::unique_ptr<BoxComponent> inner_box;
-    std::unique_ptr<BoxComponent> outer_box;
+    kiv::value_ptr<TextComponent> text;
+    kiv::value_ptr<BoxComponent> inner_box;
+    kiv::value_ptr<BoxComponent> outer_box;
 };
