@@ -25,24 +25,9 @@ BreadCrumbComponent::BreadCrumbComponent(kiv::gui::MOD mod, int x, int y, unsign
         low_byte(bg.a), low_byte(fg.r), low_byte(fg.g), low_byte(fg.b), kiv::gui::hover::BELOW);
 }
 
-BreadCrumbComponent::BreadCrumbComponent(const BreadCrumbComponent& other)
-    : Component(other),
-      rect(std::make_unique<RectComponent>(*other.rect)),
-      box(std::make_unique<BoxComponent>(*other.box)),
-      text(std::make_unique<TextComponent>(*other.text)),
-      click(std::make_unique<ClickComponent>(*other.click)),
-      hover(std::make_unique<HoverComponent>(*other.hover)) {}
+BreadCrumbComponent::BreadCrumbComponent(const BreadCrumbComponent& other) = default;
 
-BreadCrumbComponent& BreadCrumbComponent::operator=(const BreadCrumbComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    *text = *other.text;
-    *box = *other.box;
-    *rect = *other.rect;
-    *click = *other.click;
-    *hover = *other.hover;
-    return *this;
-}
+BreadCrumbComponent& BreadCrumbComponent::operator=(const BreadCrumbComponent& other) = default;
 
 BreadCrumbComponent::~BreadCrumbComponent() {
     hover.reset();

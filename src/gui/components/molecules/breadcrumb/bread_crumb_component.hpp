@@ -11,6 +11,7 @@
 #include "gui/components/atoms/rect/rect_component.hpp"
 #include "gui/components/atoms/text/text_component.hpp"
 #include "gui/components/component.hpp"
+#include "utils/value_ptr.hpp"
 
 class BreadCrumbComponent : public Component {
   public:
@@ -29,9 +30,9 @@ class BreadCrumbComponent : public Component {
     unsigned get_width() const;
 
   private:
-    std::unique_ptr<RectComponent> rect;
-    std::unique_ptr<BoxComponent> box;
-    std::unique_ptr<TextComponent> text;
-    std::unique_ptr<ClickComponent> click;
-    std::unique_ptr<HoverComponent> hover;
+    kiv::value_ptr<RectComponent> rect;
+    kiv::value_ptr<BoxComponent> box;
+    kiv::value_ptr<TextComponent> text;
+    kiv::value_ptr<ClickComponent> click;
+    kiv::value_ptr<HoverComponent> hover;
 };

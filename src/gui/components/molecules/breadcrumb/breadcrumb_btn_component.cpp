@@ -21,28 +21,10 @@ BreadcrumbBtnComponent::BreadcrumbBtnComponent(kiv::gui::MOD mod, unsigned char 
         mod, [on_select = std::move(on_select), key = item.first]() { on_select(key); });
 }
 
-BreadcrumbBtnComponent::BreadcrumbBtnComponent(const BreadcrumbBtnComponent& other)
-    : Component(other),
-      rect(std::make_unique<RectComponent>(*other.rect)),
-      box(std::make_unique<BoxComponent>(*other.box)),
-      text(std::make_unique<TextComponent>(*other.text)),
-      image(std::make_unique<ImageComponent>(*other.image)),
-      click(std::make_unique<ClickComponent>(*other.click)),
-      margin(other.margin),
-      size(other.size) {}
+BreadcrumbBtnComponent::BreadcrumbBtnComponent(const BreadcrumbBtnComponent& other) = default;
 
-BreadcrumbBtnComponent& BreadcrumbBtnComponent::operator=(const BreadcrumbBtnComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    *image = *other.image;
-    *text = *other.text;
-    *box = *other.box;
-    *rect = *other.rect;
-    *click = *other.click;
-    margin = other.margin;
-    size = other.size;
-    return *this;
-}
+BreadcrumbBtnComponent& BreadcrumbBtnComponent::operator=(const BreadcrumbBtnComponent& other) =
+    default;
 
 BreadcrumbBtnComponent::~BreadcrumbBtnComponent() {
     click.reset();

@@ -13,6 +13,7 @@
 #include "gui/components/atoms/rect/rect_component.hpp"
 #include "gui/components/atoms/text/text_component.hpp"
 #include "gui/components/component.hpp"
+#include "utils/value_ptr.hpp"
 
 class BreadcrumbBtnComponent : public Component {
   public:
@@ -36,11 +37,11 @@ class BreadcrumbBtnComponent : public Component {
     void set_position(int x, int y);
 
   private:
-    std::unique_ptr<RectComponent> rect;
-    std::unique_ptr<BoxComponent> box;
-    std::unique_ptr<TextComponent> text;
-    std::unique_ptr<ImageComponent> image;
-    std::unique_ptr<ClickComponent> click;
+    kiv::value_ptr<RectComponent> rect;
+    kiv::value_ptr<BoxComponent> box;
+    kiv::value_ptr<TextComponent> text;
+    kiv::value_ptr<ImageComponent> image;
+    kiv::value_ptr<ClickComponent> click;
     unsigned margin;
     unsigned size;
 };

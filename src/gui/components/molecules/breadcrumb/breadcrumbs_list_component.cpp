@@ -24,19 +24,10 @@ BreadcrumbsListComponent::BreadcrumbsListComponent(
     capture = std::make_unique<CaptureComponent>(mod, kiv::config::capture::OFF);
 }
 
-BreadcrumbsListComponent::BreadcrumbsListComponent(const BreadcrumbsListComponent& other)
-    : Component(other),
-      breadcrumbs(other.breadcrumbs),
-      capture(std::make_unique<CaptureComponent>(*other.capture)) {}
+BreadcrumbsListComponent::BreadcrumbsListComponent(const BreadcrumbsListComponent& other) = default;
 
 BreadcrumbsListComponent& BreadcrumbsListComponent::operator=(
-    const BreadcrumbsListComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    breadcrumbs = other.breadcrumbs;
-    *capture = *other.capture;
-    return *this;
-}
+    const BreadcrumbsListComponent& other) = default;
 
 BreadcrumbsListComponent::~BreadcrumbsListComponent() {
     capture.reset();

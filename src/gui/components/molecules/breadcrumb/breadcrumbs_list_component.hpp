@@ -11,6 +11,7 @@
 #include "gui/components/atoms/capture/capture_component.hpp"
 #include "gui/components/component.hpp"
 #include "gui/components/molecules/breadcrumb/bread_crumb_component.hpp"
+#include "utils/value_ptr.hpp"
 
 class BreadcrumbsListComponent : public Component {
   public:
@@ -30,5 +31,5 @@ class BreadcrumbsListComponent : public Component {
 
   private:
     std::list<BreadCrumbComponent> breadcrumbs;
-    std::unique_ptr<CaptureComponent> capture;
+    kiv::value_ptr<CaptureComponent> capture;
 };

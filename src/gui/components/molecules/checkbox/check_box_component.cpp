@@ -21,20 +21,16 @@ CheckBoxComponent::CheckBoxComponent(kiv::gui::MOD mod, unsigned w, unsigned h, 
     check_mark->set_color(icon_r, icon_g, icon_b);
 }
 
-CheckBoxComponent::CheckBoxComponent(const CheckBoxComponent& other)
-    : Component(other),
-      box(std::make_unique<BoxComponent>(*other.box)),
-      click_item(std::make_unique<ClickItemComponent>(*other.click_item)),
-      check_mark(std::make_unique<BoxImageComponent>(*other.check_mark)),
-      state(other.state),
-      last_seen(other.last_seen) {}
+CheckBoxComponent::CheckBoxComponent(const CheckBoxComponent& other) = default;
 
+// The state this copy last painted stays its own, so the next sync still repaints when
+// the adopted state differs from it.
 CheckBoxComponent& CheckBoxComponent::operator=(const CheckBoxComponent& other) {
     if (this == &other) return *this;
     Component::operator=(other);
-    *box = *other.box;
-    *click_item = *other.click_item;
-    *check_mark = *other.check_mark;
+    box = other.box;
+    click_item = other.click_item;
+    check_mark = other.check_mark;
     state = other.state;
     return *this;
 }

@@ -9,6 +9,7 @@
 #include "gui/components/atoms/box_image/box_image_component.hpp"
 #include "gui/components/component.hpp"
 #include "gui/components/molecules/item/click_item_component.hpp"
+#include "utils/value_ptr.hpp"
 
 class CheckBoxComponent : public Component {
   public:
@@ -40,9 +41,9 @@ class CheckBoxComponent : public Component {
   private:
     void sync_state();
 
-    std::unique_ptr<BoxComponent> box;
-    std::unique_ptr<ClickItemComponent> click_item;
-    std::unique_ptr<BoxImageComponent> check_mark;
+    kiv::value_ptr<BoxComponent> box;
+    kiv::value_ptr<ClickItemComponent> click_item;
+    kiv::value_ptr<BoxImageComponent> check_mark;
     std::shared_ptr<bool> state;
     bool last_seen;
 };

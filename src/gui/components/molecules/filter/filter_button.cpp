@@ -15,20 +15,9 @@ FilterButton::FilterButton(kiv::gui::MOD mod, unsigned side, unsigned char r, un
         theme.action_text_color.g, theme.action_text_color.b, kiv::gui::hover::LEFT);
 }
 
-FilterButton::FilterButton(const FilterButton& other)
-    : icon_box(std::make_unique<BoxComponent>(*other.icon_box)),
-      icon(std::make_unique<ImageComponent>(*other.icon)),
-      icon_click(std::make_unique<ClickComponent>(*other.icon_click)),
-      icon_hover(std::make_unique<HoverComponent>(*other.icon_hover)) {}
+FilterButton::FilterButton(const FilterButton& other) = default;
 
-FilterButton& FilterButton::operator=(const FilterButton& other) {
-    if (this == &other) return *this;
-    *icon_box = *other.icon_box;
-    *icon = *other.icon;
-    *icon_click = *other.icon_click;
-    *icon_hover = *other.icon_hover;
-    return *this;
-}
+FilterButton& FilterButton::operator=(const FilterButton& other) = default;
 
 FilterButton::~FilterButton() = default;
 

@@ -9,6 +9,7 @@
 #include "gui/components/atoms/click/click_component.hpp"
 #include "gui/components/atoms/hover/hover_component.hpp"
 #include "gui/components/atoms/image/image_component.hpp"
+#include "utils/value_ptr.hpp"
 
 class FilterButton {
   public:
@@ -25,8 +26,8 @@ class FilterButton {
     void set_color(unsigned char r, unsigned char g, unsigned char b) { icon->set_color(r, g, b); }
 
   private:
-    std::unique_ptr<BoxComponent> icon_box;
-    std::unique_ptr<ImageComponent> icon;
-    std::unique_ptr<ClickComponent> icon_click;
-    std::unique_ptr<HoverComponent> icon_hover;
+    kiv::value_ptr<BoxComponent> icon_box;
+    kiv::value_ptr<ImageComponent> icon;
+    kiv::value_ptr<ClickComponent> icon_click;
+    kiv::value_ptr<HoverComponent> icon_hover;
 };

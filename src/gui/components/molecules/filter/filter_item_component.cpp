@@ -20,20 +20,9 @@ FilterItemComponent::FilterItemComponent(kiv::gui::MOD mod, unsigned w, unsigned
       button(this->mod, kiv::gui::form::row_height(s), icon_r, icon_g, icon_b, icon_a,
              [on_filter = std::move(on_filter)] { on_filter(); }) {}
 
-FilterItemComponent::FilterItemComponent(const FilterItemComponent& other)
-    : Component(other),
-      frame_box(std::make_unique<BoxComponent>(*other.frame_box)),
-      form_item(std::make_unique<FormItemComponent>(*other.form_item)),
-      button(other.button) {}
+FilterItemComponent::FilterItemComponent(const FilterItemComponent& other) = default;
 
-FilterItemComponent& FilterItemComponent::operator=(const FilterItemComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    *frame_box = *other.frame_box;
-    *form_item = *other.form_item;
-    button = other.button;
-    return *this;
-}
+FilterItemComponent& FilterItemComponent::operator=(const FilterItemComponent& other) = default;
 
 FilterItemComponent::~FilterItemComponent() = default;
 

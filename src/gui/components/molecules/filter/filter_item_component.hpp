@@ -10,6 +10,7 @@
 #include "gui/components/component.hpp"
 #include "gui/components/molecules/filter/filter_button.hpp"
 #include "gui/components/molecules/form/form_item_component.hpp"
+#include "utils/value_ptr.hpp"
 
 class FilterItemComponent : public Component {
   public:
@@ -29,7 +30,7 @@ class FilterItemComponent : public Component {
     void set_color(unsigned char r, unsigned char g, unsigned char b) { button.set_color(r, g, b); }
 
   private:
-    std::unique_ptr<BoxComponent> frame_box;
-    std::unique_ptr<FormItemComponent> form_item;
+    kiv::value_ptr<BoxComponent> frame_box;
+    kiv::value_ptr<FormItemComponent> form_item;
     FilterButton button;
 };

@@ -34,21 +34,10 @@ FilterSelectboxComponent::FilterSelectboxComponent(
              low_byte(box_b), low_byte(box_a),
              filter_with_key(form_selectbox->get_state(), std::move(on_filter))) {}
 
-FilterSelectboxComponent::FilterSelectboxComponent(const FilterSelectboxComponent& other)
-    : Component(other),
-      frame_box(std::make_unique<BoxComponent>(*other.frame_box)),
-      form_selectbox(std::make_unique<FormSelectboxComponent>(*other.form_selectbox)),
-      button(other.button) {}
+FilterSelectboxComponent::FilterSelectboxComponent(const FilterSelectboxComponent& other) = default;
 
 FilterSelectboxComponent& FilterSelectboxComponent::operator=(
-    const FilterSelectboxComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    *frame_box = *other.frame_box;
-    *form_selectbox = *other.form_selectbox;
-    button = other.button;
-    return *this;
-}
+    const FilterSelectboxComponent& other) = default;
 
 FilterSelectboxComponent::~FilterSelectboxComponent() = default;
 

@@ -13,6 +13,7 @@
 #include "gui/components/component.hpp"
 #include "gui/components/molecules/filter/filter_button.hpp"
 #include "gui/components/molecules/form/form_selectbox_component.hpp"
+#include "utils/value_ptr.hpp"
 
 class FilterSelectboxComponent : public Component {
   public:
@@ -39,7 +40,7 @@ class FilterSelectboxComponent : public Component {
     void set_color(unsigned char r, unsigned char g, unsigned char b) { button.set_color(r, g, b); }
 
   private:
-    std::unique_ptr<BoxComponent> frame_box;
-    std::unique_ptr<FormSelectboxComponent> form_selectbox;
+    kiv::value_ptr<BoxComponent> frame_box;
+    kiv::value_ptr<FormSelectboxComponent> form_selectbox;
     FilterButton button;
 };

@@ -28,20 +28,9 @@ FilterTextComponent::FilterTextComponent(
       button(this->mod, kiv::gui::form::row_height(s), field_r, field_g, field_b, field_a,
              filter_with_text(form_text->get_text(), std::move(on_filter))) {}
 
-FilterTextComponent::FilterTextComponent(const FilterTextComponent& other)
-    : Component(other),
-      frame_box(std::make_unique<BoxComponent>(*other.frame_box)),
-      form_text(std::make_unique<FormTextComponent>(*other.form_text)),
-      button(other.button) {}
+FilterTextComponent::FilterTextComponent(const FilterTextComponent& other) = default;
 
-FilterTextComponent& FilterTextComponent::operator=(const FilterTextComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    *frame_box = *other.frame_box;
-    *form_text = *other.form_text;
-    button = other.button;
-    return *this;
-}
+FilterTextComponent& FilterTextComponent::operator=(const FilterTextComponent& other) = default;
 
 FilterTextComponent::~FilterTextComponent() = default;
 

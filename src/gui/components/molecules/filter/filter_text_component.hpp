@@ -11,6 +11,7 @@
 #include "gui/components/component.hpp"
 #include "gui/components/molecules/filter/filter_button.hpp"
 #include "gui/components/molecules/form/form_text_component.hpp"
+#include "utils/value_ptr.hpp"
 
 class FilterTextComponent : public Component {
   public:
@@ -34,7 +35,7 @@ class FilterTextComponent : public Component {
     void set_color(unsigned char r, unsigned char g, unsigned char b) { button.set_color(r, g, b); }
 
   private:
-    std::unique_ptr<BoxComponent> frame_box;
-    std::unique_ptr<FormTextComponent> form_text;
+    kiv::value_ptr<BoxComponent> frame_box;
+    kiv::value_ptr<FormTextComponent> form_text;
     FilterButton button;
 };

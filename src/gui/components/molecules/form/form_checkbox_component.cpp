@@ -47,32 +47,10 @@ FormCheckboxComponent::FormCheckboxComponent(
     off_hover = value_hover(this->mod, "FALSE");
 }
 
-FormCheckboxComponent::FormCheckboxComponent(const FormCheckboxComponent& other)
-    : Component(other),
-      row(other.row),
-      on_image(std::make_unique<BoxImageComponent>(*other.on_image)),
-      on_click(std::make_unique<ClickComponent>(*other.on_click)),
-      on_hover(std::make_unique<HoverComponent>(*other.on_hover)),
-      off_image(std::make_unique<BoxImageComponent>(*other.off_image)),
-      off_click(std::make_unique<ClickComponent>(*other.off_click)),
-      off_hover(std::make_unique<HoverComponent>(*other.off_hover)),
-      state(other.state),
-      shown_state(other.shown_state) {}
+FormCheckboxComponent::FormCheckboxComponent(const FormCheckboxComponent& other) = default;
 
-FormCheckboxComponent& FormCheckboxComponent::operator=(const FormCheckboxComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    row = other.row;
-    *on_image = *other.on_image;
-    *on_click = *other.on_click;
-    *on_hover = *other.on_hover;
-    *off_image = *other.off_image;
-    *off_click = *other.off_click;
-    *off_hover = *other.off_hover;
-    state = other.state;
-    shown_state = other.shown_state;
-    return *this;
-}
+FormCheckboxComponent& FormCheckboxComponent::operator=(const FormCheckboxComponent& other) =
+    default;
 
 FormCheckboxComponent::~FormCheckboxComponent() = default;
 

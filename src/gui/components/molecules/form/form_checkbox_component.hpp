@@ -12,6 +12,7 @@
 #include "gui/components/atoms/hover/hover_component.hpp"
 #include "gui/components/component.hpp"
 #include "gui/components/molecules/form/form_titled_row.hpp"
+#include "utils/value_ptr.hpp"
 
 class FormCheckboxComponent : public Component {
   public:
@@ -46,12 +47,12 @@ class FormCheckboxComponent : public Component {
 
   private:
     FormTitledRow row;
-    std::unique_ptr<BoxImageComponent> on_image;
-    std::unique_ptr<ClickComponent> on_click;
-    std::unique_ptr<HoverComponent> on_hover;
-    std::unique_ptr<BoxImageComponent> off_image;
-    std::unique_ptr<ClickComponent> off_click;
-    std::unique_ptr<HoverComponent> off_hover;
+    kiv::value_ptr<BoxImageComponent> on_image;
+    kiv::value_ptr<ClickComponent> on_click;
+    kiv::value_ptr<HoverComponent> on_hover;
+    kiv::value_ptr<BoxImageComponent> off_image;
+    kiv::value_ptr<ClickComponent> off_click;
+    kiv::value_ptr<HoverComponent> off_hover;
     std::shared_ptr<bool> state;
     bool shown_state;
 };

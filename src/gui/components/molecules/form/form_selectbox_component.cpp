@@ -22,18 +22,10 @@ FormSelectboxComponent::FormSelectboxComponent(
           low_byte(box_text_b), list_r, list_g, list_b, list_a, std::move(key), std::move(options),
           std::move(selection), std::move(on_select))) {}
 
-FormSelectboxComponent::FormSelectboxComponent(const FormSelectboxComponent& other)
-    : Component(other),
-      row(other.row),
-      select_box(std::make_unique<SelectBoxComponent>(*other.select_box)) {}
+FormSelectboxComponent::FormSelectboxComponent(const FormSelectboxComponent& other) = default;
 
-FormSelectboxComponent& FormSelectboxComponent::operator=(const FormSelectboxComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    row = other.row;
-    *select_box = *other.select_box;
-    return *this;
-}
+FormSelectboxComponent& FormSelectboxComponent::operator=(const FormSelectboxComponent& other) =
+    default;
 
 FormSelectboxComponent::~FormSelectboxComponent() = default;
 

@@ -11,6 +11,7 @@
 #include "gui/components/component.hpp"
 #include "gui/components/molecules/form/form_titled_row.hpp"
 #include "gui/components/molecules/select/select_box_component.hpp"
+#include "utils/value_ptr.hpp"
 
 class FormSelectboxComponent : public Component {
   public:
@@ -37,5 +38,5 @@ class FormSelectboxComponent : public Component {
 
   private:
     FormTitledRow row;
-    std::unique_ptr<SelectBoxComponent> select_box;
+    kiv::value_ptr<SelectBoxComponent> select_box;
 };

@@ -16,18 +16,9 @@ FormTextComponent::FormTextComponent(
           this->mod, w, kiv::gui::form::row_height(s), field_r, field_g, field_b, field_a,
           kiv::gui::box::CENTER, editable, "", s, field_text_r, field_text_g, field_text_b)) {}
 
-FormTextComponent::FormTextComponent(const FormTextComponent& other)
-    : Component(other),
-      row(other.row),
-      input_text(std::make_unique<BoxTextComponent>(*other.input_text)) {}
+FormTextComponent::FormTextComponent(const FormTextComponent& other) = default;
 
-FormTextComponent& FormTextComponent::operator=(const FormTextComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    row = other.row;
-    *input_text = *other.input_text;
-    return *this;
-}
+FormTextComponent& FormTextComponent::operator=(const FormTextComponent& other) = default;
 
 FormTextComponent::~FormTextComponent() = default;
 

@@ -9,6 +9,7 @@
 #include "gui/components/atoms/box_text/box_text_component.hpp"
 #include "gui/components/component.hpp"
 #include "gui/components/molecules/form/form_titled_row.hpp"
+#include "utils/value_ptr.hpp"
 
 class FormTextComponent : public Component {
   public:
@@ -30,5 +31,5 @@ class FormTextComponent : public Component {
 
   private:
     FormTitledRow row;
-    std::unique_ptr<BoxTextComponent> input_text;
+    kiv::value_ptr<BoxTextComponent> input_text;
 };

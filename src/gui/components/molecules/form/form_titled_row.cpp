@@ -31,20 +31,9 @@ FormTitledRow::FormTitledRow(kiv::gui::MOD mod, unsigned w, unsigned h, unsigned
     content_box = line_box(mod, w, row, input_fill, kiv::gui::box::BOTTOM_CENTER);
 }
 
-FormTitledRow::FormTitledRow(const FormTitledRow& other)
-    : frame_box(std::make_unique<BoxComponent>(*other.frame_box)),
-      title_box(std::make_unique<BoxComponent>(*other.title_box)),
-      content_box(std::make_unique<BoxComponent>(*other.content_box)),
-      title_text(std::make_unique<BoxTextComponent>(*other.title_text)) {}
+FormTitledRow::FormTitledRow(const FormTitledRow& other) = default;
 
-FormTitledRow& FormTitledRow::operator=(const FormTitledRow& other) {
-    if (this == &other) return *this;
-    *frame_box = *other.frame_box;
-    *title_box = *other.title_box;
-    *content_box = *other.content_box;
-    *title_text = *other.title_text;
-    return *this;
-}
+FormTitledRow& FormTitledRow::operator=(const FormTitledRow& other) = default;
 
 FormTitledRow::~FormTitledRow() = default;
 

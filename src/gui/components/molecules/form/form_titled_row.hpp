@@ -11,6 +11,7 @@
 #include "gui/components/atoms/box/box_component.hpp"
 #include "gui/components/atoms/box_text/box_text_component.hpp"
 #include "gui/components/component.hpp"
+#include "utils/value_ptr.hpp"
 
 class FormTitledRow {
   public:
@@ -39,8 +40,8 @@ class FormTitledRow {
     void recapture() { frame_box->recapture(); }
 
   private:
-    std::unique_ptr<BoxComponent> frame_box;
-    std::unique_ptr<BoxComponent> title_box;
-    std::unique_ptr<BoxComponent> content_box;
-    std::unique_ptr<BoxTextComponent> title_text;
+    kiv::value_ptr<BoxComponent> frame_box;
+    kiv::value_ptr<BoxComponent> title_box;
+    kiv::value_ptr<BoxComponent> content_box;
+    kiv::value_ptr<BoxTextComponent> title_text;
 };

@@ -18,24 +18,10 @@ HeaderActionComponent::HeaderActionComponent(
     left_list = std::make_unique<ListParallelComponent>(mod, item_h, item_w, std::move(left_items));
 }
 
-HeaderActionComponent::HeaderActionComponent(const HeaderActionComponent& other)
-    : Component(other),
-      bar(std::make_unique<BoxComponent>(*other.bar)),
-      right_box(std::make_unique<BoxComponent>(*other.right_box)),
-      left_box(std::make_unique<BoxComponent>(*other.left_box)),
-      right_list(std::make_unique<ListParallelComponent>(*other.right_list)),
-      left_list(std::make_unique<ListParallelComponent>(*other.left_list)) {}
+HeaderActionComponent::HeaderActionComponent(const HeaderActionComponent& other) = default;
 
-HeaderActionComponent& HeaderActionComponent::operator=(const HeaderActionComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    *bar = *other.bar;
-    *right_box = *other.right_box;
-    *left_box = *other.left_box;
-    *right_list = *other.right_list;
-    *left_list = *other.left_list;
-    return *this;
-}
+HeaderActionComponent& HeaderActionComponent::operator=(const HeaderActionComponent& other) =
+    default;
 
 HeaderActionComponent::~HeaderActionComponent() {
     left_list.reset();

@@ -9,6 +9,7 @@
 #include "gui/components/atoms/box/box_component.hpp"
 #include "gui/components/component.hpp"
 #include "gui/components/molecules/list/list_parallel_component.hpp"
+#include "utils/value_ptr.hpp"
 
 class HeaderActionComponent : public Component {
   public:
@@ -27,9 +28,9 @@ class HeaderActionComponent : public Component {
     void recapture() { bar->recapture(); }
 
   private:
-    std::unique_ptr<BoxComponent> bar;
-    std::unique_ptr<BoxComponent> right_box;
-    std::unique_ptr<BoxComponent> left_box;
-    std::unique_ptr<ListParallelComponent> right_list;
-    std::unique_ptr<ListParallelComponent> left_list;
+    kiv::value_ptr<BoxComponent> bar;
+    kiv::value_ptr<BoxComponent> right_box;
+    kiv::value_ptr<BoxComponent> left_box;
+    kiv::value_ptr<ListParallelComponent> right_list;
+    kiv::value_ptr<ListParallelComponent> left_list;
 };

@@ -6,16 +6,9 @@ ClickItemComponent::ClickItemComponent(kiv::gui::MOD mod, std::function<void()> 
       click(std::make_unique<ClickComponent>(this->mod, std::move(on_click))),
       item(std::move(item)) {}
 
-ClickItemComponent::ClickItemComponent(const ClickItemComponent& other)
-    : Component(other), click(std::make_unique<ClickComponent>(*other.click)), item(other.item) {}
+ClickItemComponent::ClickItemComponent(const ClickItemComponent& other) = default;
 
-ClickItemComponent& ClickItemComponent::operator=(const ClickItemComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    *click = *other.click;
-    item = other.item;
-    return *this;
-}
+ClickItemComponent& ClickItemComponent::operator=(const ClickItemComponent& other) = default;
 
 ClickItemComponent::~ClickItemComponent() = default;
 

@@ -7,6 +7,7 @@
 
 #include "gui/components/atoms/click/click_component.hpp"
 #include "gui/components/component.hpp"
+#include "utils/value_ptr.hpp"
 
 class ClickItemComponent : public Component {
   public:
@@ -19,6 +20,6 @@ class ClickItemComponent : public Component {
     void configure() override;
 
   private:
-    std::unique_ptr<ClickComponent> click;
+    kiv::value_ptr<ClickComponent> click;
     ChildGenerator item;
 };

@@ -10,16 +10,9 @@ HoverItemComponent::HoverItemComponent(kiv::gui::MOD mod, std::string text, unsi
                                              pos)),
       item(std::move(item)) {}
 
-HoverItemComponent::HoverItemComponent(const HoverItemComponent& other)
-    : Component(other), hover(std::make_unique<HoverComponent>(*other.hover)), item(other.item) {}
+HoverItemComponent::HoverItemComponent(const HoverItemComponent& other) = default;
 
-HoverItemComponent& HoverItemComponent::operator=(const HoverItemComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    *hover = *other.hover;
-    item = other.item;
-    return *this;
-}
+HoverItemComponent& HoverItemComponent::operator=(const HoverItemComponent& other) = default;
 
 HoverItemComponent::~HoverItemComponent() {
     item = nullptr;

@@ -7,6 +7,7 @@
 
 #include "gui/components/atoms/hover/hover_component.hpp"
 #include "gui/components/component.hpp"
+#include "utils/value_ptr.hpp"
 
 class HoverItemComponent : public Component {
   public:
@@ -23,6 +24,6 @@ class HoverItemComponent : public Component {
     void configure() override;
 
   private:
-    std::unique_ptr<HoverComponent> hover;
+    kiv::value_ptr<HoverComponent> hover;
     std::function<std::weak_ptr<kiv::gui::DOM>()> item;
 };

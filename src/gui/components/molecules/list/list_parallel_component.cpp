@@ -15,14 +15,9 @@ ListParallelComponent::ListParallelComponent(
         std::make_unique<TableComponent>(mod, tr_height, std::move(td_width_vec), std::move(rows));
 }
 
-ListParallelComponent::ListParallelComponent(const ListParallelComponent& other)
-    : Component(other), table(std::make_unique<TableComponent>(*other.table)) {}
+ListParallelComponent::ListParallelComponent(const ListParallelComponent& other) = default;
 
-ListParallelComponent& ListParallelComponent::operator=(const ListParallelComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    *table = *other.table;
-    return *this;
-}
+ListParallelComponent& ListParallelComponent::operator=(const ListParallelComponent& other) =
+    default;
 
 ListParallelComponent::~ListParallelComponent() = default;

@@ -14,14 +14,9 @@ ListVerticalComponent::ListVerticalComponent(kiv::gui::MOD mod, unsigned tr_heig
                                              std::move(tr));
 }
 
-ListVerticalComponent::ListVerticalComponent(const ListVerticalComponent& other)
-    : Component(other), table(std::make_unique<TableComponent>(*other.table)) {}
+ListVerticalComponent::ListVerticalComponent(const ListVerticalComponent& other) = default;
 
-ListVerticalComponent& ListVerticalComponent::operator=(const ListVerticalComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    *table = *other.table;
-    return *this;
-}
+ListVerticalComponent& ListVerticalComponent::operator=(const ListVerticalComponent& other) =
+    default;
 
 ListVerticalComponent::~ListVerticalComponent() = default;

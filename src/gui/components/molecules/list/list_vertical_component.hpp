@@ -6,6 +6,7 @@
 
 #include "gui/components/atoms/table/table_component.hpp"
 #include "gui/components/component.hpp"
+#include "utils/value_ptr.hpp"
 
 class ListVerticalComponent : public Component {
   public:
@@ -18,5 +19,5 @@ class ListVerticalComponent : public Component {
     void configure() override { append_child(table.get()); }
 
   private:
-    std::unique_ptr<TableComponent> table;
+    kiv::value_ptr<TableComponent> table;
 };

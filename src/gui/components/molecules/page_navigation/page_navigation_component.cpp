@@ -113,50 +113,10 @@ PageNavigationComponent::PageNavigationComponent(
                                                 kiv::gui::box::MIDDLE_RIGHT);
 }
 
-PageNavigationComponent::PageNavigationComponent(const PageNavigationComponent& other)
-    : Component(other),
-      size(other.size),
-      prev_rect(std::make_unique<RectComponent>(*other.prev_rect)),
-      prev_image(std::make_unique<ImageComponent>(*other.prev_image)),
-      prev_click(std::make_unique<ClickComponent>(*other.prev_click)),
-      prev_hover(std::make_unique<HoverComponent>(*other.prev_hover)),
-      next_rect(std::make_unique<RectComponent>(*other.next_rect)),
-      next_image(std::make_unique<ImageComponent>(*other.next_image)),
-      next_click(std::make_unique<ClickComponent>(*other.next_click)),
-      next_hover(std::make_unique<HoverComponent>(*other.next_hover)),
-      label_rect(std::make_unique<RectComponent>(*other.label_rect)),
-      label_text(std::make_unique<TextComponent>(*other.label_text)),
-      page_box(std::make_unique<BoxTextComponent>(*other.page_box)),
-      search_image(std::make_unique<BoxImageComponent>(*other.search_image)),
-      search_click(std::make_unique<ClickComponent>(*other.search_click)),
-      search_hover(std::make_unique<HoverComponent>(*other.search_hover)),
-      bar_box(std::make_unique<BoxComponent>(*other.bar_box)),
-      nav_box(std::make_unique<BoxComponent>(*other.nav_box)),
-      search_box(std::make_unique<BoxComponent>(*other.search_box)) {}
+PageNavigationComponent::PageNavigationComponent(const PageNavigationComponent& other) = default;
 
-PageNavigationComponent& PageNavigationComponent::operator=(const PageNavigationComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    *prev_rect = *other.prev_rect;
-    *prev_image = *other.prev_image;
-    *prev_click = *other.prev_click;
-    *prev_hover = *other.prev_hover;
-    *next_rect = *other.next_rect;
-    *next_image = *other.next_image;
-    *next_click = *other.next_click;
-    *next_hover = *other.next_hover;
-    *label_rect = *other.label_rect;
-    *label_text = *other.label_text;
-    *page_box = *other.page_box;
-    *search_image = *other.search_image;
-    *search_click = *other.search_click;
-    *search_hover = *other.search_hover;
-    *bar_box = *other.bar_box;
-    *nav_box = *other.nav_box;
-    *search_box = *other.search_box;
-    size = other.size;
-    return *this;
-}
+PageNavigationComponent& PageNavigationComponent::operator=(const PageNavigationComponent& other) =
+    default;
 
 PageNavigationComponent::~PageNavigationComponent() {
     search_box.reset();

@@ -16,6 +16,7 @@
 #include "gui/components/atoms/rect/rect_component.hpp"
 #include "gui/components/atoms/text/text_component.hpp"
 #include "gui/components/component.hpp"
+#include "utils/value_ptr.hpp"
 
 class PageNavigationComponent : public Component {
   public:
@@ -38,21 +39,21 @@ class PageNavigationComponent : public Component {
 
   private:
     unsigned size;
-    std::unique_ptr<RectComponent> prev_rect;
-    std::unique_ptr<ImageComponent> prev_image;
-    std::unique_ptr<ClickComponent> prev_click;
-    std::unique_ptr<HoverComponent> prev_hover;
-    std::unique_ptr<RectComponent> next_rect;
-    std::unique_ptr<ImageComponent> next_image;
-    std::unique_ptr<ClickComponent> next_click;
-    std::unique_ptr<HoverComponent> next_hover;
-    std::unique_ptr<RectComponent> label_rect;
-    std::unique_ptr<TextComponent> label_text;
-    std::unique_ptr<BoxTextComponent> page_box;
-    std::unique_ptr<BoxImageComponent> search_image;
-    std::unique_ptr<ClickComponent> search_click;
-    std::unique_ptr<HoverComponent> search_hover;
-    std::unique_ptr<BoxComponent> bar_box;
-    std::unique_ptr<BoxComponent> nav_box;
-    std::unique_ptr<BoxComponent> search_box;
+    kiv::value_ptr<RectComponent> prev_rect;
+    kiv::value_ptr<ImageComponent> prev_image;
+    kiv::value_ptr<ClickComponent> prev_click;
+    kiv::value_ptr<HoverComponent> prev_hover;
+    kiv::value_ptr<RectComponent> next_rect;
+    kiv::value_ptr<ImageComponent> next_image;
+    kiv::value_ptr<ClickComponent> next_click;
+    kiv::value_ptr<HoverComponent> next_hover;
+    kiv::value_ptr<RectComponent> label_rect;
+    kiv::value_ptr<TextComponent> label_text;
+    kiv::value_ptr<BoxTextComponent> page_box;
+    kiv::value_ptr<BoxImageComponent> search_image;
+    kiv::value_ptr<ClickComponent> search_click;
+    kiv::value_ptr<HoverComponent> search_hover;
+    kiv::value_ptr<BoxComponent> bar_box;
+    kiv::value_ptr<BoxComponent> nav_box;
+    kiv::value_ptr<BoxComponent> search_box;
 };

@@ -16,22 +16,9 @@ ScrollBoxComponent::ScrollBoxComponent(kiv::gui::MOD mod, unsigned int width, un
     capture = std::make_unique<CaptureComponent>(mod, kiv::config::capture::OFF);
 }
 
-ScrollBoxComponent::ScrollBoxComponent(const ScrollBoxComponent& other)
-    : Component(other),
-      capture(std::make_unique<CaptureComponent>(*other.capture)),
-      box(std::make_unique<BoxComponent>(*other.box)),
-      bg_layer(std::make_unique<ScrollBgLayerComponent>(*other.bg_layer)),
-      scroll(std::make_unique<ScrollComponent>(*other.scroll)) {}
+ScrollBoxComponent::ScrollBoxComponent(const ScrollBoxComponent& other) = default;
 
-ScrollBoxComponent& ScrollBoxComponent::operator=(const ScrollBoxComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    *box = *other.box;
-    *scroll = *other.scroll;
-    *bg_layer = *other.bg_layer;
-    *capture = *other.capture;
-    return *this;
-}
+ScrollBoxComponent& ScrollBoxComponent::operator=(const ScrollBoxComponent& other) = default;
 
 ScrollBoxComponent::~ScrollBoxComponent() {
     scroll.reset();

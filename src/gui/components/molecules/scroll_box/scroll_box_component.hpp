@@ -12,6 +12,7 @@
 #include "gui/components/atoms/scroll/scroll_component.hpp"
 #include "gui/components/atoms/scroll_bg_layer/scroll_bg_layer_component.hpp"
 #include "gui/components/component.hpp"
+#include "utils/value_ptr.hpp"
 
 class ScrollBoxComponent : public Component {
   public:
@@ -38,8 +39,8 @@ class ScrollBoxComponent : public Component {
     void reset_scroll();
 
   private:
-    std::unique_ptr<CaptureComponent> capture;
-    std::unique_ptr<BoxComponent> box;
-    std::unique_ptr<ScrollBgLayerComponent> bg_layer;
-    std::unique_ptr<ScrollComponent> scroll;
+    kiv::value_ptr<CaptureComponent> capture;
+    kiv::value_ptr<BoxComponent> box;
+    kiv::value_ptr<ScrollBgLayerComponent> bg_layer;
+    kiv::value_ptr<ScrollComponent> scroll;
 };

@@ -29,20 +29,9 @@ SelectBoxComponent::SelectBoxComponent(kiv::gui::MOD mod, unsigned width, unsign
     box_text->get_text()->text = drop_down.get_state()->second;
 }
 
-SelectBoxComponent::SelectBoxComponent(const SelectBoxComponent& other)
-    : Component(other),
-      box_text(std::make_unique<BoxTextComponent>(*other.box_text)),
-      drop_down(other.drop_down),
-      click(std::make_unique<ClickComponent>(*other.click)) {}
+SelectBoxComponent::SelectBoxComponent(const SelectBoxComponent& other) = default;
 
-SelectBoxComponent& SelectBoxComponent::operator=(const SelectBoxComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    *click = *other.click;
-    *box_text = *other.box_text;
-    drop_down = other.drop_down;
-    return *this;
-}
+SelectBoxComponent& SelectBoxComponent::operator=(const SelectBoxComponent& other) = default;
 
 SelectBoxComponent::~SelectBoxComponent() = default;
 

@@ -18,6 +18,7 @@
 #include "gui/components/atoms/click/click_component.hpp"
 #include "gui/components/component.hpp"
 #include "gui/components/molecules/select/select_drop_down.hpp"
+#include "utils/value_ptr.hpp"
 
 class SelectBoxComponent : public Component {
   public:
@@ -49,7 +50,7 @@ class SelectBoxComponent : public Component {
     const std::string& get_id() const { return drop_down.get_id(); }
 
   private:
-    std::unique_ptr<BoxTextComponent> box_text;
+    kiv::value_ptr<BoxTextComponent> box_text;
     SelectDropDown drop_down;
-    std::unique_ptr<ClickComponent> click;
+    kiv::value_ptr<ClickComponent> click;
 };

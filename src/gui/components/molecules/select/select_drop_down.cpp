@@ -40,6 +40,7 @@ SelectDropDown::SelectDropDown(kiv::gui::MOD mod, std::string key,
     if (found != options.end()) *this->selection = *found;
 }
 
+// A copy has shown nothing yet: its first take_change reports any selection but the empty one.
 SelectDropDown::SelectDropDown(const SelectDropDown& other)
     : store(other.store),
       key(other.key),
@@ -47,16 +48,16 @@ SelectDropDown::SelectDropDown(const SelectDropDown& other)
       selection(other.selection),
       last_shown(0, ""),
       callback(other.callback),
-      select(std::make_unique<SelectComponent>(*other.select)),
-      capture(std::make_unique<CaptureComponent>(*other.capture)),
-      list(std::make_unique<ListVerticalComponent>(*other.list)) {}
+      select(other.select),
+      capture(other.capture),
+      list(other.list) {}
 
 // What this copy has shown stays its own: it still tells a change of the new selection.
 SelectDropDown& SelectDropDown::operator=(const SelectDropDown& other) {
     if (this == &other) return *this;
-    *capture = *other.capture;
-    *select = *other.select;
-    *list = *other.list;
+    capture = other.capture;
+    select = other.select;
+    list = other.list;
     store = other.store;
     key = other.key;
     id = other.id;

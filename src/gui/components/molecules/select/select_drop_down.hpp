@@ -17,6 +17,7 @@
 #include "gui/components/molecules/list/list_vertical_component.hpp"
 #include "gui/components/molecules/select/select_component.hpp"
 #include "gui/view/text.hpp"
+#include "utils/value_ptr.hpp"
 
 struct Store;
 
@@ -97,7 +98,7 @@ class SelectDropDown {
     std::shared_ptr<Selection> selection;
     Selection last_shown;
     std::function<void(unsigned)> callback;
-    std::unique_ptr<SelectComponent> select;
-    std::unique_ptr<CaptureComponent> capture;
-    std::unique_ptr<ListVerticalComponent> list;
+    kiv::value_ptr<SelectComponent> select;
+    kiv::value_ptr<CaptureComponent> capture;
+    kiv::value_ptr<ListVerticalComponent> list;
 };

@@ -18,20 +18,9 @@ SelectIconComponent::SelectIconComponent(
                 nullptr),
       click(std::make_unique<ClickComponent>(this->mod, drop_down.anchor_click_event())) {}
 
-SelectIconComponent::SelectIconComponent(const SelectIconComponent& other)
-    : Component(other),
-      icon(std::make_unique<BoxImageComponent>(*other.icon)),
-      drop_down(other.drop_down),
-      click(std::make_unique<ClickComponent>(*other.click)) {}
+SelectIconComponent::SelectIconComponent(const SelectIconComponent& other) = default;
 
-SelectIconComponent& SelectIconComponent::operator=(const SelectIconComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    *click = *other.click;
-    *icon = *other.icon;
-    drop_down = other.drop_down;
-    return *this;
-}
+SelectIconComponent& SelectIconComponent::operator=(const SelectIconComponent& other) = default;
 
 SelectIconComponent::~SelectIconComponent() = default;
 

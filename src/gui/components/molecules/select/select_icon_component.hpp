@@ -14,6 +14,7 @@
 #include "gui/components/atoms/click/click_component.hpp"
 #include "gui/components/component.hpp"
 #include "gui/components/molecules/select/select_drop_down.hpp"
+#include "utils/value_ptr.hpp"
 
 class SelectIconComponent : public Component {
   public:
@@ -43,7 +44,7 @@ class SelectIconComponent : public Component {
     const std::string& get_id() const { return drop_down.get_id(); }
 
   private:
-    std::unique_ptr<BoxImageComponent> icon;
+    kiv::value_ptr<BoxImageComponent> icon;
     SelectDropDown drop_down;
-    std::unique_ptr<ClickComponent> click;
+    kiv::value_ptr<ClickComponent> click;
 };

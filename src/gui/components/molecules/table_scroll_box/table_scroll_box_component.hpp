@@ -20,6 +20,7 @@
 #include "gui/components/molecules/scroll_box/scroll_box_component.hpp"
 #include "gui/components/molecules/table_scroll_box/table_scroll_geometry.hpp"
 #include "gui/theme.hpp"
+#include "utils/value_ptr.hpp"
 
 template <class F>
 class TableScrollBoxComponent : public Component {
@@ -69,32 +70,8 @@ class TableScrollBoxComponent : public Component {
         }
     }
 
-    TableScrollBoxComponent(const TableScrollBoxComponent& other)
-        : Component(other),
-          scroll_box(std::make_unique<ScrollBoxComponent>(*other.scroll_box)),
-          header_scroll_lock(std::make_unique<ScrollDisableComponent>(*other.header_scroll_lock)),
-          header_box(std::make_unique<BoxComponent>(*other.header_box)),
-          body_box(std::make_unique<BoxComponent>(*other.body_box)),
-          header_table(std::make_unique<TableComponent>(*other.header_table)),
-          body_table(std::make_unique<TableComponent>(*other.body_table)),
-          header_capture(std::make_unique<CaptureComponent>(*other.header_capture)),
-          body_capture(std::make_unique<CaptureComponent>(*other.body_capture)),
-          row_highlights(other.row_highlights) {}
-
-    TableScrollBoxComponent& operator=(const TableScrollBoxComponent& other) {
-        if (this == &other) return *this;
-        Component::operator=(other);
-        *scroll_box = *other.scroll_box;
-        *header_scroll_lock = *other.header_scroll_lock;
-        *header_box = *other.header_box;
-        *body_box = *other.body_box;
-        *header_table = *other.header_table;
-        *body_table = *other.body_table;
-        *header_capture = *other.header_capture;
-        *body_capture = *other.body_capture;
-        row_highlights = other.row_highlights;
-        return *this;
-    }
+    TableScrollBoxComponent(const TableScrollBoxComponent& other) = default;
+    TableScrollBoxComponent& operator=(const TableScrollBoxComponent& other) = default;
 
     ~TableScrollBoxComponent() override = default;
 
@@ -113,13 +90,13 @@ class TableScrollBoxComponent : public Component {
     }
 
   private:
-    std::unique_ptr<ScrollBoxComponent> scroll_box;
-    std::unique_ptr<ScrollDisableComponent> header_scroll_lock;
-    std::unique_ptr<BoxComponent> header_box;
-    std::unique_ptr<BoxComponent> body_box;
-    std::unique_ptr<TableComponent> header_table;
-    std::unique_ptr<TableComponent> body_table;
-    std::unique_ptr<CaptureComponent> header_capture;
-    std::unique_ptr<CaptureComponent> body_capture;
+    kiv::value_ptr<ScrollBoxComponent> scroll_box;
+    kiv::value_ptr<ScrollDisableComponent> header_scroll_lock;
+    kiv::value_ptr<BoxComponent> header_box;
+    kiv::value_ptr<BoxComponent> body_box;
+    kiv::value_ptr<TableComponent> header_table;
+    kiv::value_ptr<TableComponent> body_table;
+    kiv::value_ptr<CaptureComponent> header_capture;
+    kiv::value_ptr<CaptureComponent> body_capture;
     std::list<std::function<std::weak_ptr<kiv::gui::DOM>()>> row_highlights;
 };
