@@ -21,17 +21,9 @@ AppComponent::AppComponent(kiv::gui::MOD mod) : Component(mod, false) {
     }
 }
 
-AppComponent::AppComponent(const AppComponent& other) : Component(other) {
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        pages[i] = std::make_unique<PageComponent>(*other.pages[i]);
-    }
-}
+AppComponent::AppComponent(const AppComponent& other) = default;
 
-AppComponent& AppComponent::operator=(const AppComponent& other) {
-    Component::operator=(other);
-    for (std::size_t i = 0; i < pages.size(); ++i) *pages[i] = *other.pages[i];
-    return *this;
-}
+AppComponent& AppComponent::operator=(const AppComponent& other) = default;
 
 AppComponent::~AppComponent() = default;
 

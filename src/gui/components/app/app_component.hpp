@@ -9,6 +9,7 @@
 
 #include "gui/components/atoms/page/page_component.hpp"
 #include "gui/components/component.hpp"
+#include "utils/value_ptr.hpp"
 
 class AppComponent : public Component {
   public:
@@ -21,5 +22,5 @@ class AppComponent : public Component {
 
   private:
     // In the order they are attached: pages 1, 2, 3, 7, 4, 5, 6.
-    std::array<std::unique_ptr<PageComponent>, 7> pages;
+    std::array<kiv::value_ptr<PageComponent>, 7> pages;
 };

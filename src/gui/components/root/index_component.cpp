@@ -13,8 +13,7 @@ IndexComponent::IndexComponent(kiv::gui::MOD mod) : Component(mod, true) {
         theme.window_color.b, theme.window_color.a, ChildGenerator(app));
 }
 
-IndexComponent::IndexComponent(const IndexComponent& other)
-    : Component(other), window_layer(std::make_unique<WindowLayerComponent>(*other.window_layer)) {}
+IndexComponent::IndexComponent(const IndexComponent& other) = default;
 
 IndexComponent::~IndexComponent() = default;
 

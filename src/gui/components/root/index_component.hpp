@@ -5,6 +5,7 @@
 
 #include "gui/components/component.hpp"
 #include "gui/components/root/window_layer_component.hpp"
+#include "utils/value_ptr.hpp"
 
 class IndexComponent : public Component {
   public:
@@ -17,5 +18,5 @@ class IndexComponent : public Component {
     WindowLayerComponent& get_window_layer() const { return *window_layer; }
 
   private:
-    std::unique_ptr<WindowLayerComponent> window_layer;
+    kiv::value_ptr<WindowLayerComponent> window_layer;
 };

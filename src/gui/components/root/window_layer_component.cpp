@@ -8,19 +8,9 @@ WindowLayerComponent::WindowLayerComponent(kiv::gui::MOD mod, unsigned int w, un
     bg_layer = std::make_unique<WindowBgLayerComponent>(this->mod);
 }
 
-WindowLayerComponent::WindowLayerComponent(const WindowLayerComponent& other)
-    : Component(other),
-      window(std::make_unique<WindowComponent>(*other.window)),
-      bg_layer(std::make_unique<WindowBgLayerComponent>(*other.bg_layer)),
-      content(other.content) {}
+WindowLayerComponent::WindowLayerComponent(const WindowLayerComponent& other) = default;
 
-WindowLayerComponent& WindowLayerComponent::operator=(const WindowLayerComponent& other) {
-    Component::operator=(other);
-    *window = *other.window;
-    *bg_layer = *other.bg_layer;
-    content = other.content;
-    return *this;
-}
+WindowLayerComponent& WindowLayerComponent::operator=(const WindowLayerComponent& other) = default;
 
 WindowLayerComponent::~WindowLayerComponent() = default;
 

@@ -6,6 +6,7 @@
 #include "gui/components/atoms/window/window_component.hpp"
 #include "gui/components/atoms/window_bg_layer/window_bg_layer_component.hpp"
 #include "gui/components/component.hpp"
+#include "utils/value_ptr.hpp"
 
 class WindowLayerComponent : public Component {
   public:
@@ -20,7 +21,7 @@ class WindowLayerComponent : public Component {
     WindowComponent& get_window() const { return *window; }
 
   private:
-    std::unique_ptr<WindowComponent> window;
-    std::unique_ptr<WindowBgLayerComponent> bg_layer;
+    kiv::value_ptr<WindowComponent> window;
+    kiv::value_ptr<WindowBgLayerComponent> bg_layer;
     ChildGenerator content;
 };

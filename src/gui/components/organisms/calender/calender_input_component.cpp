@@ -44,28 +44,10 @@ CalenderInputComponent::CalenderInputComponent(kiv::gui::MOD mod, unsigned w, un
         theme.action_text_color.g, theme.action_text_color.b, kiv::gui::hover::LEFT);
 }
 
-CalenderInputComponent::CalenderInputComponent(const CalenderInputComponent& other)
-    : Component(other),
-      box(std::make_unique<BoxComponent>(*other.box)),
-      text(std::make_unique<BoxTextComponent>(*other.text)),
-      icon(std::make_unique<BoxImageComponent>(*other.icon)),
-      click(std::make_unique<ClickComponent>(*other.click)),
-      hover(std::make_unique<HoverComponent>(*other.hover)),
-      date_text(other.date_text),
-      alive(other.alive) {}
+CalenderInputComponent::CalenderInputComponent(const CalenderInputComponent& other) = default;
 
-CalenderInputComponent& CalenderInputComponent::operator=(const CalenderInputComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    *box = *other.box;
-    *text = *other.text;
-    *icon = *other.icon;
-    *click = *other.click;
-    *hover = *other.hover;
-    date_text = other.date_text;
-    alive = other.alive;
-    return *this;
-}
+CalenderInputComponent& CalenderInputComponent::operator=(const CalenderInputComponent& other) =
+    default;
 
 CalenderInputComponent::~CalenderInputComponent() = default;
 

@@ -16,6 +16,7 @@
 #include "gui/components/atoms/hover/hover_component.hpp"
 #include "gui/components/component.hpp"
 #include "gui/components/organisms/calender/calender_picker_window_component.hpp"
+#include "utils/value_ptr.hpp"
 
 class CalenderInputComponent : public Component {
   public:
@@ -41,11 +42,11 @@ class CalenderInputComponent : public Component {
   private:
     void check_capture();
 
-    std::unique_ptr<BoxComponent> box;
-    std::unique_ptr<BoxTextComponent> text;
-    std::unique_ptr<BoxImageComponent> icon;
-    std::unique_ptr<ClickComponent> click;
-    std::unique_ptr<HoverComponent> hover;
+    kiv::value_ptr<BoxComponent> box;
+    kiv::value_ptr<BoxTextComponent> text;
+    kiv::value_ptr<BoxImageComponent> icon;
+    kiv::value_ptr<ClickComponent> click;
+    kiv::value_ptr<HoverComponent> hover;
     std::string date_text;
     // Alive while any copy of this input is: the picker may hold this input's date
     // callback after the input is gone, and must then write nowhere.

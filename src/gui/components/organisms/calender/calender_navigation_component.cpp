@@ -45,63 +45,11 @@ CalenderNavigationComponent::CalenderNavigationComponent(
     create_navigation();
 }
 
-CalenderNavigationComponent::CalenderNavigationComponent(const CalenderNavigationComponent& other)
-    : Component(other),
-      frame(std::make_unique<BoxComponent>(*other.frame)),
-      close_icon(std::make_unique<BoxImageComponent>(*other.close_icon)),
-      close_click(std::make_unique<ClickComponent>(*other.close_click)),
-      close_hover(std::make_unique<HoverComponent>(*other.close_hover)),
-      row(std::make_unique<BoxComponent>(*other.row)),
-      month_row(std::make_unique<BoxComponent>(*other.month_row)),
-      label(std::make_unique<BoxTextComponent>(*other.label)),
-      label_click(std::make_unique<ClickComponent>(*other.label_click)),
-      label_hover(std::make_unique<HoverComponent>(*other.label_hover)),
-      prev_year_icon(std::make_unique<BoxImageComponent>(*other.prev_year_icon)),
-      prev_year_click(std::make_unique<ClickComponent>(*other.prev_year_click)),
-      prev_year_hover(std::make_unique<HoverComponent>(*other.prev_year_hover)),
-      next_year_icon(std::make_unique<BoxImageComponent>(*other.next_year_icon)),
-      next_year_click(std::make_unique<ClickComponent>(*other.next_year_click)),
-      next_year_hover(std::make_unique<HoverComponent>(*other.next_year_hover)),
-      prev_month_icon(std::make_unique<BoxImageComponent>(*other.prev_month_icon)),
-      prev_month_click(std::make_unique<ClickComponent>(*other.prev_month_click)),
-      prev_month_hover(std::make_unique<HoverComponent>(*other.prev_month_hover)),
-      next_month_icon(std::make_unique<BoxImageComponent>(*other.next_month_icon)),
-      next_month_click(std::make_unique<ClickComponent>(*other.next_month_click)),
-      next_month_hover(std::make_unique<HoverComponent>(*other.next_month_hover)),
-      ymd(other.ymd),
-      size(other.size),
-      rebuild(other.rebuild) {}
+CalenderNavigationComponent::CalenderNavigationComponent(const CalenderNavigationComponent& other) =
+    default;
 
 CalenderNavigationComponent& CalenderNavigationComponent::operator=(
-    const CalenderNavigationComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    *frame = *other.frame;
-    *close_icon = *other.close_icon;
-    *close_click = *other.close_click;
-    *close_hover = *other.close_hover;
-    *row = *other.row;
-    *month_row = *other.month_row;
-    *label = *other.label;
-    *label_click = *other.label_click;
-    *label_hover = *other.label_hover;
-    *prev_year_icon = *other.prev_year_icon;
-    *prev_year_click = *other.prev_year_click;
-    *prev_year_hover = *other.prev_year_hover;
-    *next_year_icon = *other.next_year_icon;
-    *next_year_click = *other.next_year_click;
-    *next_year_hover = *other.next_year_hover;
-    *prev_month_icon = *other.prev_month_icon;
-    *prev_month_click = *other.prev_month_click;
-    *prev_month_hover = *other.prev_month_hover;
-    *next_month_icon = *other.next_month_icon;
-    *next_month_click = *other.next_month_click;
-    *next_month_hover = *other.next_month_hover;
-    ymd = other.ymd;
-    rebuild = other.rebuild;
-    size = other.size;
-    return *this;
-}
+    const CalenderNavigationComponent& other) = default;
 
 CalenderNavigationComponent::~CalenderNavigationComponent() = default;
 

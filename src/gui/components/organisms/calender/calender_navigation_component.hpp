@@ -15,6 +15,7 @@
 #include "gui/components/atoms/click/click_component.hpp"
 #include "gui/components/atoms/hover/hover_component.hpp"
 #include "gui/components/component.hpp"
+#include "utils/value_ptr.hpp"
 
 class CalenderNavigationComponent : public Component {
   public:
@@ -33,27 +34,27 @@ class CalenderNavigationComponent : public Component {
   private:
     void create_navigation();
 
-    std::unique_ptr<BoxComponent> frame;
-    std::unique_ptr<BoxImageComponent> close_icon;
-    std::unique_ptr<ClickComponent> close_click;
-    std::unique_ptr<HoverComponent> close_hover;
-    std::unique_ptr<BoxComponent> row;
-    std::unique_ptr<BoxComponent> month_row;
-    std::unique_ptr<BoxTextComponent> label;
-    std::unique_ptr<ClickComponent> label_click;
-    std::unique_ptr<HoverComponent> label_hover;
-    std::unique_ptr<BoxImageComponent> prev_year_icon;
-    std::unique_ptr<ClickComponent> prev_year_click;
-    std::unique_ptr<HoverComponent> prev_year_hover;
-    std::unique_ptr<BoxImageComponent> next_year_icon;
-    std::unique_ptr<ClickComponent> next_year_click;
-    std::unique_ptr<HoverComponent> next_year_hover;
-    std::unique_ptr<BoxImageComponent> prev_month_icon;
-    std::unique_ptr<ClickComponent> prev_month_click;
-    std::unique_ptr<HoverComponent> prev_month_hover;
-    std::unique_ptr<BoxImageComponent> next_month_icon;
-    std::unique_ptr<ClickComponent> next_month_click;
-    std::unique_ptr<HoverComponent> next_month_hover;
+    kiv::value_ptr<BoxComponent> frame;
+    kiv::value_ptr<BoxImageComponent> close_icon;
+    kiv::value_ptr<ClickComponent> close_click;
+    kiv::value_ptr<HoverComponent> close_hover;
+    kiv::value_ptr<BoxComponent> row;
+    kiv::value_ptr<BoxComponent> month_row;
+    kiv::value_ptr<BoxTextComponent> label;
+    kiv::value_ptr<ClickComponent> label_click;
+    kiv::value_ptr<HoverComponent> label_hover;
+    kiv::value_ptr<BoxImageComponent> prev_year_icon;
+    kiv::value_ptr<ClickComponent> prev_year_click;
+    kiv::value_ptr<HoverComponent> prev_year_hover;
+    kiv::value_ptr<BoxImageComponent> next_year_icon;
+    kiv::value_ptr<ClickComponent> next_year_click;
+    kiv::value_ptr<HoverComponent> next_year_hover;
+    kiv::value_ptr<BoxImageComponent> prev_month_icon;
+    kiv::value_ptr<ClickComponent> prev_month_click;
+    kiv::value_ptr<HoverComponent> prev_month_hover;
+    kiv::value_ptr<BoxImageComponent> next_month_icon;
+    kiv::value_ptr<ClickComponent> next_month_click;
+    kiv::value_ptr<HoverComponent> next_month_hover;
     std::shared_ptr<std::chrono::year_month_day> ymd;
     unsigned size;
     std::shared_ptr<bool> rebuild;

@@ -89,39 +89,10 @@ CalenderPickerWindowComponent::CalenderPickerWindowComponent(kiv::gui::MOD mod, 
 }
 
 CalenderPickerWindowComponent::CalenderPickerWindowComponent(
-    const CalenderPickerWindowComponent& other)
-    : Component(other),
-      window(std::make_unique<WindowComponent>(*other.window)),
-      bg_layer(std::make_unique<WindowBgLayerComponent>(*other.bg_layer)),
-      capture(std::make_unique<CaptureComponent>(*other.capture)),
-      box_frame(std::make_unique<BoxComponent>(*other.box_frame)),
-      box_navigation(std::make_unique<BoxComponent>(*other.box_navigation)),
-      box_table(std::make_unique<BoxComponent>(*other.box_table)),
-      table(std::make_unique<TableComponent>(*other.table)),
-      navigation(other.navigation),
-      ymd_rendered(other.ymd_rendered),
-      ymd(other.ymd),
-      on_select(other.on_select),
-      size(other.size) {}
+    const CalenderPickerWindowComponent& other) = default;
 
 CalenderPickerWindowComponent& CalenderPickerWindowComponent::operator=(
-    const CalenderPickerWindowComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    *window = *other.window;
-    *bg_layer = *other.bg_layer;
-    *capture = *other.capture;
-    *box_frame = *other.box_frame;
-    *box_navigation = *other.box_navigation;
-    *box_table = *other.box_table;
-    *table = *other.table;
-    navigation = other.navigation;
-    ymd_rendered = other.ymd_rendered;
-    ymd = other.ymd;
-    on_select = other.on_select;
-    size = other.size;
-    return *this;
-}
+    const CalenderPickerWindowComponent& other) = default;
 
 CalenderPickerWindowComponent::~CalenderPickerWindowComponent() = default;
 

@@ -17,6 +17,7 @@
 #include "gui/components/atoms/window_bg_layer/window_bg_layer_component.hpp"
 #include "gui/components/component.hpp"
 #include "gui/components/organisms/calender/calender_navigation_component.hpp"
+#include "utils/value_ptr.hpp"
 
 class CalenderPickerWindowComponent : public Component {
   public:
@@ -46,13 +47,13 @@ class CalenderPickerWindowComponent : public Component {
     unsigned get_width() const { return 7 * get_cell(); }
     unsigned get_height() const { return 8 * get_cell(); }
 
-    std::unique_ptr<WindowComponent> window;
-    std::unique_ptr<WindowBgLayerComponent> bg_layer;
-    std::unique_ptr<CaptureComponent> capture;
-    std::unique_ptr<BoxComponent> box_frame;
-    std::unique_ptr<BoxComponent> box_navigation;
-    std::unique_ptr<BoxComponent> box_table;
-    std::unique_ptr<TableComponent> table;
+    kiv::value_ptr<WindowComponent> window;
+    kiv::value_ptr<WindowBgLayerComponent> bg_layer;
+    kiv::value_ptr<CaptureComponent> capture;
+    kiv::value_ptr<BoxComponent> box_frame;
+    kiv::value_ptr<BoxComponent> box_navigation;
+    kiv::value_ptr<BoxComponent> box_table;
+    kiv::value_ptr<TableComponent> table;
     std::shared_ptr<CalenderNavigationComponent> navigation;
     // The date the grid was last built for, and the date whose month it is to show.
     std::shared_ptr<std::chrono::year_month_day> ymd_rendered;

@@ -128,49 +128,10 @@ DialogConfirmWindowComponent::DialogConfirmWindowComponent(kiv::gui::MOD mod)
 }
 
 DialogConfirmWindowComponent::DialogConfirmWindowComponent(
-    const DialogConfirmWindowComponent& other)
-    : Component(other),
-      window(std::make_unique<WindowComponent>(*other.window)),
-      bg_layer(std::make_unique<WindowBgLayerComponent>(*other.bg_layer)),
-      message_rect(std::make_unique<RectComponent>(*other.message_rect)),
-      message_box(other.message_box),
-      message_text(other.message_text),
-      exec_rect(std::make_unique<RectComponent>(*other.exec_rect)),
-      exec_box(std::make_unique<BoxComponent>(*other.exec_box)),
-      exec_label_box(std::make_unique<BoxComponent>(*other.exec_label_box)),
-      exec_image(std::make_unique<ImageComponent>(*other.exec_image)),
-      exec_text(std::make_unique<TextComponent>(*other.exec_text)),
-      exec_click(other.exec_click),
-      cancel_rect(std::make_unique<RectComponent>(*other.cancel_rect)),
-      cancel_box(std::make_unique<BoxComponent>(*other.cancel_box)),
-      cancel_label_box(std::make_unique<BoxComponent>(*other.cancel_label_box)),
-      cancel_image(std::make_unique<ImageComponent>(*other.cancel_image)),
-      cancel_text(std::make_unique<TextComponent>(*other.cancel_text)),
-      cancel_click(std::make_unique<ClickComponent>(*other.cancel_click)) {}
+    const DialogConfirmWindowComponent& other) = default;
 
 DialogConfirmWindowComponent& DialogConfirmWindowComponent::operator=(
-    const DialogConfirmWindowComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    *window = *other.window;
-    *bg_layer = *other.bg_layer;
-    *message_rect = *other.message_rect;
-    message_box = other.message_box;
-    message_text = other.message_text;
-    *exec_rect = *other.exec_rect;
-    *exec_box = *other.exec_box;
-    *exec_label_box = *other.exec_label_box;
-    *exec_image = *other.exec_image;
-    *exec_text = *other.exec_text;
-    exec_click = other.exec_click;
-    *cancel_rect = *other.cancel_rect;
-    *cancel_box = *other.cancel_box;
-    *cancel_label_box = *other.cancel_label_box;
-    *cancel_image = *other.cancel_image;
-    *cancel_text = *other.cancel_text;
-    *cancel_click = *other.cancel_click;
-    return *this;
-}
+    const DialogConfirmWindowComponent& other) = default;
 
 // Members go in reverse order of declaration; the open-window entry stays in the store.
 DialogConfirmWindowComponent::~DialogConfirmWindowComponent() = default;

@@ -19,6 +19,7 @@
 #include "gui/components/atoms/window_bg_layer/window_bg_layer_component.hpp"
 #include "gui/components/component.hpp"
 #include "gui/components/organisms/dialog/calc_text_width.hpp"
+#include "utils/value_ptr.hpp"
 
 class DialogConfirmWindowComponent : public Component {
   public:
@@ -49,21 +50,21 @@ class DialogConfirmWindowComponent : public Component {
     }
 
   private:
-    std::unique_ptr<WindowComponent> window;
-    std::unique_ptr<WindowBgLayerComponent> bg_layer;
-    std::unique_ptr<RectComponent> message_rect;
+    kiv::value_ptr<WindowComponent> window;
+    kiv::value_ptr<WindowBgLayerComponent> bg_layer;
+    kiv::value_ptr<RectComponent> message_rect;
     std::shared_ptr<BoxComponent> message_box;
     std::shared_ptr<TextComponent> message_text;
-    std::unique_ptr<RectComponent> exec_rect;
-    std::unique_ptr<BoxComponent> exec_box;
-    std::unique_ptr<BoxComponent> exec_label_box;
-    std::unique_ptr<ImageComponent> exec_image;
-    std::unique_ptr<TextComponent> exec_text;
+    kiv::value_ptr<RectComponent> exec_rect;
+    kiv::value_ptr<BoxComponent> exec_box;
+    kiv::value_ptr<BoxComponent> exec_label_box;
+    kiv::value_ptr<ImageComponent> exec_image;
+    kiv::value_ptr<TextComponent> exec_text;
     std::shared_ptr<ClickComponent> exec_click;
-    std::unique_ptr<RectComponent> cancel_rect;
-    std::unique_ptr<BoxComponent> cancel_box;
-    std::unique_ptr<BoxComponent> cancel_label_box;
-    std::unique_ptr<ImageComponent> cancel_image;
-    std::unique_ptr<TextComponent> cancel_text;
-    std::unique_ptr<ClickComponent> cancel_click;
+    kiv::value_ptr<RectComponent> cancel_rect;
+    kiv::value_ptr<BoxComponent> cancel_box;
+    kiv::value_ptr<BoxComponent> cancel_label_box;
+    kiv::value_ptr<ImageComponent> cancel_image;
+    kiv::value_ptr<TextComponent> cancel_text;
+    kiv::value_ptr<ClickComponent> cancel_click;
 };
