@@ -22,14 +22,8 @@ BoxComponent::BoxComponent(kiv::gui::MOD mod, unsigned int w, unsigned int h, un
     view->set_own_color(r, g, b, a);
 }
 
-BoxComponent::BoxComponent(const BoxComponent& other)
-    : Component(other), view(other.view), pos(other.pos) {}
+BoxComponent::BoxComponent(const BoxComponent& other) = default;
 
-BoxComponent& BoxComponent::operator=(const BoxComponent& other) {
-    Component::operator=(other);
-    view = other.view;
-    pos = other.pos;
-    return *this;
-}
+BoxComponent& BoxComponent::operator=(const BoxComponent& other) = default;
 
 BoxComponent::~BoxComponent() = default;

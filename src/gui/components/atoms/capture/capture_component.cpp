@@ -30,13 +30,8 @@ CaptureComponent::CaptureComponent(kiv::gui::MOD mod, kiv::config::capture::MODE
     view->capturing = mode != kiv::config::capture::OFF;
 }
 
-CaptureComponent::CaptureComponent(const CaptureComponent& other)
-    : Component(other), view(other.view) {}
+CaptureComponent::CaptureComponent(const CaptureComponent& other) = default;
 
-CaptureComponent& CaptureComponent::operator=(const CaptureComponent& other) {
-    Component::operator=(other);
-    view = other.view;
-    return *this;
-}
+CaptureComponent& CaptureComponent::operator=(const CaptureComponent& other) = default;
 
 CaptureComponent::~CaptureComponent() = default;

@@ -16,12 +16,8 @@ ClickComponent::ClickComponent(kiv::gui::MOD mod, std::function<void()> on_click
     context->addCapturer(view.get(), this->mod.capturer->click());
 }
 
-ClickComponent::ClickComponent(const ClickComponent& other) : Component(other), view(other.view) {}
+ClickComponent::ClickComponent(const ClickComponent& other) = default;
 
-ClickComponent& ClickComponent::operator=(const ClickComponent& other) {
-    Component::operator=(other);
-    view = other.view;
-    return *this;
-}
+ClickComponent& ClickComponent::operator=(const ClickComponent& other) = default;
 
 ClickComponent::~ClickComponent() = default;

@@ -25,13 +25,8 @@ HighlightComponent::HighlightComponent(kiv::gui::MOD mod, std::int32_t x, std::i
     view->set_own_size(w, h);
 }
 
-HighlightComponent::HighlightComponent(const HighlightComponent& other)
-    : Component(other), view(other.view) {}
+HighlightComponent::HighlightComponent(const HighlightComponent& other) = default;
 
-HighlightComponent& HighlightComponent::operator=(const HighlightComponent& other) {
-    Component::operator=(other);
-    view = other.view;
-    return *this;
-}
+HighlightComponent& HighlightComponent::operator=(const HighlightComponent& other) = default;
 
 HighlightComponent::~HighlightComponent() = default;

@@ -26,12 +26,8 @@ HoverComponent::HoverComponent(kiv::gui::MOD mod, std::string text, std::uint32_
     view->pos = pos;
 }
 
-HoverComponent::HoverComponent(const HoverComponent& other) : Component(other), view(other.view) {}
+HoverComponent::HoverComponent(const HoverComponent& other) = default;
 
-HoverComponent& HoverComponent::operator=(const HoverComponent& other) {
-    Component::operator=(other);
-    view = other.view;
-    return *this;
-}
+HoverComponent& HoverComponent::operator=(const HoverComponent& other) = default;
 
 HoverComponent::~HoverComponent() = default;

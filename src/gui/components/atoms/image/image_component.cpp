@@ -11,13 +11,9 @@ ImageComponent::ImageComponent(kiv::gui::MOD mod, std::string file)
     context->addCapturer(view.get(), this->mod.capturer->image());
 }
 
-ImageComponent::ImageComponent(const ImageComponent& other) : Component(other), view(other.view) {}
+ImageComponent::ImageComponent(const ImageComponent& other) = default;
 
-ImageComponent& ImageComponent::operator=(const ImageComponent& other) {
-    Component::operator=(other);
-    view = other.view;
-    return *this;
-}
+ImageComponent& ImageComponent::operator=(const ImageComponent& other) = default;
 
 ImageComponent::~ImageComponent() = default;
 

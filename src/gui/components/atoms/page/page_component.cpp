@@ -10,15 +10,9 @@ PageComponent::PageComponent(kiv::gui::MOD mod, ChildGenerator content, kiv::gui
     context->addViewProps(view.get());
 }
 
-PageComponent::PageComponent(const PageComponent& other)
-    : Component(other), view(other.view), content(other.content) {}
+PageComponent::PageComponent(const PageComponent& other) = default;
 
-PageComponent& PageComponent::operator=(const PageComponent& other) {
-    Component::operator=(other);
-    view = other.view;
-    content = other.content;
-    return *this;
-}
+PageComponent& PageComponent::operator=(const PageComponent& other) = default;
 
 PageComponent::~PageComponent() = default;
 

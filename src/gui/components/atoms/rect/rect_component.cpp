@@ -16,12 +16,8 @@ RectComponent::RectComponent(kiv::gui::MOD mod, std::int32_t x, std::int32_t y, 
     view->set_own_color(r, g, b, a);
 }
 
-RectComponent::RectComponent(const RectComponent& other) : Component(other), view(other.view) {}
+RectComponent::RectComponent(const RectComponent& other) = default;
 
-RectComponent& RectComponent::operator=(const RectComponent& other) {
-    Component::operator=(other);
-    view = other.view;
-    return *this;
-}
+RectComponent& RectComponent::operator=(const RectComponent& other) = default;
 
 RectComponent::~RectComponent() = default;

@@ -25,13 +25,8 @@ ScrollComponent::ScrollComponent(kiv::gui::MOD mod, std::uint32_t w, std::uint32
     scroll->max_y = max_y;
 }
 
-ScrollComponent::ScrollComponent(const ScrollComponent& other)
-    : Component(other), scroll(other.scroll) {}
+ScrollComponent::ScrollComponent(const ScrollComponent& other) = default;
 
-ScrollComponent& ScrollComponent::operator=(const ScrollComponent& other) {
-    Component::operator=(other);
-    scroll = other.scroll;
-    return *this;
-}
+ScrollComponent& ScrollComponent::operator=(const ScrollComponent& other) = default;
 
 ScrollComponent::~ScrollComponent() = default;

@@ -10,13 +10,9 @@ ScrollBgLayerComponent::ScrollBgLayerComponent(kiv::gui::MOD mod, std::uint8_t r
     view->set_own_color(r, g, b, a);
 }
 
-ScrollBgLayerComponent::ScrollBgLayerComponent(const ScrollBgLayerComponent& other)
-    : Component(other), view(other.view) {}
+ScrollBgLayerComponent::ScrollBgLayerComponent(const ScrollBgLayerComponent& other) = default;
 
-ScrollBgLayerComponent& ScrollBgLayerComponent::operator=(const ScrollBgLayerComponent& other) {
-    Component::operator=(other);
-    view = other.view;
-    return *this;
-}
+ScrollBgLayerComponent& ScrollBgLayerComponent::operator=(const ScrollBgLayerComponent& other) =
+    default;
 
 ScrollBgLayerComponent::~ScrollBgLayerComponent() = default;

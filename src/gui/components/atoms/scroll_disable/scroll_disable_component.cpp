@@ -10,13 +10,9 @@ ScrollDisableComponent::ScrollDisableComponent(kiv::gui::MOD mod, bool x, bool y
                                  kiv::gui::DispatchFcUpdateScrollDisableProps{dom.get(), x, y}));
 }
 
-ScrollDisableComponent::ScrollDisableComponent(const ScrollDisableComponent& other)
-    : Component(other), view(other.view) {}
+ScrollDisableComponent::ScrollDisableComponent(const ScrollDisableComponent& other) = default;
 
-ScrollDisableComponent& ScrollDisableComponent::operator=(const ScrollDisableComponent& other) {
-    Component::operator=(other);
-    view = other.view;
-    return *this;
-}
+ScrollDisableComponent& ScrollDisableComponent::operator=(const ScrollDisableComponent& other) =
+    default;
 
 ScrollDisableComponent::~ScrollDisableComponent() = default;

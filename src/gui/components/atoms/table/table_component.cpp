@@ -21,15 +21,9 @@ TdComponent::TdComponent(kiv::gui::MOD mod, std::function<std::weak_ptr<kiv::gui
         *context, dom.get(), view.get());
 }
 
-TdComponent::TdComponent(const TdComponent& other)
-    : Component(other), view(other.view), content(other.content) {}
+TdComponent::TdComponent(const TdComponent& other) = default;
 
-TdComponent& TdComponent::operator=(const TdComponent& other) {
-    Component::operator=(other);
-    view = other.view;
-    content = other.content;
-    return *this;
-}
+TdComponent& TdComponent::operator=(const TdComponent& other) = default;
 
 TdComponent::~TdComponent() {
     content = nullptr;
@@ -45,15 +39,9 @@ TrComponent::TrComponent(kiv::gui::MOD mod, std::list<TdComponent> cells)
         *context, dom.get(), view.get());
 }
 
-TrComponent::TrComponent(const TrComponent& other)
-    : Component(other), view(other.view), cells(other.cells) {}
+TrComponent::TrComponent(const TrComponent& other) = default;
 
-TrComponent& TrComponent::operator=(const TrComponent& other) {
-    Component::operator=(other);
-    view = other.view;
-    if (this != &other) cells = other.cells;
-    return *this;
-}
+TrComponent& TrComponent::operator=(const TrComponent& other) = default;
 
 TrComponent::~TrComponent() {
     cells.clear();
@@ -76,15 +64,9 @@ TableComponent::TableComponent(kiv::gui::MOD mod, unsigned tr_height,
     view->td_width_vec = std::move(td_width_vec);
 }
 
-TableComponent::TableComponent(const TableComponent& other)
-    : Component(other), view(other.view), rows(other.rows) {}
+TableComponent::TableComponent(const TableComponent& other) = default;
 
-TableComponent& TableComponent::operator=(const TableComponent& other) {
-    Component::operator=(other);
-    view = other.view;
-    if (this != &other) rows = other.rows;
-    return *this;
-}
+TableComponent& TableComponent::operator=(const TableComponent& other) = default;
 
 TableComponent::~TableComponent() {
     rows.clear();

@@ -37,15 +37,9 @@ TextComponent::TextComponent(kiv::gui::MOD mod, bool editable, std::string text,
     view->text_b = b;
 }
 
-TextComponent::TextComponent(const TextComponent& other)
-    : Component(other), view(other.view), last_text(other.last_text) {}
+TextComponent::TextComponent(const TextComponent& other) = default;
 
-TextComponent& TextComponent::operator=(const TextComponent& other) {
-    Component::operator=(other);
-    view = other.view;
-    last_text = other.last_text;
-    return *this;
-}
+TextComponent& TextComponent::operator=(const TextComponent& other) = default;
 
 TextComponent& TextComponent::operator=(TextComponent&& other) {
     Component::operator=(other);

@@ -22,14 +22,9 @@ WindowComponent::WindowComponent(kiv::gui::MOD mod, unsigned int w, unsigned int
     this->mod.store->windows.insert({window->window, window->open});
 }
 
-WindowComponent::WindowComponent(const WindowComponent& other)
-    : Component(other), window(other.window) {}
+WindowComponent::WindowComponent(const WindowComponent& other) = default;
 
-WindowComponent& WindowComponent::operator=(const WindowComponent& other) {
-    Component::operator=(other);
-    window = other.window;
-    return *this;
-}
+WindowComponent& WindowComponent::operator=(const WindowComponent& other) = default;
 
 WindowComponent::~WindowComponent() = default;
 

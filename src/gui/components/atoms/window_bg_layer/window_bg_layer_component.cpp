@@ -7,13 +7,9 @@ WindowBgLayerComponent::WindowBgLayerComponent(kiv::gui::MOD mod)
     context->addViewProps(view.get());
 }
 
-WindowBgLayerComponent::WindowBgLayerComponent(const WindowBgLayerComponent& other)
-    : Component(other), view(other.view) {}
+WindowBgLayerComponent::WindowBgLayerComponent(const WindowBgLayerComponent& other) = default;
 
-WindowBgLayerComponent& WindowBgLayerComponent::operator=(const WindowBgLayerComponent& other) {
-    Component::operator=(other);
-    view = other.view;
-    return *this;
-}
+WindowBgLayerComponent& WindowBgLayerComponent::operator=(const WindowBgLayerComponent& other) =
+    default;
 
 WindowBgLayerComponent::~WindowBgLayerComponent() = default;

@@ -23,18 +23,11 @@ BreadcrumbsBtnListComponent::BreadcrumbsBtnListComponent(kiv::gui::MOD mod, unsi
     height = layout.height;
 }
 
-BreadcrumbsBtnListComponent::BreadcrumbsBtnListComponent(const BreadcrumbsBtnListComponent& other)
-    : Component(other), buttons(other.buttons), width(other.width), height(other.height) {}
+BreadcrumbsBtnListComponent::BreadcrumbsBtnListComponent(const BreadcrumbsBtnListComponent& other) =
+    default;
 
 BreadcrumbsBtnListComponent& BreadcrumbsBtnListComponent::operator=(
-    const BreadcrumbsBtnListComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    buttons = other.buttons;
-    width = other.width;
-    height = other.height;
-    return *this;
-}
+    const BreadcrumbsBtnListComponent& other) = default;
 
 BreadcrumbsBtnListComponent::~BreadcrumbsBtnListComponent() {
     buttons.clear();

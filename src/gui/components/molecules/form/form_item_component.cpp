@@ -13,16 +13,9 @@ FormItemComponent::FormItemComponent(kiv::gui::MOD mod, unsigned w, unsigned h, 
           kiv::gui::form::TITLED_ROW_TOO_LOW),
       item(std::move(item)) {}
 
-FormItemComponent::FormItemComponent(const FormItemComponent& other)
-    : Component(other), row(other.row), item(other.item) {}
+FormItemComponent::FormItemComponent(const FormItemComponent& other) = default;
 
-FormItemComponent& FormItemComponent::operator=(const FormItemComponent& other) {
-    if (this == &other) return *this;
-    Component::operator=(other);
-    row = other.row;
-    item = other.item;
-    return *this;
-}
+FormItemComponent& FormItemComponent::operator=(const FormItemComponent& other) = default;
 
 FormItemComponent::~FormItemComponent() = default;
 

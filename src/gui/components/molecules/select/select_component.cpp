@@ -17,13 +17,8 @@ SelectComponent::SelectComponent(kiv::gui::MOD mod, int x, int y, unsigned w, un
     view->inherit_layer = false;
 }
 
-SelectComponent::SelectComponent(const SelectComponent& other)
-    : Component(other), view(other.view) {}
+SelectComponent::SelectComponent(const SelectComponent& other) = default;
 
-SelectComponent& SelectComponent::operator=(const SelectComponent& other) {
-    Component::operator=(other);
-    view = other.view;
-    return *this;
-}
+SelectComponent& SelectComponent::operator=(const SelectComponent& other) = default;
 
 SelectComponent::~SelectComponent() = default;
