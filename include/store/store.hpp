@@ -19,6 +19,7 @@
 
 #include "gui/page.hpp"
 #include "store/system_message.hpp"
+#include "utils/handoff_queue.hpp"
 
 namespace kiv::gui {
 class DOM;
@@ -36,19 +37,15 @@ struct StoreBase {
     // guards batch_status, batch_message, versions and messages
     mutable std::mutex mutex;
     std::weak_ptr<kiv::gui::DOM> index;
-    std::deque<std::string> captures_to_destroy;  // under capture_queue_mutex
-    std::mutex capture_queue_mutex;
+    // The last copy of a capture may be released on a page builder's thread while the
+    // frame loop drains the queue.
+    kiv::HandoffQueue<std::string> captures_to_destroy;
     std::map<std::string, bool> windows;
     kiv::gui::page::MAIN page = kiv::gui::page::NONE;
     std::map<std::string, std::string> versions;
     std::map<std::string, std::string> open_selects{{"share", ""}};
 
     void set_revision(const std::string& text);
-
-    // The last copy of a capture may be released on a page-builder thread while the
-    // frame loop drains the queue: both go through these, under their own lock.
-    void queue_capture_destroy(std::string capture_id);
-    std::deque<std::string> take_captures_to_destroy();
     std::string revision_text() const { return std::string(revision.data()); }
 };
 

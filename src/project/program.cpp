@@ -133,7 +133,7 @@ void Program::closeOpenWindows() {
 }
 
 void Program::destroyQueuedCaptures() {
-    for (const std::string& captureID : store->take_captures_to_destroy()) {
+    for (const std::string& captureID : store->captures_to_destroy.take()) {
         render->destroyQueuedCapture(captureID);
     }
 }

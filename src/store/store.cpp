@@ -12,16 +12,6 @@ void StoreBase::set_revision(const std::string& text) {
     revision[n] = '\0';
 }
 
-void StoreBase::queue_capture_destroy(std::string capture_id) {
-    std::lock_guard lock(capture_queue_mutex);
-    captures_to_destroy.push_back(std::move(capture_id));
-}
-
-std::deque<std::string> StoreBase::take_captures_to_destroy() {
-    std::lock_guard lock(capture_queue_mutex);
-    return std::exchange(captures_to_destroy, {});
-}
-
 const std::array<const char*, 8> Store::resource_names = {
     "batchlogs",      "account_items",   "journal_descriptions", "journals",
     "journal_closed", "general_ledgers", "financial_statements", "bulk_update"};

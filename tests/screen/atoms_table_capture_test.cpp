@@ -292,8 +292,8 @@ TEST(CaptureAtom, TheLastCopyQueuesItsCaptureWhichGoesAtTheNextFrame) {
                340);
     // released on another thread, as a page-builder thread may
     std::thread([&p] { p.reset(); }).join();
-    EXPECT_EQ(h.store().take_captures_to_destroy(), std::deque<std::string>{id});
-    h.store().queue_capture_destroy(id);
+    EXPECT_EQ(h.store().captures_to_destroy.take(), std::deque<std::string>{id});
+    h.store().captures_to_destroy.push(id);
     h.step();
     EXPECT_TRUE(h.engine().captures.empty());
 }

@@ -219,7 +219,7 @@ TEST(EngineCaptures, AreReleasedByQueuedIdAndWithTheirWindow) {
     addCapture(h, "capture-1", first);
     addCapture(h, "capture-2", second);
 
-    h.store().captures_to_destroy.push_back("capture-1");
+    h.store().captures_to_destroy.push("capture-1");
     h.step();
     EXPECT_TRUE(h.store().captures_to_destroy.empty());
     EXPECT_EQ(keys(h.engine().captures), std::vector<std::string>{"capture-2"});

@@ -125,17 +125,11 @@ void SDL_Engine::destroyTextures(std::string name) {
 }
 
 void SDL_Engine::releaseTexture(std::string key) {
-    std::lock_guard lock(released_mutex_);
-    released_textures_.push_back(std::move(key));
+    released_textures_.push(std::move(key));
 }
 
 void SDL_Engine::destroyReleasedTextures() {
-    std::vector<std::string> keys;
-    {
-        std::lock_guard lock(released_mutex_);
-        keys.swap(released_textures_);
-    }
-    for (const std::string& key : keys) textures.erase(key);
+    for (const std::string& key : released_textures_.take()) textures.erase(key);
 }
 
 void SDL_Engine::destroyCaptures(std::string window_name) {

@@ -8,13 +8,12 @@
 
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
 
 #include "gui/capture/sdl/sdl_capture.hpp"
 #include "gui/engine/sdl/sdl_owned.hpp"
 #include "gui/engine/sdl/wheel_accumulator.hpp"
+#include "utils/handoff_queue.hpp"
 
 namespace kiv::gui {
 class EventHandler;
@@ -82,8 +81,7 @@ class SDL_Engine {
     kiv::gui::sdl::WheelAccumulator wheel_units;
 
   private:
-    std::mutex released_mutex_;
-    std::vector<std::string> released_textures_;
+    kiv::HandoffQueue<std::string> released_textures_;
 
     void loadImages();
     void loadFonts();

@@ -14,7 +14,7 @@ struct QueueCaptureForDestruction {
     kiv::gui::MOD mod;
     void operator()(CaptureView* view) const {
         const std::unique_ptr<CaptureView> owned(view);
-        mod.store->queue_capture_destroy(owned->capture_id);
+        mod.store->captures_to_destroy.push(owned->capture_id);
     }
 };
 }  // namespace
