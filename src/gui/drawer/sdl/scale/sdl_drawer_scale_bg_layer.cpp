@@ -13,16 +13,7 @@ constexpr const char* kFile = "src/gui/drawer/sdl/scale/sdl_drawer_scale_bg_laye
 void SDL_DrawerScaleBgLayer::operator()(kiv::gui::ScaleBgLayer<std::nullptr_t>* view) const {
     SDL_Renderer* renderer = engine->findRenderer(view->window);
     if (renderer == nullptr) return;
-    kiv::assert::check_contains(engine->windows, view->window, kFile, __LINE__, "");
-    int window_w = 0;
-    int window_h = 0;
-    kiv::assert::check_boolean(
-        SDL_GetWindowSize(engine->windows.at(view->window).get(), &window_w, &window_h), kFile,
-        __LINE__, SDL_GetError());
-    kiv::assert::check_boolean(SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND), kFile,
-                               __LINE__, SDL_GetError());
-    kiv::assert::check_boolean(SDL_SetRenderDrawColor(renderer, view->r, view->g, view->b, view->a),
-                               kFile, __LINE__, SDL_GetError());
+    const auto [window_w, window_h] = begin_band_fill(engine, renderer, *view);
     for (const bool check : clip_inside_window(*view, window_w, window_h)) {
         kiv::assert::check_boolean(check, kFile, __LINE__);
     }

@@ -15,16 +15,7 @@ constexpr const char* kFile = "src/gui/drawer/sdl/scroll/sdl_drawer_scroll_bg_la
 void SDL_DrawerScrollBgLayer::operator()(kiv::gui::ScrollBgLayer<std::nullptr_t>* view) {
     SDL_Renderer* renderer = engine->findRenderer(view->window);
     if (renderer == nullptr) return;
-    kiv::assert::check_contains(engine->windows, view->window, kFile, __LINE__, "");
-    int window_w = 0;
-    int window_h = 0;
-    kiv::assert::check_boolean(
-        SDL_GetWindowSize(engine->windows.at(view->window).get(), &window_w, &window_h), kFile,
-        __LINE__, SDL_GetError());
-    kiv::assert::check_boolean(SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND), kFile,
-                               __LINE__, SDL_GetError());
-    kiv::assert::check_boolean(SDL_SetRenderDrawColor(renderer, view->r, view->g, view->b, view->a),
-                               kFile, __LINE__, SDL_GetError());
+    const auto [window_w, window_h] = begin_band_fill(engine, renderer, *view);
 
     const auto inside = clip_inside_window(*view, window_w, window_h);
     bool all_inside = true;
