@@ -14,7 +14,6 @@ namespace kiv::chrono {
 std::string pad(long value, int width);
 
 std::string format_ymd(std::chrono::year_month_day date);         // "2026-04-03"
-std::string format_compact(std::chrono::year_month_day date);     // "20260403"
 std::string format_day(std::chrono::year_month_day date);         // "03"
 std::string format_month_year(std::chrono::year_month_day date);  // "04/26"
 

@@ -20,11 +20,6 @@ std::string format_ymd(std::chrono::year_month_day date) {
            pad(static_cast<unsigned>(date.day()), 2);
 }
 
-std::string format_compact(std::chrono::year_month_day date) {
-    return pad(static_cast<int>(date.year()), 4) + pad(static_cast<unsigned>(date.month()), 2) +
-           pad(static_cast<unsigned>(date.day()), 2);
-}
-
 std::string format_day(std::chrono::year_month_day date) {
     return pad(static_cast<unsigned>(date.day()), 2);
 }
