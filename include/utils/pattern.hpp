@@ -6,25 +6,29 @@
 
 namespace kiv::utils {
 
-inline bool matches(const std::string& text, const char* pattern) {
-    return std::regex_match(text, std::regex(pattern, std::regex::ECMAScript));
-}
+// Each pattern is compiled once (records are checked by the hundred per fetch); a const
+// regex may be matched from several threads at once.
 
 // "#" and six lower-case hexadecimal digits
-inline bool is_color(std::string text) {
-    return matches(text, "#[0-9a-f]{6}");
+inline bool is_color(const std::string& text) {
+    static const std::regex pattern("#[0-9a-f]{6}", std::regex::ECMAScript);
+    return std::regex_match(text, pattern);
 }
 // one or more decimal digits, no sign, no blank
-inline bool is_number(std::string text) {
-    return matches(text, "\\d+");
+inline bool is_number(const std::string& text) {
+    static const std::regex pattern("\\d+", std::regex::ECMAScript);
+    return std::regex_match(text, pattern);
 }
 // exactly four decimal digits
-inline bool is_year(std::string text) {
-    return matches(text, "\\d{4}");
+inline bool is_year(const std::string& text) {
+    static const std::regex pattern("\\d{4}", std::regex::ECMAScript);
+    return std::regex_match(text, pattern);
 }
 // "YYYY-MM-DD hh:mm:ss"
-inline bool is_datetime(std::string text) {
-    return matches(text, "\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}");
+inline bool is_datetime(const std::string& text) {
+    static const std::regex pattern("\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}",
+                                    std::regex::ECMAScript);
+    return std::regex_match(text, pattern);
 }
 
 }  // namespace kiv::utils
