@@ -13,17 +13,7 @@ log() { echo "[setup] $*" >&2; }
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
-APT_PACKAGES=(
-  build-essential cmake ninja-build pkg-config python3 dpkg-dev ca-certificates
-  libjsoncpp-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
-  libssl-dev libc-ares-dev uuid-dev zlib1g-dev libbrotli-dev
-  libfreetype-dev libharfbuzz-dev libpng-dev libjpeg-dev
-  libx11-dev libxext-dev libxrandr-dev libxcursor-dev libxfixes-dev libxi-dev
-  libxss-dev libxtst-dev libxkbcommon-dev libwayland-dev wayland-protocols
-  libegl-dev libgl-dev libgles-dev libdrm-dev libgbm-dev libdbus-1-dev libibus-1.0-dev
-  libasound2-dev libpulse-dev
-  xvfb xauth fonts-vlgothic
-)
+mapfile -t APT_PACKAGES < <(grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/debian-packages.txt" | grep -v '^$')
 SYSTEM_NEW_PACKAGES=(libsdl3-dev libsdl3-ttf-dev libsdl3-image-dev libdrogon-dev libtrantor-dev libbotan-3-dev)
 
 missing=()
@@ -49,7 +39,9 @@ if apt-cache show libsdl3-dev >/dev/null 2>&1 && apt-cache show libdrogon-dev >/
   exit 0
 fi
 
-RECIPE_HASH=$(sha256sum "${BASH_SOURCE[0]}" | cut -c1-16)
+# The prefix is keyed by the source-build recipe below this line only.
+# --- build recipe ---
+RECIPE_HASH=$(sed -n '/^# --- build recipe ---$/,$p' "${BASH_SOURCE[0]}" | sha256sum | cut -c1-16)
 CACHE_ROOT="${XDG_CACHE_HOME:-$HOME/.cache}/kiv-client-deps"
 PREFIX="$CACHE_ROOT/prefix-$RECIPE_HASH"
 if [ -f "$PREFIX/.complete" ]; then
