@@ -74,12 +74,13 @@ std::vector<std::string> messages(Harness& h) {
     return texts;
 }
 
-// The brightest pixel of a cell: a point of the icon's glyph, tinted by the action.
-Rgba brightest(Harness& h, int x0) {
+// The brightest pixel of the compile icon's top bar (left of the badge, above the label): a
+// point of its glyph, tinted by the action.
+Rgba compile_tint(Harness& h) {
     Rgba best{};
     int best_sum = -1;
-    for (int y = 5; y < 45; ++y)
-        for (int x = x0 + 5; x < x0 + 45; ++x) {
+    for (int y = 5; y < 16; ++y)
+        for (int x = 52; x < 74; ++x) {
             const Rgba p = h.pixel(x, y);
             if (p.r + p.g + p.b > best_sum) best = p, best_sum = p.r + p.g + p.b;
         }
@@ -96,7 +97,7 @@ TEST(FiscalHeaderActions, StartLockedAndDisconnectedWithNothingClickable) {
     EXPECT_TRUE(h.store().locked);
     EXPECT_EQ(h.store().get_batch_status(), 1);
     // not connected: the compile icon keeps its white glyph
-    const Rgba glyph = brightest(h, 50);
+    const Rgba glyph = compile_tint(h);
     EXPECT_EQ(glyph.r, glyph.g);
     EXPECT_EQ(glyph.g, glyph.b);
 
@@ -115,7 +116,7 @@ TEST(FiscalHeaderActions, ReadyOpensTheCompileDialogWaitingCannotBeClicked) {
     h.store().set_batch(3, "waiting");
     h.step(2);
     h.screenshot("fiscal_header_waiting.png");
-    const Rgba red = brightest(h, 50);
+    const Rgba red = compile_tint(h);
     EXPECT_GT(red.r, red.g + 60);
     h.click(compile_x, cell_y);
     EXPECT_FALSE(is_open(h, dialog));
@@ -123,7 +124,7 @@ TEST(FiscalHeaderActions, ReadyOpensTheCompileDialogWaitingCannotBeClicked) {
     h.store().set_batch(7, "ready");
     h.step(2);
     h.screenshot("fiscal_header_ready.png");
-    const Rgba green = brightest(h, 50);
+    const Rgba green = compile_tint(h);
     EXPECT_GT(green.g, green.r + 40);
     h.click(compile_x, cell_y);
     EXPECT_TRUE(is_open(h, dialog));
@@ -136,7 +137,7 @@ TEST(FiscalHeaderActions, ReadyOpensTheCompileDialogWaitingCannotBeClicked) {
     EXPECT_FALSE(is_open(h, dialog));
     h.store().set_batch(2, "");
     h.step(2);
-    EXPECT_EQ(brightest(h, 50), green);
+    EXPECT_EQ(compile_tint(h), green);
     h.click(compile_x, cell_y);
     EXPECT_FALSE(is_open(h, dialog));
 }
