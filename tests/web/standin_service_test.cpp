@@ -97,7 +97,10 @@ class ChannelListener {
         client_->connectToServer(upgrade, [](drogon::ReqResult, const drogon::HttpResponsePtr&,
                                              const drogon::WebSocketClientPtr&) {});
     }
-    ~ChannelListener() { client_->stop(); }
+    // stopped on the network thread, which holds the client until then
+    ~ChannelListener() {
+        drogon::app().getLoop()->queueInLoop([client = client_] { client->stop(); });
+    }
 
     std::vector<Frame> frames() const {
         std::lock_guard lock(frames_->mutex);
