@@ -3,7 +3,7 @@
 // outlives the table that posted it.
 #include <gtest/gtest.h>
 
-#include "config/web.hpp"
+#include "config/request.hpp"
 #include "format/quorvel/account_item.hpp"
 #include "utils/json.hpp"
 #include "web/callback/format/pplx_delete_format_callback.hpp"
@@ -187,7 +187,7 @@ TEST_F(TableRequests, AFetchOutlivesTheTableThatPostedIt) {
 
 TEST_F(TableRequests, ARequestWithoutAnAnswerTimesOutWithAMessage) {
     Json::Value next;
-    next["delay"] = kiv::config::web::request_timeout_seconds + 5;
+    next["delay"] = kiv::config::request::timeout_seconds + 5;
     web().control->next("/account_items/json", next);
     Holder holder(web().mod, "account_items");
     Timer timer;
