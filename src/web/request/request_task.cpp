@@ -8,12 +8,17 @@
 namespace kiv::web {
 
 RequestEnd::RequestEnd(kiv::gui::MOD mod, std::optional<Timer> timer,
-                       std::function<void()> completion)
-    : busy_(mod.io_loop->busy), timer_(std::move(timer)), completion_(std::move(completion)) {}
+                       std::function<void()> completion, std::shared_ptr<std::mutex> poster_lock)
+    : busy_(mod.io_loop->busy),
+      timer_(std::move(timer)),
+      completion_(std::move(completion)),
+      poster_lock_(std::move(poster_lock)) {}
 
 void RequestEnd::finish() noexcept {
     if (finished_) return;
     finished_ = true;
+    std::unique_lock<std::mutex> held;
+    if (completion_ && poster_lock_) held = std::unique_lock<std::mutex>(*poster_lock_);
     try {
         if (completion_) completion_();
     } catch (const std::exception& error) {
@@ -41,7 +46,8 @@ void report_failure(kiv::gui::MOD mod, std::exception_ptr failure,
             kiv::web::callback::pplx::AlertCallback{mod}.http_status(status);
         } catch (const drogon::HttpException& exception) {
             std::cerr << exception.what() << std::endl;
-            if (options.alert_exchange_failures)
+            // a request that got no answer in time is shown: the user waited for it
+            if (options.alert_exchange_failures || exception.code() == drogon::ReqResult::Timeout)
                 kiv::web::callback::pplx::AlertCallback{mod}.http_exception(exception);
         } catch (const std::exception& error) {
             std::cerr << error.what() << std::endl;
