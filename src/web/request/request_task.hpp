@@ -24,7 +24,7 @@ namespace kiv::web {
 
 struct RequestOptions {
     // A failed exchange (drogon::HttpException) also becomes a user message with the
-    // framework's text; the compile request asks for this.
+    // framework's text; the compile request asks for this. A time-out always does.
     bool alert_exchange_failures = false;
     // The poster's lock: when the poster has a completion, the end steps (completion, busy flag
     // cleared, timer resumed) run under it, so the poster never sees the flag and timer halfway.
