@@ -46,11 +46,7 @@ void report_failure(kiv::gui::MOD mod, std::exception_ptr failure,
             kiv::web::callback::pplx::AlertCallback{mod}.http_status(status);
         } catch (const drogon::HttpException& exception) {
             std::cerr << exception.what() << std::endl;
-<<<<<<< ours
-            // a request that got no answer in time is shown: the user waited for it
-=======
             // a time-out is always told: the user's action ended without an answer
->>>>>>> theirs
             if (options.alert_exchange_failures || exception.code() == drogon::ReqResult::Timeout)
                 kiv::web::callback::pplx::AlertCallback{mod}.http_exception(exception);
         } catch (const std::exception& error) {

@@ -2,11 +2,7 @@
 
 #include <stdexcept>
 
-<<<<<<< ours
-#include "config/web.hpp"
-=======
 #include "config/request.hpp"
->>>>>>> theirs
 #include "utils/json.hpp"
 #include "web/io_loop/set_cookies.hpp"
 
@@ -20,11 +16,7 @@ drogon::Task<drogon::HttpResponsePtr> send(std::shared_ptr<drogon::HttpClient> c
     request->setPath(path);
     if (method != drogon::Get) request->setBody(std::move(body));
     drogon::HttpResponsePtr response =
-<<<<<<< ours
-        co_await client->sendRequestCoro(request, kiv::config::web::request_timeout_seconds);
-=======
         co_await client->sendRequestCoro(request, kiv::config::request::timeout_seconds);
->>>>>>> theirs
     if (response->statusCode() != drogon::k200OK) throw response->statusCode();
     set_cookies(request, response);
     co_return response;
