@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -101,7 +102,7 @@ TEST(JournalDescriptionRecord, RefusesBadKeysTypesAndColours) {
 TEST(JournalDescriptionRecord, ElementsThatAreNoObjectFailTheRecordCheck) {
     const Json::Value elements[] = {Json::Value(), Json::Value(5), Json::Value("text"),
                                     Json::Value(Json::arrayValue), Json::Value(true)};
-    for (const Json::Value& value : elements) EXPECT_FALSE(accepted(value)) << value;
+    for (const Json::Value& value : elements) EXPECT_FALSE(accepted(value)) << value.toStyledString();
 }
 
 TEST(JournalDescriptionRecord, BuiltRecordsCarryTheSevenKeysUnchecked) {
