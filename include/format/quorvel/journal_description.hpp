@@ -50,3 +50,12 @@ struct JournalDescription {
 };
 
 }  // namespace kiv::format
+
+namespace kiv::format {
+
+// The JSON mirror that the generic row writes send.
+inline const Json::Value& json_of(const JournalDescription& record) {
+    return record.json;
+}
+
+}  // namespace kiv::format
