@@ -131,7 +131,8 @@ TEST_F(DescriptionPage, ListsEditsRefusesAndDeletesRows) {
         wait_for([&] { return h.pixel(color_x, row_y(0)) == rgb(listed[0]["color"].asString()); });
     h.screenshot("journal_description_page.png");
     ASSERT_TRUE(shown) << h.pixel(color_x, row_y(0));
-    EXPECT_EQ(h.pixel(color_x, row_y(12)), rgb(listed[12]["color"].asString()));
+    EXPECT_TRUE(wait_for(
+        [&] { return h.pixel(color_x, row_y(12)) == rgb(listed[12]["color"].asString()); }));
     EXPECT_NE(control.requests().toStyledString().find("/journal_descriptions/json"),
               std::string::npos);
 
@@ -152,7 +153,8 @@ TEST_F(DescriptionPage, ListsEditsRefusesAndDeletesRows) {
     Json::Value expected = listed[0];
     expected["rank"] = 7u;
     expected["name"] = listed[0]["name"].asString() + "改";
-    EXPECT_EQ(sent, expected) << sent.toStyledString();
+    // every key as received but the two edited ones (compared as text: 7 and 7u are one number)
+    EXPECT_EQ(sent.toStyledString(), expected.toStyledString());
     // the table fetches again; the journals' revision was renewed too
     ASSERT_TRUE(
         wait_for([&] { return requests("GET", "/journal_descriptions/json").size() > gets; }));
@@ -178,7 +180,8 @@ TEST_F(DescriptionPage, ListsEditsRefusesAndDeletesRows) {
     confirm();
     ASSERT_TRUE(
         wait_for([&] { return requests("DELETE", "/journal_descriptions/json").size() == 1; }));
-    EXPECT_EQ(body(requests("DELETE", "/journal_descriptions/json")[0]), expected);
+    EXPECT_EQ(body(requests("DELETE", "/journal_descriptions/json")[0]).toStyledString(),
+              expected.toStyledString());
     ASSERT_TRUE(
         wait_for([&] { return h.pixel(color_x, row_y(0)) == rgb(listed[1]["color"].asString()); }));
     EXPECT_EQ(year_list().size(), 12u);
