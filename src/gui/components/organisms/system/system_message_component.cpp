@@ -17,7 +17,7 @@ SystemMessageComponent::SystemMessageComponent(kiv::gui::MOD mod, unsigned width
       width(width),
       height(height),
       row_height(kiv::gui::ClassicTheme().font_sizes[1] + 4),
-      rows(std::make_shared<std::vector<Row>>()) {
+      shown(std::make_shared<Shown>()) {
     const kiv::gui::ClassicTheme theme;
     using kiv::gui::low_byte;
     scroll_box = std::make_unique<ScrollBoxComponent>(
@@ -33,39 +33,49 @@ SystemMessageComponent& SystemMessageComponent::operator=(const SystemMessageCom
 
 SystemMessageComponent::~SystemMessageComponent() = default;
 
-void SystemMessageComponent::add_new_rows() {
+bool SystemMessageComponent::add_new_rows() {
     // The store's list only grows: what lies beyond the rows built so far is new.
-    const std::vector<SystemMessage> fresh = mod.store->messages_from(rows->size());
-    if (fresh.empty()) return;
+    auto& rows = shown->rows;
+    const std::vector<SystemMessage> fresh = mod.store->messages_from(rows.size());
+    if (fresh.empty()) return false;
     const kiv::gui::ClassicTheme theme;
     for (const SystemMessage& msg : fresh) {
-        const auto y = static_cast<std::int32_t>(rows->size() * row_height);
+        const auto y = static_cast<std::int32_t>(rows.size() * row_height);
         Row row;
         row.cell = std::make_unique<RectComponent>(this->mod, 0, y, width, row_height, 0, 0, 0, 0);
         row.text = std::make_unique<BoxTextComponent>(
             this->mod, width, row_height - 1, 255, 255, 255, 255, kiv::gui::box::CENTER, false,
             msg.display_text(), theme.font_sizes[1], 0, 0, 0);
-        rows->push_back(std::move(row));
+        rows.push_back(std::move(row));
     }
     auto* scroll = scroll_box->get_scroll();
-    const auto content = static_cast<std::uint32_t>(rows->size() * row_height);
+    const auto content = static_cast<std::uint32_t>(rows.size() * row_height);
     scroll->h = content;
     scroll->min_y = kiv::gui::scroll::scroll_minimum(height, content);
     scroll->max_y = 0;
+    return true;
 }
 
 void SystemMessageComponent::configure() {
-    add_new_rows();
+    const bool added = add_new_rows();
     append_child(scroll_box.get());
     // Only the rows around the visible part.
+    const auto& rows = shown->rows;
     const auto offset = static_cast<std::size_t>(std::max(0, -scroll_box->get_scroll()->offset_y));
     const std::size_t first_visible = offset / row_height;
     const std::size_t first = first_visible > margin_rows ? first_visible - margin_rows : 0;
     const std::size_t last =
-        std::min(rows->size(), first_visible + height / row_height + 1 + margin_rows);
+        std::min(rows.size(), first_visible + height / row_height + 1 + margin_rows);
     for (std::size_t i = first; i < last; ++i) {
-        Row& row = (*rows)[i];
+        const Row& row = rows[i];
         scroll_box->append(row.cell.get());
         row.cell->append_child(row.text.get());
     }
+    // The scroll box lays its content out once and keeps it: when the rows under it
+    // change, it has to lay them out again.
+    if (first < last && (added || first != shown->first || last != shown->last)) {
+        rows[first].cell->recapture();
+    }
+    shown->first = first;
+    shown->last = last;
 }

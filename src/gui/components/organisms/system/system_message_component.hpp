@@ -25,7 +25,7 @@ class SystemMessageComponent : public Component {
     // node -> scroll box -> (row cell -> row text) for the rows near the visible part
     void configure() override;
 
-    std::size_t row_count() const { return rows->size(); }
+    std::size_t row_count() const { return shown->rows.size(); }
     // Pixels per wheel notch.
     static constexpr int wheel_step = 66;
 
@@ -34,12 +34,19 @@ class SystemMessageComponent : public Component {
         kiv::value_ptr<RectComponent> cell;
         kiv::value_ptr<BoxTextComponent> text;
     };
-    void add_new_rows();
+    // Rows built so far and the range of them attached in the last frame, shared by the
+    // copies: a copy shows the same rows.
+    struct Shown {
+        std::vector<Row> rows;
+        std::size_t first = 0;
+        std::size_t last = 0;
+    };
+    // True when rows were added.
+    bool add_new_rows();
 
     unsigned width;
     unsigned height;
     unsigned row_height;
     kiv::value_ptr<ScrollBoxComponent> scroll_box;
-    // Built rows, shared by the copies: a copy shows the same rows.
-    std::shared_ptr<std::vector<Row>> rows;
+    std::shared_ptr<Shown> shown;
 };
