@@ -24,6 +24,8 @@ namespace {
 // Row 0 of the table: the content area starts under the 50-pixel header, the header row is 29.
 constexpr int row0_y = 50 + 29 + 12;
 constexpr int debit_money_x = 330, update_x = 967;
+// the right end of the debit code cell, blank behind a short code
+constexpr int blank_x = 272;
 // The year's actions: a 40 x 40 pair at the bottom left of the content area (50 + 674).
 constexpr int actions_y = 724 - 20, csv_x = 20, invalid_x = 60;
 constexpr int exec_x = 96, buttons_y = 264;
@@ -35,12 +37,10 @@ struct JournalPage : ::testing::Test {
 
     void SetUp() override {
         h.store().page = kiv::gui::page::JOURNAL;
-        ASSERT_TRUE(kiv::screen::step_until(
-            h,
-            [&] {
-                return h.pixel(debit_money_x, row0_y) == Rgba{255, 255, 255, 255};
-            },
-            400));
+        const bool shown = kiv::screen::step_until(
+            h, [&] { return h.pixel(blank_x, row0_y) == Rgba{255, 255, 255, 255}; }, 400);
+        h.screenshot("journal_table_first_page.png");
+        ASSERT_TRUE(shown) << h.pixel(blank_x, row0_y);
         h.step(3);
     }
 
@@ -50,16 +50,27 @@ struct JournalPage : ::testing::Test {
         return texts;
     }
     // Opens the dialog with a click at (x, y) and presses "実行" in it.
+    // Opens the dialog with a click at (x, y) and presses "実行" in it. Frames that write a
+    // capture do not pump input, so each step waits for its effect.
     void confirm_at(int x, int y) {
         const auto before = h.windows();
-        h.click(x, y);
-        h.step();
         std::string dialog;
-        for (const auto& w : h.windows())
-            if (std::find(before.begin(), before.end(), w) == before.end()) dialog = w;
+        auto opened = [&] {
+            for (const auto& w : h.windows())
+                if (std::find(before.begin(), before.end(), w) == before.end()) dialog = w;
+            return !dialog.empty();
+        };
+        for (int attempt = 0; attempt < 5 && !opened(); ++attempt) {
+            h.click(x, y);
+            kiv::screen::step_until(h, opened, 20);
+        }
         ASSERT_FALSE(dialog.empty()) << "no dialog opened";
+        h.step(2);
         h.screenshot(dialog, "journal_dialog_" + std::to_string(x) + ".png");
-        kiv::screen::click_in(h, dialog, exec_x, buttons_y);
+        for (int attempt = 0; attempt < 5 && h.sdl_window(dialog) != nullptr; ++attempt) {
+            kiv::screen::click_in(h, dialog, exec_x, buttons_y);
+            kiv::screen::step_until(h, [&] { return h.sdl_window(dialog) == nullptr; }, 20);
+        }
     }
     void wait_for_request() {
         ASSERT_TRUE(kiv::screen::step_until(
@@ -124,12 +135,13 @@ TEST_F(JournalPage, TheDeletionIsLockedUntilUnlockedThenRemovesTheInvalidEntries
     const auto before = h.windows();
     h.mouse_move(invalid_x, actions_y);
     h.click(invalid_x, actions_y);
-    h.step(2);
+    h.step(30);
     EXPECT_EQ(h.windows(), before) << "a locked button opens nothing";
     h.screenshot("journal_invalid_locked.png");
 
     h.store().locked = false;
-    h.step(2);
+    h.mouse_move(invalid_x + 1, actions_y);
+    h.step(30);
     h.screenshot("journal_invalid_open.png");
     control.clear_requests();
     confirm_at(invalid_x, actions_y);
@@ -147,7 +159,7 @@ TEST_F(JournalPage, TheCsvActionWritesTheYearsJournal) {
     std::filesystem::remove(file);
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     h.mouse_move(csv_x, actions_y);
-    h.step(2);
+    h.step(30);
     h.screenshot("journal_csv_hover.png");
     confirm_at(csv_x, actions_y);
     wait_for_request();
