@@ -38,7 +38,11 @@ struct JournalPage : ::testing::Test {
     void SetUp() override {
         h.store().page = kiv::gui::page::JOURNAL;
         const bool shown = kiv::screen::step_until(
-            h, [&] { return h.pixel(blank_x, row0_y) == Rgba{255, 255, 255, 255}; }, 400);
+            h,
+            [&] {
+                return h.pixel(blank_x, row0_y) == Rgba{255, 255, 255, 255};
+            },
+            400);
         h.screenshot("journal_table_first_page.png");
         ASSERT_TRUE(shown) << h.pixel(blank_x, row0_y);
         h.step(3);
@@ -69,7 +73,8 @@ struct JournalPage : ::testing::Test {
         h.screenshot(dialog, "journal_dialog_" + std::to_string(x) + ".png");
         for (int attempt = 0; attempt < 5 && h.sdl_window(dialog) != nullptr; ++attempt) {
             kiv::screen::click_in(h, dialog, exec_x, buttons_y);
-            kiv::screen::step_until(h, [&] { return h.sdl_window(dialog) == nullptr; }, 20);
+            kiv::screen::step_until(
+                h, [&] { return h.sdl_window(dialog) == nullptr; }, 20);
         }
     }
     void wait_for_request() {
