@@ -81,7 +81,7 @@ class ChannelListener {
 
     ChannelListener()
         : frames_(std::make_shared<Frames>()),
-          client_(drogon::WebSocketClient::newWebSocketClient("ws://127.0.0.1", 5555, false,
+          client_(drogon::WebSocketClient::newWebSocketClient("ws://127.0.0.1:5555",
                                                               drogon::app().getLoop())) {
         client_->setMessageHandler([frames = frames_](std::string&& text,
                                                       const drogon::WebSocketClientPtr&,
@@ -97,7 +97,10 @@ class ChannelListener {
         client_->connectToServer(upgrade, [](drogon::ReqResult, const drogon::HttpResponsePtr&,
                                              const drogon::WebSocketClientPtr&) {});
     }
-    ~ChannelListener() { client_->stop(); }
+    // stopped on the network thread, which holds the client until then
+    ~ChannelListener() {
+        drogon::app().getLoop()->queueInLoop([client = client_] { client->stop(); });
+    }
 
     std::vector<Frame> frames() const {
         std::lock_guard lock(frames_->mutex);
@@ -452,7 +455,7 @@ TEST_F(StandinService, ACompileIsSeenAs3ThenThePeriodThen7OnTheChannel) {
     ASSERT_TRUE(wait_until([&] { return channel.size() == 1; }));
 
     // malformed bodies: 400 and no period
-    for (const std::string body :
+    for (const std::string& body :
          {std::string(""), std::string("{"), std::string(R"({"year": 2025, "closed_off": true})"),
           std::string(R"({"user": "user", "year": "2025", "closed_off": true})"),
           std::string(R"({"user": "user", "year": 2025, "closed_off": 1})"),
@@ -471,7 +474,13 @@ TEST_F(StandinService, ACompileIsSeenAs3ThenThePeriodThen7OnTheChannel) {
         web().control->send(drogon::Post, "/batchtes/compile", args.toStyledString(), 5678).status,
         200);
     ASSERT_TRUE(wait_until([&] { return channel.size() >= 2; }));
-    const Json::Value periods = list("/journal_closed/json", fy());
+    Json::Value periods;
+    ASSERT_TRUE(wait_until([&] {
+        periods = list("/journal_closed/json", fy());
+        return periods.size() == 1;
+    }));
+    // the period is there while the status is still 3
+    EXPECT_EQ(channel.size(), 2u);
     ASSERT_TRUE(wait_until([&] { return channel.size() >= 3; }));
 
     const auto received = channel.frames();
@@ -484,8 +493,6 @@ TEST_F(StandinService, ACompileIsSeenAs3ThenThePeriodThen7OnTheChannel) {
     EXPECT_EQ(received[2].first["status"].asUInt(), 7u);
     EXPECT_GE(received[2].second - received[1].second, std::chrono::milliseconds(1500));
 
-    // the period existed once the 3 had arrived, before the 7
-    ASSERT_EQ(periods.size(), 1u);
     EXPECT_FALSE(periods[0]["closed_off"].asBool());
     EXPECT_TRUE(is_datetime(periods[0]["created_at"]));
     const std::string id = periods[0]["id"].asString();
@@ -496,8 +503,8 @@ TEST_F(StandinService, ACompileIsSeenAs3ThenThePeriodThen7OnTheChannel) {
     // 店舗改装 and 未払金: the large amount is the balance of both sides
     const Json::Value statements = get("/financial_statements/json?journal_closed_id=" + id).json;
     EXPECT_EQ(statements.size(), 21u);
-    EXPECT_EQ(find_by(statements, "account_code", 131u)["money"].asInt(), 2100000000);
-    EXPECT_EQ(find_by(statements, "account_code", 211u)["money"].asInt(), 2100000000);
+    EXPECT_EQ(find_by(statements, "account_code", 131)["money"].asInt(), 2100000000);
+    EXPECT_EQ(find_by(statements, "account_code", 211)["money"].asInt(), 2100000000);
 }
 
 TEST_F(StandinService, ControlSeedsYearsRunsCompilesAndPushesFramesLater) {
