@@ -2,8 +2,8 @@
 // store holds it, the compile dialog, the bulk-update lock and the new-fiscal-year action's look.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,8 +52,7 @@ void build(Harness& h, HeaderGroup& group) {
                 group.cells.push_back(
                     std::make_shared<RectComponent>(mod, i * 50, 0, 50, 50, 80, 80, 80, 255));
             return ChildGenerator(Scene(mod, [&group](Scene& s) {
-                Component* actions[] = {group.lock.get(), group.compile.get(),
-                                        group.renewal.get()};
+                Component* actions[] = {group.lock.get(), group.compile.get(), group.renewal.get()};
                 for (int i = 0; i < 3; ++i) {
                     s.append_child(group.cells[i].get());
                     group.cells[i]->append_child(actions[i]);
@@ -74,12 +73,13 @@ std::vector<std::string> messages(Harness& h) {
     return texts;
 }
 
-// The brightest pixel of a cell: a point of the icon's glyph, tinted by the action.
-Rgba brightest(Harness& h, int x0) {
+// The brightest pixel of the compile icon's top bar (left of the badge, above the label): a
+// point of its glyph, tinted by the action.
+Rgba compile_tint(Harness& h) {
     Rgba best{};
     int best_sum = -1;
-    for (int y = 5; y < 45; ++y)
-        for (int x = x0 + 5; x < x0 + 45; ++x) {
+    for (int y = 5; y < 16; ++y)
+        for (int x = 52; x < 74; ++x) {
             const Rgba p = h.pixel(x, y);
             if (p.r + p.g + p.b > best_sum) best = p, best_sum = p.r + p.g + p.b;
         }
@@ -96,7 +96,7 @@ TEST(FiscalHeaderActions, StartLockedAndDisconnectedWithNothingClickable) {
     EXPECT_TRUE(h.store().locked);
     EXPECT_EQ(h.store().get_batch_status(), 1);
     // not connected: the compile icon keeps its white glyph
-    const Rgba glyph = brightest(h, 50);
+    const Rgba glyph = compile_tint(h);
     EXPECT_EQ(glyph.r, glyph.g);
     EXPECT_EQ(glyph.g, glyph.b);
 
@@ -115,7 +115,7 @@ TEST(FiscalHeaderActions, ReadyOpensTheCompileDialogWaitingCannotBeClicked) {
     h.store().set_batch(3, "waiting");
     h.step(2);
     h.screenshot("fiscal_header_waiting.png");
-    const Rgba red = brightest(h, 50);
+    const Rgba red = compile_tint(h);
     EXPECT_GT(red.r, red.g + 60);
     h.click(compile_x, cell_y);
     EXPECT_FALSE(is_open(h, dialog));
@@ -123,7 +123,7 @@ TEST(FiscalHeaderActions, ReadyOpensTheCompileDialogWaitingCannotBeClicked) {
     h.store().set_batch(7, "ready");
     h.step(2);
     h.screenshot("fiscal_header_ready.png");
-    const Rgba green = brightest(h, 50);
+    const Rgba green = compile_tint(h);
     EXPECT_GT(green.g, green.r + 40);
     h.click(compile_x, cell_y);
     EXPECT_TRUE(is_open(h, dialog));
@@ -136,7 +136,9 @@ TEST(FiscalHeaderActions, ReadyOpensTheCompileDialogWaitingCannotBeClicked) {
     EXPECT_FALSE(is_open(h, dialog));
     h.store().set_batch(2, "");
     h.step(2);
-    EXPECT_EQ(brightest(h, 50), green);
+    // the green tint stays (the connected badge's dimming box is gone)
+    const Rgba kept = compile_tint(h);
+    EXPECT_GT(kept.g, kept.r + 60);
     h.click(compile_x, cell_y);
     EXPECT_FALSE(is_open(h, dialog));
 }

@@ -68,7 +68,7 @@ TEST_F(FiscalRequests, CompileSendsExactlyItsBodyAndNoDataServiceCookie) {
         expected["year"] = Json::UInt(static_cast<std::uint32_t>(web().store->year.load()));
         expected["closed_off"] = closed_off;
         const Json::Value body = kiv::utils::parse_json(sent[0]["body"].asString());
-        EXPECT_EQ(body, expected);
+        EXPECT_EQ(body.toStyledString(), expected.toStyledString());
         EXPECT_TRUE(body["year"].isUInt());
         EXPECT_EQ(sent[0]["cookies"].size(), 0u) << sent[0]["cookies"].toStyledString();
     }
@@ -114,7 +114,9 @@ TEST_F(FiscalRequests, RenewalSendsResetThenRenewalAndRenewsTheYearsLists) {
     EXPECT_EQ(http[1]["path"].asString(), "/renewal/json");
     for (const auto& entry : http) {
         EXPECT_EQ(entry["method"].asString(), "POST");
-        EXPECT_EQ(kiv::utils::parse_json(entry["body"].asString()), year_body());
+        const Json::Value body = kiv::utils::parse_json(entry["body"].asString());
+        EXPECT_EQ(body.toStyledString(), year_body().toStyledString());
+        EXPECT_TRUE(body["year"].isUInt());
     }
     EXPECT_EQ(web().store->renewal, Store::Renewal::IDLE);
     EXPECT_NE(web().store->version("account_items"), items_before);

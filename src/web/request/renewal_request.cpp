@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "store/store.hpp"
-#include "web/callback/format/pplx_insert_format_callback.hpp"
+#include "web/callback/format/pplx_update_format_callback.hpp"
 #include "web/io_loop/io_loop.hpp"
 #include "web/request/request_task.hpp"
 #include "web/request/send.hpp"
@@ -32,7 +32,7 @@ std::function<void()> renewal(kiv::gui::MOD mod, Timer timer) {
                 throw;
             }
             mod.store->renewal = Store::Renewal::IDLE;
-            kiv::web::callback::pplx::InsertFormatCallback renew{mod};
+            kiv::web::callback::pplx::UpdateFormatCallback renew{mod};
             for (const char* key : {"account_items", "journal_descriptions", "journals"})
                 renew(key);
         },

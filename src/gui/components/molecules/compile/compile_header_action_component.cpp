@@ -7,7 +7,7 @@
 #include "store/store.hpp"
 #include "utils/json.hpp"
 #include "web/callback/format/pplx_alert_callback.hpp"
-#include "web/callback/format/pplx_insert_format_callback.hpp"
+#include "web/callback/format/pplx_update_format_callback.hpp"
 #include "web/io_loop/io_loop.hpp"
 
 namespace {
@@ -46,7 +46,7 @@ void CompileHeaderActionComponent::MessageHandler::operator()(
         if (log.status == waiting) *waiting_seen = true;
         if (log.status == ready && *waiting_seen) {
             *waiting_seen = false;
-            kiv::web::callback::pplx::InsertFormatCallback{mod}("journal_closed");
+            kiv::web::callback::pplx::UpdateFormatCallback{mod}("journal_closed");
         }
     } catch (const std::exception& error) {
         std::cerr << error.what() << std::endl;
