@@ -16,12 +16,12 @@
 #include "utils/value_ptr.hpp"
 
 struct ClosedPeriodExport {
-    const char* tag;            // of every refusal: "GENERAL LEDGER"
-    const char* path;           // followed by the closed period's id
-    const char* question;       // of the confirmation dialog
-    const char* target;         // relative to the executable's folder
+    const char* tag;       // of every refusal: "GENERAL LEDGER"
+    const char* path;      // followed by the closed period's id
+    const char* question;  // of the confirmation dialog
+    const char* target;    // relative to the executable's folder
     void (*write)(std::string_view body, const std::filesystem::path& target);
-    const char* success_line;   // printed after a written file; empty for none
+    const char* success_line;  // printed after a written file; empty for none
 };
 
 class ClosedPeriodCsvHeaderActionComponent : public Component {
@@ -40,9 +40,9 @@ class ClosedPeriodCsvHeaderActionComponent : public Component {
     };
 
     ClosedPeriodCsvHeaderActionComponent(kiv::gui::MOD mod, const ClosedPeriodExport& what,
-                                         unsigned w, unsigned h, unsigned char r,
-                                         unsigned char g, unsigned char b, unsigned char a,
-                                         unsigned icon_w, unsigned icon_h, unsigned char icon_r,
+                                         unsigned w, unsigned h, unsigned char r, unsigned char g,
+                                         unsigned char b, unsigned char a, unsigned icon_w,
+                                         unsigned icon_h, unsigned char icon_r,
                                          unsigned char icon_g, unsigned char icon_b,
                                          unsigned char icon_a, kiv::gui::box::POS icon_pos);
     ClosedPeriodCsvHeaderActionComponent(const ClosedPeriodCsvHeaderActionComponent& other);

@@ -50,8 +50,7 @@ GeneralLedgerFilterComponent::Inputs GeneralLedgerFilterComponent::make_inputs(
             const auto value = kiv::utils::is_number(text) ? kiv::utils::to_uint32(text)
                                                            : std::optional<std::uint32_t>();
             if (!value)
-                return kiv::web::callback::pplx::AlertCallback{mod}.invalid_input(
-                    "FILTER JOURNAL");
+                return kiv::web::callback::pplx::AlertCallback{mod}.invalid_input("FILTER JOURNAL");
             install(insert, *keys, factory(*value));
         };
     };
@@ -72,12 +71,12 @@ GeneralLedgerFilterComponent::GeneralLedgerFilterComponent(
       mode(mode) {
     using kiv::gui::box::MIDDLE_LEFT;
     const kiv::gui::ClassicTheme theme;
-    const unsigned size = theme.font_sizes[2];        // 22
-    const unsigned row_height = size * 8 / 3;         // 58
+    const unsigned size = theme.font_sizes[2];  // 22
+    const unsigned row_height = size * 8 / 3;   // 58
     const unsigned margin = 10;
-    width = theme.operation_w * 2 / 3;                // 341
-    half_height = (row_height + margin) * 5;          // 340
-    const unsigned input_height = size * 4 / 3;       // 29
+    width = theme.operation_w * 2 / 3;                  // 341
+    half_height = (row_height + margin) * 5;            // 340
+    const unsigned input_height = size * 4 / 3;         // 29
     const unsigned input_width = width - input_height;  // 312
     const Inputs inputs = make_inputs(this->mod, std::move(insert), keys);
 
@@ -86,8 +85,8 @@ GeneralLedgerFilterComponent::GeneralLedgerFilterComponent(
 
     const auto start = kiv::utils::today_in_year(std::chrono::year(mod.store->year.load()));
     auto date_row = [&](std::string title, std::function<void(std::string)> on_text) {
-        const CalenderInputComponent input(this->mod, input_width, input_height, 255, 255, 255,
-                                           255, MIDDLE_LEFT, start, size, 0, 0, 0,
+        const CalenderInputComponent input(this->mod, input_width, input_height, 255, 255, 255, 255,
+                                           MIDDLE_LEFT, start, size, 0, 0, 0,
                                            calender_picker->date_pikcer());
         auto* text = input.get_text();
         FilterItemComponent row(this->mod, width, row_height, 40, 40, 40, 255, std::move(title),
@@ -108,29 +107,27 @@ GeneralLedgerFilterComponent::GeneralLedgerFilterComponent(
         return child(row);
     };
     FilterTextComponent description(this->mod, width, row_height, 40, 40, 40, 255, "摘要", size,
-                                    255, 255, 255, 255, 255, 255, 255, 0, 0, 0,
-                                    inputs.description);
+                                    255, 255, 255, 255, 255, 255, 255, 0, 0, 0, inputs.description);
     description.set_color(40, 40, 40);
 
     input_list = kiv::make_value<ListVerticalComponent>(
         this->mod, row_height + margin, width,
-        std::list<ChildGenerator>{date_row("仕訳開始日", inputs.date_from),
-                                  date_row("仕訳終了日", inputs.date_to),
-                                  code_row("勘定科目番号", inputs.account_code),
-                                  code_row("相手科目番号", inputs.correspond_code),
-                                  child(description)});
+        std::list<ChildGenerator>{
+            date_row("仕訳開始日", inputs.date_from), date_row("仕訳終了日", inputs.date_to),
+            code_row("勘定科目番号", inputs.account_code),
+            code_row("相手科目番号", inputs.correspond_code), child(description)});
     breadcrumbs.reset(create_breadcrumbs());
-    inputs_box = kiv::make_value<BoxComponent>(this->mod, width, half_height,
-                                               kiv::gui::box::TOP_CENTER);
-    breadcrumbs_box = kiv::make_value<BoxComponent>(this->mod, width, half_height,
-                                                    kiv::gui::box::BOTTOM_CENTER);
-    content_box = kiv::make_value<BoxComponent>(this->mod, width, 2 * half_height,
-                                                kiv::gui::box::TOP_CENTER);
+    inputs_box =
+        kiv::make_value<BoxComponent>(this->mod, width, half_height, kiv::gui::box::TOP_CENTER);
+    breadcrumbs_box =
+        kiv::make_value<BoxComponent>(this->mod, width, half_height, kiv::gui::box::BOTTOM_CENTER);
+    content_box =
+        kiv::make_value<BoxComponent>(this->mod, width, 2 * half_height, kiv::gui::box::TOP_CENTER);
     const int viewport = static_cast<int>(theme.operation_h - theme.operation_header_h);  // 344
     const int scroll_min_y = std::min(0, viewport - static_cast<int>(2 * half_height));
     scroll_box = kiv::make_value<ScrollBoxComponent>(
-        this->mod, width, viewport, kiv::gui::box::TOP_CENTER, width, 2 * half_height, false,
-        true, 20, 0, 0, scroll_min_y, 0, 40, 40, 40, 255);
+        this->mod, width, viewport, kiv::gui::box::TOP_CENTER, width, 2 * half_height, false, true,
+        20, 0, 0, scroll_min_y, 0, 40, 40, 40, 255);
     capture = kiv::make_value<CaptureComponent>(this->mod);
 }
 
@@ -140,8 +137,7 @@ GeneralLedgerFilterComponent& GeneralLedgerFilterComponent::operator=(
     const GeneralLedgerFilterComponent& other) = default;
 GeneralLedgerFilterComponent::~GeneralLedgerFilterComponent() = default;
 
-std::unique_ptr<BreadcrumbsListComponent> GeneralLedgerFilterComponent::create_breadcrumbs()
-    const {
+std::unique_ptr<BreadcrumbsListComponent> GeneralLedgerFilterComponent::create_breadcrumbs() const {
     const kiv::gui::ClassicTheme theme;
     auto delete_specific_fc_ = [remove = remove, keys = keys](std::string key) {
         keys->remove(key);

@@ -32,8 +32,7 @@ GeneralLedgerTableComponent::GeneralLedgerTableComponent(kiv::gui::MOD mod)
     record_generator =
         kiv::make_value<GeneralLedgerTableRecordGenerator>(mod, tr_height, widths, small);
     decoration_callback = kiv::make_value<Model>(mod, width, height, th_height, tr_height, widths,
-                                                 header, *record_generator,
-                                                 theme.table_page_rows);
+                                                 header, *record_generator, theme.table_page_rows);
     page_table.reset(decoration_callback->create_page_table());
     navigation.reset(decoration_callback->create_navigation());
     const unsigned nav_height = navigation->get_height();

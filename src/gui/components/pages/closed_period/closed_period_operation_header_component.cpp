@@ -31,20 +31,18 @@ ClosedPeriodOperationHeaderComponent::ClosedPeriodOperationHeaderComponent(
 
     const BoxImageComponent page_icon(mod, item, item, c.r, c.g, c.b, c.a, CENTER, icon, icon, c.r,
                                       c.g, c.b, c.a, CENTER, std::move(image));
-    const HoverItemComponent titled(mod, std::move(title), theme.action_text_size,
-                                    theme.action_color.r, theme.action_color.g,
-                                    theme.action_color.b, theme.action_color.a,
-                                    theme.action_text_color.r, theme.action_text_color.g,
-                                    theme.action_text_color.b, kiv::gui::hover::BELOW,
-                                    child(page_icon));
+    const HoverItemComponent titled(
+        mod, std::move(title), theme.action_text_size, theme.action_color.r, theme.action_color.g,
+        theme.action_color.b, theme.action_color.a, theme.action_text_color.r,
+        theme.action_text_color.g, theme.action_text_color.b, kiv::gui::hover::BELOW,
+        child(page_icon));
     const SystemCloseWindowComponent close(
         mod, item, item, c.r, c.g, c.b, c.a, CENTER, icon, icon, c.r, c.g, c.b, c.a, CENTER,
         "close.png", kiv::gui::hover::BELOW,
         kiv::gui::Operation<OPERATION>(kiv::gui::journal_closed::CLOSE, mode));
-    const HeaderOperationActionComponent select(mod, item, item, c.r, c.g, c.b, c.a, CENTER, icon,
-                                                icon, c.r, c.g, c.b, c.a, CENTER, "compile.png",
-                                                "集計日", kiv::gui::journal_closed::JOURNAL_CLOSED,
-                                                mode);
+    const HeaderOperationActionComponent select(
+        mod, item, item, c.r, c.g, c.b, c.a, CENTER, icon, icon, c.r, c.g, c.b, c.a, CENTER,
+        "compile.png", "集計日", kiv::gui::journal_closed::JOURNAL_CLOSED, mode);
     std::list<ChildGenerator> left{child(titled), child(select)};
     if (with_filter) {
         const HeaderOperationActionComponent filter(

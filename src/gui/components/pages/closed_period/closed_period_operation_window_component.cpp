@@ -32,8 +32,12 @@ void ClosedPeriodOperationWindowComponent::set_open(bool open) {
     mod.store->windows[id] = open;
 }
 
-void ClosedPeriodOperationWindowComponent::show() { set_open(true); }
-void ClosedPeriodOperationWindowComponent::hide() { set_open(false); }
+void ClosedPeriodOperationWindowComponent::show() {
+    set_open(true);
+}
+void ClosedPeriodOperationWindowComponent::hide() {
+    set_open(false);
+}
 
 void ClosedPeriodOperationWindowComponent::configure() {
     append_child(window.get());
