@@ -9,7 +9,7 @@ FinancialStatementTablePanelsPageComponent::FinancialStatementTablePanelsPageCom
       mode(std::make_shared<kiv::gui::journal_closed::OPERATION>(kiv::gui::journal_closed::CLOSE)) {
     using kiv::gui::journal_closed::CLOSE;
     using kiv::gui::journal_closed::JOURNAL_CLOSED;
-    const FinancialStatementTablePanelsComponent panels(this->mod);
+    FinancialStatementTablePanelsComponent panels(this->mod);
     auto* value = mode.get();
     operation_page = kiv::make_value<FinancialStatementOperationPageComponent>(this->mod, value);
     auto toggle_action = [value] { *value = *value == CLOSE ? JOURNAL_CLOSED : CLOSE; };

@@ -9,7 +9,7 @@ GeneralLedgerTablePageComponent::GeneralLedgerTablePageComponent(kiv::gui::MOD m
       mode(std::make_shared<kiv::gui::journal_closed::OPERATION>(kiv::gui::journal_closed::CLOSE)) {
     using kiv::gui::journal_closed::CLOSE;
     using kiv::gui::journal_closed::JOURNAL_CLOSED;
-    const GeneralLedgerTableComponent table(this->mod);
+    GeneralLedgerTableComponent table(this->mod);
     // the filter acts on the table shown: model copies share its filters and counters
     auto remove = table.get_decoration_callback().delete_specific_fc();
     auto insert = table.get_decoration_callback().insert_specific_fc();
