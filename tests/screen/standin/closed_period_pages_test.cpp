@@ -1,11 +1,13 @@
 // The general-ledger page (5) and the financial-statement page (6) against the stand-in data
 // service, in the fiscal year before this one, which holds the seeded closed period (id 1):
 // 42 ledger lines, statement lines in all five categories, an account name with a comma.
+#include <SDL3/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -89,6 +91,44 @@ struct ClosedPeriodPages : ::testing::Test {
     }
 };
 
+// Keyboard input for the field that has the focus in `window`.
+void key_in(Harness& h, const std::string& window, SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_EVENT_KEY_DOWN;
+    event.key.windowID = SDL_GetWindowID(h.sdl_window(window));
+    event.key.key = key;
+    event.key.down = true;
+    h.push(event);
+    h.step();
+}
+void text_in(Harness& h, const std::string& window, const std::string& text) {
+    static std::vector<std::unique_ptr<std::string>> kept;  // SDL keeps only the pointer
+    kept.push_back(std::make_unique<std::string>(text));
+    SDL_Event event{};
+    event.type = SDL_EVENT_TEXT_INPUT;
+    event.text.windowID = SDL_GetWindowID(h.sdl_window(window));
+    event.text.text = kept.back()->c_str();
+    h.push(event);
+    h.step(2);
+}
+void wheel_in(Harness& h, const std::string& window, int x, int y, float dy) {
+    SDL_Event motion{};
+    motion.type = SDL_EVENT_MOUSE_MOTION;
+    motion.motion.windowID = SDL_GetWindowID(h.sdl_window(window));
+    motion.motion.x = static_cast<float>(x);
+    motion.motion.y = static_cast<float>(y);
+    h.push(motion);
+    SDL_Event event{};
+    event.type = SDL_EVENT_MOUSE_WHEEL;
+    event.wheel.windowID = motion.motion.windowID;
+    event.wheel.y = dy;
+    event.wheel.mouse_x = static_cast<float>(x);
+    event.wheel.mouse_y = static_cast<float>(y);
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    h.push(event);
+    h.step(3);
+}
+
 std::string read_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -98,30 +138,168 @@ std::string read_file(const std::filesystem::path& path) {
 
 }  // namespace
 
-TEST_F(ClosedPeriodPages, Explore) {
+
+// The filter's rows in the operation window: the input fields and their buttons.
+constexpr int field_x = 200, button_x = 413, date_from_y = 89, code_y = 224;
+constexpr int calender_icon_x = 386;
+// "実行" of the confirmation dialog
+constexpr int exec_x = 96, exec_y = 264;
+
+TEST_F(ClosedPeriodPages, GeneralLedgerPageWithPickerFilterAndCsv) {
     h.click(ledger_nav_x, nav_y);
+    ASSERT_EQ(h.store().page, page::GENERAL_LEDGER);
+    // the table asks once after it is built, for no period yet
     ASSERT_TRUE(step_until(h, [&] { return !queries("/general_ledgers/json").empty(); }, 300));
-    h.step(5);
+    EXPECT_EQ(queries("/general_ledgers/json").front(), "journal_closed_id=0");
+    h.step(3);
     h.screenshot("ledger_page_empty.png");
+
+    // the navigation button opens the operation window on the closed-period picker
     const std::string window = open_operation_window(ledger_nav_x);
     ASSERT_FALSE(window.empty());
-    choose_seeded_period(window);
+    ASSERT_TRUE(step_until(h, [&] { return !queries("/journal_closed/json").empty(); }, 300));
+    h.step(5);
     h.screenshot(window, "ledger_operation_picker.png");
+
+    // CSV without a period: refused under the export's tag
+    auto confirm_csv = [&] {
+        const auto before = h.windows();
+        click_in(h, window, csv_x(true), header_y);
+        h.step(2);
+        std::string dialog;
+        for (const auto& w : h.windows())
+            if (std::find(before.begin(), before.end(), w) == before.end()) dialog = w;
+        ASSERT_FALSE(dialog.empty()) << "no confirmation";
+        h.screenshot(dialog, "ledger_csv_question.png");
+        click_in(h, dialog, exec_x, exec_y);
+        h.step();
+    };
+    confirm_csv();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages().back(), "[GENERAL LEDGER] Invalid Input Data Type");
+
+    choose_seeded_period(window);
     ASSERT_TRUE(step_until(h, [&] {
         return queries("/general_ledgers/json").back() == "journal_closed_id=1";
     }, 300));
     h.step(20);
     h.screenshot("ledger_page_1.png");
+    h.click(548, 681);  // the page bar's next-page arrow
+    h.step(10);
+    h.screenshot("ledger_page_2.png");
+
+    // CSV with the period: the file; a second press within the second is refused
+    const auto csv = Harness::staged_tree() / "share" / "csv" / "general_ledger.csv";
+    std::filesystem::remove(csv);
+    confirm_csv();
+    ASSERT_TRUE(step_until(h, [&] { return std::filesystem::exists(csv); }, 300));
+    confirm_csv();
+    EXPECT_EQ(messages().back(), "[GENERAL LEDGER] Too Many Request");
+    const std::string written = read_file(csv);
+    std::filesystem::remove(csv);
+    EXPECT_EQ(written.rfind("仕訳日,勘定科目,相手科目,摘要欄,借方金額,貸方金額\r\n", 0), 0u);
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 43);  // header and 42 lines
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\r'), 43);
+    EXPECT_NE(written.find(",\"支払手数料(振込,代引)\","), std::string::npos);
+
+    // 抽出: a refused account code, then a start date that narrows the table
     click_in(h, window, filter_x, header_y);
+    h.step(3);
+    EXPECT_EQ(h.store().journal_closed_id.load(), 1u);
+    click_in(h, window, field_x, code_y);
+    text_in(h, window, "12a");
+    click_in(h, window, button_x, code_y);
+    EXPECT_EQ(messages().back(), "[FILTER JOURNAL] Invalid Input Data Type");
+
+    const std::string year = std::to_string(h.store().year.load());
+    click_in(h, window, field_x, date_from_y);
+    for (int i = 0; i < 10; ++i) key_in(h, window, SDLK_BACKSPACE);
+    text_in(h, window, year + "-10-01");
+    click_in(h, window, button_x, date_from_y);
+    h.step(20);
+    h.screenshot(window, "ledger_filter_inputs.png");
+    h.screenshot("ledger_page_filtered.png");
+    // the chip, under the five rows: scroll down to it
+    wheel_in(h, window, 256, 200, -20.0F);
+    h.step(3);
+    h.screenshot(window, "ledger_filter_chip.png");
+    const Rgba background{40, 40, 40, 255};
+    EXPECT_NE(h.pixel(window, 100, 56), background) << "no chip";
+    click_in(h, window, 100, 56);
     h.step(5);
-    h.screenshot(window, "ledger_operation_filter.png");
+    h.screenshot(window, "ledger_filter_chip_removed.png");
+    EXPECT_EQ(h.pixel(window, 100, 56), background) << "the chip stayed";
+    wheel_in(h, window, 256, 200, 20.0F);
+
+    // leaving 抽出 closes an open calendar
+    const auto before_calender = h.windows();
+    click_in(h, window, calender_icon_x, date_from_y);
+    h.step(3);
+    std::string calender;
+    for (const auto& w : h.windows())
+        if (std::find(before_calender.begin(), before_calender.end(), w) ==
+            before_calender.end())
+            calender = w;
+    ASSERT_FALSE(calender.empty()) << "the calendar did not open";
+    click_in(h, window, select_x, header_y);
+    h.step(3);
+    EXPECT_FALSE(window_open(calender));
+    EXPECT_TRUE(window_open(window));
+
+    // the close button closes the operation window
+    click_in(h, window, close_x, header_y);
+    h.step(3);
+    EXPECT_FALSE(window_open(window));
+}
+
+TEST_F(ClosedPeriodPages, FinancialStatementPageWithCsvAndAYearChangeEmptiesBothPages) {
     h.click(statement_nav_x, nav_y);
-    h.step(5);
+    ASSERT_EQ(h.store().page, page::FINANCIAL_STATEMENT);
+    const std::string window = open_operation_window(statement_nav_x);
+    ASSERT_FALSE(window.empty());
+    choose_seeded_period(window);
     ASSERT_TRUE(step_until(h, [&] {
-        return !queries("/financial_statements/json").empty() &&
-               queries("/financial_statements/json").back() == "journal_closed_id=1";
+        const auto asked = queries("/financial_statements/json");
+        return !asked.empty() && asked.back() == "journal_closed_id=1";
     }, 300));
     h.step(10);
     h.screenshot("statement_page_1.png");
+    // one request feeds the five tables
+    EXPECT_EQ(std::count(queries("/financial_statements/json").begin(),
+                         queries("/financial_statements/json").end(), "journal_closed_id=1"),
+              1);
+
+    const auto csv = Harness::staged_tree() / "share" / "csv" / "financial_statement.csv";
+    std::filesystem::remove(csv);
+    const auto before = h.windows();
+    click_in(h, window, csv_x(false), header_y);
+    h.step(2);
+    std::string dialog;
+    for (const auto& w : h.windows())
+        if (std::find(before.begin(), before.end(), w) == before.end()) dialog = w;
+    ASSERT_FALSE(dialog.empty());
+    click_in(h, dialog, exec_x, exec_y);
+    ASSERT_TRUE(step_until(h, [&] { return std::filesystem::exists(csv); }, 300));
+    const std::string written = read_file(csv);
+    std::filesystem::remove(csv);
+    EXPECT_EQ(written.rfind("区分,勘定科目,金額\r\n", 0), 0u);
+    EXPECT_NE(written.find("\r\n費用,\"支払手数料(振込,代引)\",440\r\n"), std::string::npos);
     EXPECT_TRUE(messages().empty()) << messages().front();
+
+    // another fiscal year: both pages start empty and their windows are closed
+    h.store().year = h.store().year + 1;
+    h.store().refresh = true;
+    h.step(3);
+    EXPECT_FALSE(window_open(window));
+    EXPECT_EQ(h.store().journal_closed_id.load(), 0u);
+    h.click(statement_nav_x, nav_y);
+    const auto asked = queries("/financial_statements/json").size();
+    ASSERT_TRUE(step_until(h, [&] { return queries("/financial_statements/json").size() > asked; },
+                           300));
+    EXPECT_EQ(queries("/financial_statements/json").back(), "journal_closed_id=0");
+    h.step(5);
+    h.screenshot("statement_page_after_year_change.png");
+    h.click(ledger_nav_x, nav_y);
+    h.step(5);
+    h.screenshot("ledger_page_after_year_change.png");
 }
