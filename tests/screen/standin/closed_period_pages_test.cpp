@@ -111,16 +111,21 @@ void text_in(Harness& h, const std::string& window, const std::string& text) {
     h.push(event);
     h.step(2);
 }
+
+// One wheel turn over (x, y) of `window`, the pointer moved there first.
 void wheel_in(Harness& h, const std::string& window, int x, int y, float dy) {
+    SDL_Window* sdl = h.sdl_window(window);
+    SDL_WarpMouseInWindow(sdl, static_cast<float>(x), static_cast<float>(y));
     SDL_Event motion{};
     motion.type = SDL_EVENT_MOUSE_MOTION;
-    motion.motion.windowID = SDL_GetWindowID(h.sdl_window(window));
+    motion.motion.windowID = SDL_GetWindowID(sdl);
     motion.motion.x = static_cast<float>(x);
     motion.motion.y = static_cast<float>(y);
     h.push(motion);
+    h.step();
     SDL_Event event{};
     event.type = SDL_EVENT_MOUSE_WHEEL;
-    event.wheel.windowID = motion.motion.windowID;
+    event.wheel.windowID = SDL_GetWindowID(sdl);
     event.wheel.y = dy;
     event.wheel.mouse_x = static_cast<float>(x);
     event.wheel.mouse_y = static_cast<float>(y);
@@ -219,17 +224,24 @@ TEST_F(ClosedPeriodPages, GeneralLedgerPageWithPickerFilterAndCsv) {
     h.step(20);
     h.screenshot(window, "ledger_filter_inputs.png");
     h.screenshot("ledger_page_filtered.png");
-    // the chip, under the five rows: scroll down to it
-    wheel_in(h, window, 256, 200, -20.0F);
-    h.step(3);
-    h.screenshot(window, "ledger_filter_chip.png");
+    // the chip shows under the five rows: scroll down to it; a click removes it
     const Rgba background{40, 40, 40, 255};
-    EXPECT_NE(h.pixel(window, 100, 56), background) << "no chip";
-    click_in(h, window, 100, 56);
+    for (int i = 0; i < 20; ++i) wheel_in(h, window, 256, 200, -1.0F);
+    h.screenshot(window, "ledger_filter_chip.png");
+    auto chip_shown = [&] {
+        for (int y = 44; y < 70; ++y)
+            for (int x = 85; x < 300; ++x)
+                if (h.pixel(window, x, y) != background) return true;
+        return false;
+    };
+    EXPECT_TRUE(chip_shown()) << "no chip";
+    click_in(h, window, 150, 56);
     h.step(5);
     h.screenshot(window, "ledger_filter_chip_removed.png");
-    EXPECT_EQ(h.pixel(window, 100, 56), background) << "the chip stayed";
-    wheel_in(h, window, 256, 200, 20.0F);
+    EXPECT_FALSE(chip_shown()) << "the chip stayed";
+    h.screenshot("ledger_page_unfiltered.png");
+
+    for (int i = 0; i < 20; ++i) wheel_in(h, window, 256, 200, 1.0F);
 
     // leaving 抽出 closes an open calendar
     const auto before_calender = h.windows();
