@@ -277,8 +277,9 @@ TEST_F(ClosedPeriodPages, FinancialStatementPageWithCsvAndAYearChangeEmptiesBoth
     h.step(10);
     h.screenshot("statement_page_1.png");
     // one request feeds the five tables
-    EXPECT_EQ(std::count(queries("/financial_statements/json").begin(),
-                         queries("/financial_statements/json").end(), "journal_closed_id=1"),
+    const auto statement_queries = queries("/financial_statements/json");
+    EXPECT_EQ(std::count(statement_queries.begin(), statement_queries.end(),
+                         "journal_closed_id=1"),
               1);
 
     const auto csv = Harness::staged_tree() / "share" / "csv" / "financial_statement.csv";
