@@ -11,6 +11,7 @@
 #include "harness.hpp"
 #include "store/store.hpp"
 #include "utils/json.hpp"
+#include "widgets_input.hpp"
 
 using kiv::gui::journal_closed::OPERATION;
 using kiv::screen::Harness;
@@ -95,12 +96,16 @@ TEST(ClosedPeriodPicker, ALongListScrollsVerticallyWithinItsHeight) {
     Harness h;
     PickerScene scene;
     build(h, scene, 110);  // 14 rows: 396 high in a view of 344
-    const Rgba first_row = button_face(h, 0);
-    for (int i = 0; i < 10; ++i) h.wheel(100, 100, 0, -1);
-    h.step(4);
+    // the ninth row's first label starts 8 * 27 down; a step of 20 moves it up by 20
+    const Rgba ninth_row_top = h.pixel(4, 8 * 27 + 6);
+    h.wheel(100, 100, 0, -1);
+    EXPECT_TRUE(
+        kiv::screen::step_until(h, [&] { return h.pixel(4, 8 * 27 + 6 - 20) == ninth_row_top; }));
+    h.wheel(100, 100, 0, -5);  // stops at 344 - 396 = -52
+    EXPECT_TRUE(
+        kiv::screen::step_until(h, [&] { return h.pixel(4, 8 * 27 + 6 - 52) == ninth_row_top; }));
+    h.step(2);
     h.screenshot("closed_period_picker_scrolled.png");
-    // scrolled by at most 344 - 396 = -52: the last row is in view, the first one gone
-    EXPECT_NE(h.pixel(10, 6), first_row);
     EXPECT_EQ(h.store().journal_closed_id, 0u);
     h.click(10, 344 - 18 - 27 + 6);  // the last row's first button
     EXPECT_EQ(h.store().journal_closed_id, 100u + 13 * 8);

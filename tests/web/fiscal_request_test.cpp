@@ -137,4 +137,25 @@ TEST_F(FiscalRequests, ARefusedResetSendsNothingMoreAndHoldsTheFailure) {
     EXPECT_EQ(web().store->renewal, Store::Renewal::FAILED);
     EXPECT_EQ(web().store->version("account_items"), items_before);
 }
+
+TEST_F(FiscalRequests, AHeldCompileEndsAtTheTimeOutWithAMessageAndTheNextRunWorks) {
+    Json::Value held;
+    held["delay"] = 45;  // longer than the request time-out
+    web().control->next("/batchtes/compile", held);
+    Timer timer;
+    timer.suspend();
+    web().io->post(kiv::web::request::compile(web().mod, timer, false));
+    {
+        StderrCapture quiet;
+        ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }, std::chrono::seconds(40)));
+    }
+    EXPECT_TRUE(timer.running());
+    EXPECT_EQ(new_messages(), std::vector<std::string>{"Timeout"});
+
+    web().control->clear_requests();
+    run(kiv::web::request::compile(web().mod, timer, true), timer);
+    EXPECT_EQ(http_to("/batchtes/compile").size(), 1u);
+    EXPECT_EQ(new_messages().size(), 1u);
+}
+
 }  // namespace kiv::test

@@ -8,6 +8,8 @@
 
 #include "atoms_scene.hpp"
 #include "gui/components/atoms/rect/rect_component.hpp"
+#include "gui/components/atoms/window/window_component.hpp"
+#include "gui/components/atoms/window_bg_layer/window_bg_layer_component.hpp"
 #include "gui/components/molecules/compile/compile_header_action_component.hpp"
 #include "gui/components/organisms/financial_statement/journal_closed_picker_component.hpp"
 #include "harness.hpp"
@@ -34,7 +36,9 @@ struct FiscalScene {
     kiv::gui::journal_closed::OPERATION mode = kiv::gui::journal_closed::JOURNAL_CLOSED;
     std::shared_ptr<RectComponent> cell;
     std::shared_ptr<CompileHeaderActionComponent> compile;
-    std::shared_ptr<RectComponent> picker_area;
+    // the picker's own window, as the ledger's operation window holds it
+    std::shared_ptr<WindowComponent> picker_window;
+    std::shared_ptr<WindowBgLayerComponent> picker_layer;
     std::shared_ptr<JournalClosedPickerComponent> picker;
 };
 
@@ -63,19 +67,20 @@ TEST(StandinFiscal, CompileFromTheHeaderAndThePickerTakesTheNewPeriodAcrossAPage
             scene.cell = std::make_shared<RectComponent>(mod, 0, 0, 50, 50, 80, 80, 80, 255);
             scene.compile = std::make_shared<CompileHeaderActionComponent>(
                 mod, 50, 50, 80, 80, 80, 255, 37, 37, 80, 80, 80, 255, kiv::gui::box::CENTER);
-            scene.picker_area =
-                std::make_shared<RectComponent>(mod, 0, 60, 512, 344, 40, 40, 40, 255);
+            scene.picker_window = std::make_shared<WindowComponent>(mod, 512, 344, 40, 40, 40, 255);
+            scene.picker_layer = std::make_shared<WindowBgLayerComponent>(mod);
             scene.picker = std::make_shared<JournalClosedPickerComponent>(mod, &scene.mode);
             return ChildGenerator(Scene(mod, [&scene](Scene& s) {
                 if (scene.header_shown) {
                     s.append_child(scene.cell.get());
                     scene.cell->append_child(scene.compile.get());
                 }
-                s.append_child(scene.picker_area.get());
-                scene.picker_area->append_child(scene.picker.get());
+                s.append_child(scene.picker_window.get());
+                scene.picker_window->append_child(scene.picker_layer.get());
+                scene.picker_layer->append_child(scene.picker.get());
             }));
         },
-        512, 404);
+        200, 80);
 
     // connected: the service greets with 7; the picker fetches the year's periods
     ASSERT_TRUE(step_until(
@@ -85,6 +90,8 @@ TEST(StandinFiscal, CompileFromTheHeaderAndThePickerTakesTheNewPeriodAcrossAPage
     h.step(3);
     const std::size_t before = scene.picker->size();
     h.screenshot("standin_fiscal_ready.png");
+    const std::string picker_window = scene.picker_window->get_id();
+    h.screenshot(picker_window, "standin_fiscal_periods_before.png");
 
     const std::string dialog = scene.compile->get_dialog().get_id();
     h.click(25, 25);
@@ -107,6 +114,7 @@ TEST(StandinFiscal, CompileFromTheHeaderAndThePickerTakesTheNewPeriodAcrossAPage
         h, [&] { return scene.picker->size() == before + 1; }, 1000));
     h.step(3);
     h.screenshot("standin_fiscal_new_period.png");
+    h.screenshot(picker_window, "standin_fiscal_periods_after.png");
     EXPECT_TRUE(messages(h).empty()) << messages(h).front();
 
     Json::Value compiles(Json::arrayValue);
