@@ -25,6 +25,9 @@ struct Journal {
     // this record does not know). A missing key, a wrong JSON type or a date that is not
     // "YYYY-MM-DD hh:mm:ss" fails the assertion "[CHECK BOOLEAN] FALSE" (kiv::assert::Error).
     explicit Journal(Json::Value value);
+    // From fields already checked against `value`, the element they were read from (the
+    // streaming reader of a whole answer): `value` is kept as it stands.
+    Journal(Fields fields, Json::Value value);
 
     Journal(const Journal&) = default;
     Journal(Journal&&) = default;
