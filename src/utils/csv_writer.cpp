@@ -46,14 +46,16 @@ FileWriter::FileWriter(std::filesystem::path target, std::string_view header_lin
     if (error) fail("cannot create the folder " + folder.string() + ": " + error.message());
     std::string pattern = (folder / (target_.filename().string() + ".tmp-XXXXXX")).string();
     const int descriptor = ::mkstemp(pattern.data());
-    if (descriptor < 0) fail("cannot create a temporary file: " + std::string(std::strerror(errno)));
+    if (descriptor < 0)
+        fail("cannot create a temporary file: " + std::string(std::strerror(errno)));
     temporary_ = pattern;
     // mkstemp makes the file readable by its owner only; an export is an ordinary file
-    ::fchmod(descriptor, 0644 & ~[] {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        return mask;
-    }());
+    ::fchmod(
+        descriptor, 0644 & ~[] {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            return mask;
+        }());
     file_ = ::fdopen(descriptor, "wb");
     if (file_ == nullptr) {
         ::close(descriptor);

@@ -1,3 +1,5 @@
+#include "utils/csv_writer.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,7 +7,6 @@
 #include <sstream>
 
 #include "assert/assert.hpp"
-#include "utils/csv_writer.hpp"
 #include "web/export/journal_csv.hpp"
 
 namespace fs = std::filesystem;
@@ -57,9 +58,12 @@ TEST(CsvWriter, QuotesOnlyFieldsThatNeedIt) {
     struct Case {
         std::string field, written;
     };
-    const Case cases[] = {{"plain", "plain"},          {"", ""},
-                          {"a,b", "\"a,b\""},          {"say \"hi\"", "\"say \"\"hi\"\"\""},
-                          {"two\nlines", "\"two\nlines\""}, {"cr\r", "\"cr\r\""},
+    const Case cases[] = {{"plain", "plain"},
+                          {"", ""},
+                          {"a,b", "\"a,b\""},
+                          {"say \"hi\"", "\"say \"\"hi\"\"\""},
+                          {"two\nlines", "\"two\nlines\""},
+                          {"cr\r", "\"cr\r\""},
                           {"摘要", "摘要"}};
     for (const Case& c : cases) {
         std::string out;
@@ -99,8 +103,8 @@ TEST(CsvWriter, AFolderThatCannotBeMadeIsAnError) {
 TEST(JournalCsv, ExactHeaderAndOneCrLfLinePerEntryInOrder) {
     TempFolder folder;
     const fs::path target = folder.path / "csv" / "journal.csv";
-    const std::string body = "[" + entry("2025-04-01 00:00:00", R"("4月分, 前払")", 80000) + ",\n " +
-                             entry("2025-04-02 13:00:00", R"("返金")", -1500, false) + "]";
+    const std::string body = "[" + entry("2025-04-01 00:00:00", R"("4月分, 前払")", 80000) +
+                             ",\n " + entry("2025-04-02 13:00:00", R"("返金")", -1500, false) + "]";
     kiv::web::csv_export::write_journal_csv(body, target);
     EXPECT_EQ(read_file(target),
               "仕訳日,借方,,貸方,,摘要欄,,,有効,全年度表示\r\n"

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "utils/date_number_text.hpp"
+
+#include <gtest/gtest.h>
 
 using namespace std::chrono;
 

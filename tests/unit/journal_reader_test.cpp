@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "format/quorvel/journal_reader.hpp"
 
+#include <gtest/gtest.h>
 #include <json/writer.h>
 
 #include <sstream>
 
 #include "assert/assert.hpp"
-#include "format/quorvel/journal_reader.hpp"
 #include "utils/json.hpp"
 
 namespace {
@@ -88,7 +88,8 @@ TEST(JournalReader, ChecksEachElementAsTheRecordDoes) {
 
 TEST(JournalReader, KeepsTheOrderAndStopsAtTheFirstBadElement) {
     std::string body = "[";
-    for (int id = 1; id <= 3; ++id) body += (id > 1 ? " ,\n" : "") + with(R"("id":)" + std::to_string(id));
+    for (int id = 1; id <= 3; ++id)
+        body += (id > 1 ? " ,\n" : "") + with(R"("id":)" + std::to_string(id));
     body += "]";
     const auto records = kiv::format::read_journal_list(body);
     ASSERT_EQ(records.size(), 3u);

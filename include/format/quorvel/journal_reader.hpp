@@ -12,6 +12,7 @@
 #include <functional>
 #include <list>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 

@@ -1,13 +1,12 @@
 #include "format/quorvel/journal_reader.hpp"
 
+#include <json/reader.h>
 #include <simdjson.h>
 
 #include <array>
-#include <json/reader.h>
-
 #include <cmath>
-#include <memory>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -93,8 +92,8 @@ bool read_number(const dom::element& value, Kind kind, std::int64_t& out) {
 }
 
 [[noreturn]] void parse_failed(const std::string& what) {
-    kiv::assert::fail(kiv::assert::with_location("include/utils/json", 0,
-                                                 "[JSON] PARCE ERROR " + what));
+    kiv::assert::fail(
+        kiv::assert::with_location("include/utils/json", 0, "[JSON] PARCE ERROR " + what));
 }
 
 bool is_space(char c) {
@@ -305,8 +304,8 @@ std::list<Journal> read_journal_list(std::string_view body) {
     read_journal_array(body, [&records, &reader](const JournalView& view) {
         Json::Value element;
         std::string errors;
-        if (!reader->parse(view.element.data(), view.element.data() + view.element.size(),
-                           &element, &errors))
+        if (!reader->parse(view.element.data(), view.element.data() + view.element.size(), &element,
+                           &errors))
             parse_failed(errors);
         records.push_back(Journal(
             Journal::Fields{view.id, std::string(view.date), view.debit_account_code,
@@ -321,6 +320,10 @@ std::list<Journal> read_journal_list(std::string_view body) {
             std::move(element)));
     });
     return records;
+}
+
+std::list<Journal> records_from_body(std::string_view body, std::type_identity<Journal>) {
+    return read_journal_list(body);
 }
 
 }  // namespace kiv::format

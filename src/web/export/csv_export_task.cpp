@@ -23,17 +23,15 @@ void report(kiv::gui::MOD mod, const std::string& tag, const std::string& text) 
 
 }  // namespace
 
-std::function<void()> export_task(kiv::gui::MOD mod, Timer timer, std::string tag,
-                                  std::string path,
+std::function<void()> export_task(kiv::gui::MOD mod, Timer timer, std::string tag, std::string path,
                                   std::function<void(std::string_view body)> write,
                                   std::function<void()> done) {
     return kiv::web::request_task(
-        mod, timer,
-        [mod, tag, path, write, done]() -> drogon::Task<void> {
+        mod, timer, [mod, tag, path, write, done]() -> drogon::Task<void> {
             drogon::HttpResponsePtr response;
             try {
-                response = co_await kiv::web::request::send(mod.io_loop->client,
-                                                            mod.io_loop->request, drogon::Get, path);
+                response = co_await kiv::web::request::send(
+                    mod.io_loop->client, mod.io_loop->request, drogon::Get, path);
             } catch (const drogon::HttpStatusCode& status) {
                 std::cerr << "HTTP STATUS CODE: " << static_cast<int>(status) << std::endl;
                 throw;

@@ -16,8 +16,7 @@ namespace kiv::web::csv_export {
 // The work that IOLoop::post queues; `timer` is the export action's throttle, suspended by
 // the action before it posts. `write` runs once the whole body is in hand; `done` only after it
 // returned (for example a success line of the export's own).
-std::function<void()> export_task(kiv::gui::MOD mod, Timer timer, std::string tag,
-                                  std::string path,
+std::function<void()> export_task(kiv::gui::MOD mod, Timer timer, std::string tag, std::string path,
                                   std::function<void(std::string_view body)> write,
                                   std::function<void()> done = {});
 

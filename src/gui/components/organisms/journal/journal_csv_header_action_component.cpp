@@ -17,9 +17,8 @@ void JournalCsvHeaderActionComponent::Write::operator()() {
     timer.suspend();
     const std::string path = "/journals/json?year=" + std::to_string(mod.store->year.load());
     mod.io_loop->post(kiv::web::csv_export::export_task(
-        mod, timer, tag, path, [](std::string_view body) {
-            kiv::web::csv_export::write_journal_csv(body, target);
-        }));
+        mod, timer, tag, path,
+        [](std::string_view body) { kiv::web::csv_export::write_journal_csv(body, target); }));
 }
 
 JournalCsvHeaderActionComponent::JournalCsvHeaderActionComponent(

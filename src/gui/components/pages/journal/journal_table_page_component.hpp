@@ -1,5 +1,9 @@
 #pragma once
 // The journal page (仕訳帳): its main header and the journal table.
+#include <list>
+#include <memory>
+#include <string>
+
 #include "gui/components/atoms/page/page_component.hpp"
 #include "gui/components/component.hpp"
 #include "gui/page.hpp"
@@ -16,5 +20,7 @@ class JournalTablePageComponent : public Component {
     void configure() override;
 
   private:
+    // the ids of the picker windows of the page's table, shared by copies of the page
+    std::shared_ptr<std::list<std::string>> window_ids;
     kiv::value_ptr<PageComponent> page;
 };
