@@ -12,16 +12,10 @@ namespace {
 namespace filter = kiv::format::account_item::filter;
 using kiv::format::AccountItem;
 
+// Unchecked, so that the colour can also be one the service would refuse.
 AccountItem item(unsigned year, unsigned code, std::string name, unsigned category,
                  std::string color) {
-    Json::Value v(Json::objectValue);
-    v["id"] = code;
-    v["year"] = year;
-    v["code"] = code;
-    v["name"] = name;
-    v["category"] = category;
-    v["color"] = color;
-    return AccountItem(v);
+    return AccountItem(AccountItem::Fields{code, year, code, name, category, color});
 }
 
 std::vector<unsigned> codes(const std::list<AccountItem>& items) {

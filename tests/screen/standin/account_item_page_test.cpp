@@ -33,6 +33,7 @@ int input_y(int row) {
 void wheel_in(Harness& h, const std::string& window, int x, int y, float dy) {
     SDL_Window* sdl = h.sdl_window(window);
     SDL_WarpMouseInWindow(sdl, static_cast<float>(x), static_cast<float>(y));
+    for (int i = 0; i < 10; ++i) SDL_PumpEvents();
     SDL_Event event{};
     event.type = SDL_EVENT_MOUSE_WHEEL;
     event.wheel.windowID = SDL_GetWindowID(sdl);
@@ -148,5 +149,15 @@ TEST_F(PageScreen, FilterNarrowsTheTableToOneCodeAndTheChipBringsAllBack) {
     h.step(20);
     h.screenshot("account_item_page_filtered.png");
     h.screenshot(window, "account_item_filter_chip.png");
+    // One row left: the second is gone, and "頁：1/1".
     EXPECT_NE(h.pixel(300, 50 + 29 + 24 + 12), second_row_before);
+
+    // The chip "> code:101 " at the bottom of the filter's column brings every row back.
+    for (int i = 0; i < 20; ++i) wheel_in(h, window, 256, 200, -1);
+    h.step(3);
+    h.screenshot(window, "account_item_filter_chip_scrolled.png");
+    kiv::screen::click_in(h, window, 130, 55);
+    EXPECT_TRUE(kiv::screen::step_until(
+        h, [&] { return h.pixel(300, 50 + 29 + 24 + 12) == second_row_before; }, 100));
+    h.screenshot("account_item_page_unfiltered.png");
 }

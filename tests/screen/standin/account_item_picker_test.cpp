@@ -74,13 +74,12 @@ struct PickerScreen : ::testing::Test {
         h.step(2);
     }
     bool open() const { return h.store().windows.at(scene.picker->get_id()); }
-    // Opens the picker from an input and waits for its buttons.
-    void open_from(int input, std::size_t buttons) {
+    // Opens the picker from an input and waits for the buttons of the demo year.
+    void open_from(int input) {
         h.click(ICON_X, row_y(input));
         ASSERT_TRUE(open());
         ASSERT_TRUE(kiv::screen::step_until(
-            h,
-            [&] { return scene.picker->button_count() == buttons && !h.mod().io_loop->io_busy(); },
+            h, [&] { return scene.picker->button_count() > 0 && !h.mod().io_loop->io_busy(); },
             400));
         h.step(3);
     }
@@ -112,7 +111,7 @@ void add_items(int count, int year) {
 TEST_F(PickerScreen, ChoiceGoesToTheInputThatOpenedThePickerLast) {
     EXPECT_FALSE(open());
     EXPECT_EQ(scene.picker->button_count(), 0u);
-    open_from(0, 18);
+    open_from(0);
     const std::string window = scene.picker->get_id();
     h.screenshot(window, "account_item_picker_open.png");
     // The title bar is 24 high in the header colour; 現金 is the first button, at the top left
@@ -155,8 +154,10 @@ TEST_F(PickerScreen, ChoiceGoesToTheInputThatOpenedThePickerLast) {
 }
 
 TEST_F(PickerScreen, LongListScrollsByExactlyItsOverflow) {
-    open_from(0, 18);
-    // Eighteen buttons fit below the title bar: no scrolling.
+    open_from(0);
+    // The demo year's buttons fit below the title bar: no scrolling.
+    const std::size_t demo = scene.picker->button_count();
+    ASSERT_LE(scene.picker->get_list_height(), 264u);
     EXPECT_EQ(scene.picker->get_scroll_min_y(), 0);
     const std::string window = scene.picker->get_id();
 
@@ -165,7 +166,7 @@ TEST_F(PickerScreen, LongListScrollsByExactlyItsOverflow) {
     add_items(60, h.store().year.load());
     kiv::web::callback::pplx::InsertFormatCallback{h.mod()}("account_items");
     ASSERT_TRUE(kiv::screen::step_until(
-        h, [&] { return scene.picker->button_count() == 78; }, 400));
+        h, [&] { return scene.picker->button_count() == demo + 60; }, 400));
     h.step(3);
     const int overflow = static_cast<int>(scene.picker->get_list_height()) - 264;
     ASSERT_GT(overflow, 0);

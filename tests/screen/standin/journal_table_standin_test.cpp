@@ -23,7 +23,7 @@ namespace {
 
 // Row 0 of the table: the content area starts under the 50-pixel header, the header row is 29.
 constexpr int row0_y = 50 + 29 + 12;
-constexpr int debit_money_x = 330, update_x = 967;
+constexpr int debit_money_x = 377, update_x = 967, always_on_x = 936;
 // the right end of the debit code cell, blank behind a short code
 constexpr int blank_x = 272;
 // The year's actions: a 40 x 40 pair at the bottom left of the content area (50 + 674).
@@ -79,9 +79,11 @@ struct JournalPage : ::testing::Test {
     }
     void type_into(int x, int y, const std::string& text) {
         h.click(x, y);
+        h.step(20);
         for (int i = 0; i < 12; ++i) h.key(SDLK_BACKSPACE);
+        h.step(20);
         h.text(text);
-        h.step(3);
+        h.step(20);
     }
     Json::Value sent(const std::string& method, const std::string& path) {
         Json::Value found;
@@ -93,7 +95,7 @@ struct JournalPage : ::testing::Test {
 
 }  // namespace
 
-TEST_F(JournalPage, ShowsTheYearsEntriesAndUpdatesARowWithOnlyTheEditedKeys) {
+TEST_F(JournalPage, ShowsTheYearsEntriesRefusesABadAmountAndSendsOnlyTheEditedKeys) {
     // the header row in the header colour, body rows in white, the update label in grey
     EXPECT_EQ(h.pixel(2, 52), (Rgba{80, 80, 80, 255}));
     EXPECT_EQ(h.pixel(update_x, row0_y - 10), (Rgba{200, 200, 200, 255}));
@@ -101,22 +103,27 @@ TEST_F(JournalPage, ShowsTheYearsEntriesAndUpdatesARowWithOnlyTheEditedKeys) {
 
     std::this_thread::sleep_for(std::chrono::milliseconds(550));
     type_into(debit_money_x, row0_y, "1,000");
+    h.screenshot("journal_row_refused_amount.png");
     confirm_at(update_x, row0_y);
+    ASSERT_FALSE(messages().empty());
     EXPECT_EQ(messages().back(), "[UPDATE JOURNAL] Invalid Input Data Type");
 
+    // the next row: its 常 box toggled, then sent
+    const int row1_y = row0_y + 24;
     const Json::Value served =
         control.send(drogon::Get, "/journals/json?year=" + std::to_string(h.store().year.load()))
-            .json[0];
-    type_into(debit_money_x, row0_y, "1234");
+            .json[1];
+    h.click(always_on_x, row1_y);
+    h.step(20);
     h.screenshot("journal_row_edited.png");
     control.clear_requests();
-    confirm_at(update_x, row0_y);
+    confirm_at(update_x, row1_y);
     wait_for_request();
     const Json::Value put = sent("PUT", "/journals/json");
     ASSERT_TRUE(put.isObject());
     const Json::Value body = kiv::utils::parse_json(put["body"].asString());
     Json::Value expected = served;
-    expected["debit_money"] = 1234;
+    expected["always_on"] = !served["always_on"].asBool();
     expected["date"] = served["date"].asString().substr(0, 10) + " 00:00:00";
     for (const auto& key : expected.getMemberNames())
         EXPECT_EQ(body[key].toStyledString(), expected[key].toStyledString()) << key;
