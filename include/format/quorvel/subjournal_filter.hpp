@@ -1,6 +1,6 @@
 #pragma once
 // What the subsidiary book narrows its journal entries with: the chosen description's name, the
-// classification row of its filter, and the rules by which the filter rows read their texts.
+// classification row of its filter, and how its code rows read their texts.
 // The other builders of the journal filter keys are the journal page's; these follow their
 // shape: a key naming the field and its value, and a transform that returns copies of the
 // entries that pass, in their order.
@@ -18,9 +18,6 @@ namespace kiv::format::subjournal {
 using Transform = std::function<std::list<Journal>(std::list<Journal>)>;
 using Named = std::pair<std::string, Transform>;
 
-// The flag of the 有効 and 常時取得 rows: "true", "TRUE", "1", "真" are true, "false", "FALSE",
-// "0", "偽" false (exactly, case-sensitive); every other text, "真偽" among them, is nothing.
-std::optional<bool> read_flag(const std::string& text);
 // An account code typed into a filter row: digits only, read into signed 32 bits (the width the
 // forms send codes in) and handed on unsigned; a value beyond 2147483647 is nothing.
 std::optional<std::uint32_t> read_code(const std::string& text);

@@ -1,8 +1,5 @@
 #include "format/quorvel/subjournal_filter.hpp"
 
-#include <array>
-#include <string_view>
-
 #include "utils/date_number_text.hpp"
 #include "utils/pattern.hpp"
 
@@ -23,16 +20,6 @@ Transform containing(std::string value, Field field) {
 
 }  // namespace
 
-std::optional<bool> read_flag(const std::string& text) {
-    static constexpr std::array<std::string_view, 4> truthy{"true", "TRUE", "1", "真"};
-    static constexpr std::array<std::string_view, 4> falsy{"false", "FALSE", "0", "偽"};
-    for (auto word : truthy)
-        if (text == word) return true;
-    for (auto word : falsy)
-        if (text == word) return false;
-    return std::nullopt;
-}
-
 std::optional<std::uint32_t> read_code(const std::string& text) {
     if (!kiv::utils::is_number(text)) return std::nullopt;
     const auto value = kiv::utils::to_int32(text);
@@ -52,8 +39,8 @@ kiv::format::subjournal::Named description_classify(std::string value) {
 
 kiv::format::subjournal::Named description_name(std::string value) {
     std::string key = "description_name:" + value;
-    return {std::move(key), kiv::format::subjournal::containing(std::move(value),
-                                                                &Journal::journal_description_name)};
+    return {std::move(key), kiv::format::subjournal::containing(
+                                std::move(value), &Journal::journal_description_name)};
 }
 
 }  // namespace kiv::format::journal::filter

@@ -99,14 +99,12 @@ SubjournalCopyHeaderActionComponent::SubjournalCopyHeaderActionComponent(
     const auto& tip = theme.action_color;
     const auto& tip_text = theme.action_text_color;
     const unsigned size = theme.font_sizes[1];
-    hover = kiv::make_value<HoverComponent>(mod, "前年複写", size, byte(tip.r), byte(tip.g),
-                                            byte(tip.b), byte(tip.a), byte(tip_text.r),
-                                            byte(tip_text.g), byte(tip_text.b),
-                                            kiv::gui::hover::BELOW);
-    locked_hover = kiv::make_value<HoverComponent>(mod, "施錠中", size, byte(tip.r), byte(tip.g),
-                                                   byte(tip.b), byte(tip.a), byte(tip_text.r),
-                                                   byte(tip_text.g), byte(tip_text.b),
-                                                   kiv::gui::hover::BELOW);
+    hover = kiv::make_value<HoverComponent>(
+        mod, "前年複写", size, byte(tip.r), byte(tip.g), byte(tip.b), byte(tip.a), byte(tip_text.r),
+        byte(tip_text.g), byte(tip_text.b), kiv::gui::hover::BELOW);
+    locked_hover = kiv::make_value<HoverComponent>(
+        mod, "施錠中", size, byte(tip.r), byte(tip.g), byte(tip.b), byte(tip.a), byte(tip_text.r),
+        byte(tip_text.g), byte(tip_text.b), kiv::gui::hover::BELOW);
 }
 
 SubjournalCopyHeaderActionComponent::SubjournalCopyHeaderActionComponent(

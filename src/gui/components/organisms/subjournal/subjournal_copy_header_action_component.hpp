@@ -53,7 +53,8 @@ class SubjournalCopyHeaderActionComponent : public Component {
                                         unsigned ib, unsigned ia, kiv::gui::box::POS ipos,
                                         std::string* description_name);
     SubjournalCopyHeaderActionComponent(const SubjournalCopyHeaderActionComponent& other);
-    SubjournalCopyHeaderActionComponent& operator=(const SubjournalCopyHeaderActionComponent& other);
+    SubjournalCopyHeaderActionComponent& operator=(
+        const SubjournalCopyHeaderActionComponent& other);
     ~SubjournalCopyHeaderActionComponent() override;
 
     // node -> {dialog, box -> {image, badge and "施錠中" | click and "前年複写"}}

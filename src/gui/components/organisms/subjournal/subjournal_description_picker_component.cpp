@@ -63,16 +63,16 @@ void SubjournalDescriptionPickerComponent::create_breadcrumbs() {
                              255, 255, std::pair<unsigned, std::string>(0, name),
                              std::function<void(unsigned)>(description_click_), 3);
     }
-    breadcrumbs = kiv::make_value<BreadcrumbsBtnListComponent>(mod, theme.operation_w,
-                                                               std::move(buttons));
+    breadcrumbs =
+        kiv::make_value<BreadcrumbsBtnListComponent>(mod, theme.operation_w, std::move(buttons));
     capture = kiv::make_value<CaptureComponent>(mod);
     const unsigned w = breadcrumbs->get_width();
     const unsigned h = breadcrumbs->get_height();
     box = kiv::make_value<BoxComponent>(mod, w, h, 0, 0, 0, 0, kiv::gui::box::CENTER);
     const unsigned visible = theme.operation_h - theme.operation_header_h;  // 344
     scroll_box = kiv::make_value<ScrollBoxComponent>(
-        mod, theme.operation_w, visible, kiv::gui::box::CENTER, w, h, false, true, wheel_step, 0,
-        0, kiv::gui::scroll::scroll_minimum(visible, h), 0, bg.r, bg.g, bg.b, bg.a);
+        mod, theme.operation_w, visible, kiv::gui::box::CENTER, w, h, false, true, wheel_step, 0, 0,
+        kiv::gui::scroll::scroll_minimum(visible, h), 0, bg.r, bg.g, bg.b, bg.a);
     remembered_count = 0;
 }
 

@@ -36,7 +36,7 @@ SubjournalFilterComponent::SubjournalFilterComponent(kiv::gui::MOD mod,
       seen_description_name(*description_name) {
     const kiv::gui::ClassicTheme theme;
     const auto& colour = theme.form_color;
-    width = theme.form_input_w;                                       // 341
+    width = theme.form_input_w;                                         // 341
     rows_height = (theme.form_height + theme.form_margin) * row_count;  // 680
 
     calender_picker_window =
@@ -72,9 +72,9 @@ SubjournalFilterComponent::~SubjournalFilterComponent() = default;
 void SubjournalFilterComponent::create_filter() {
     rows.reset();
     const kiv::gui::ClassicTheme theme;
-    const unsigned row_height = theme.form_height;  // 58
-    const unsigned size = theme.font_sizes[2];      // 22
-    const unsigned input_height = size * 4 / 3;     // 29
+    const unsigned row_height = theme.form_height;      // 58
+    const unsigned size = theme.font_sizes[2];          // 22
+    const unsigned input_height = size * 4 / 3;         // 29
     const unsigned input_width = width - input_height;  // 312
     const auto& panel = theme.form_color;
     const auto& white = theme.light_color;
@@ -88,16 +88,16 @@ void SubjournalFilterComponent::create_filter() {
                               kiv::gui::Text<std::nullptr_t>* model,
                               kiv::gui::subjournal::FilterKeyHandler handler) {
         FilterItemComponent row(mod, width, row_height, panel.r, panel.g, panel.b, panel.a,
-                                std::move(title), size, white.r, white.g, white.b, white.r,
-                                white.g, white.b, white.a, std::move(item),
+                                std::move(title), size, white.r, white.g, white.b, white.r, white.g,
+                                white.b, white.a, std::move(item),
                                 [model, handler] { handler(model->text); });
         row.set_color(panel.r, panel.g, panel.b);
         return row;
     };
     const auto text_row = [&](std::string title, kiv::gui::subjournal::FilterKeyHandler handler) {
         FilterTextComponent row(mod, width, row_height, panel.r, panel.g, panel.b, panel.a,
-                                std::move(title), size, white.r, white.g, white.b, white.r,
-                                white.g, white.b, white.a, black.r, black.g, black.b,
+                                std::move(title), size, white.r, white.g, white.b, white.r, white.g,
+                                white.b, white.a, black.r, black.g, black.b,
                                 std::function<void(std::string)>(handler));
         row.set_color(panel.r, panel.g, panel.b);
         return row;
@@ -109,8 +109,8 @@ void SubjournalFilterComponent::create_filter() {
     };
     const auto account_input = [&] {
         return AccountItemInputComponent(mod, input_width, input_height, white.r, white.g, white.b,
-                                         white.a, left, "", account_name_text.get(), size,
-                                         black.r, black.g, black.b,
+                                         white.a, left, "", account_name_text.get(), size, black.r,
+                                         black.g, black.b,
                                          account_item_picker_window->account_item_picker());
     };
 
@@ -123,13 +123,13 @@ void SubjournalFilterComponent::create_filter() {
         item_row("仕訳終了日", ChildGenerator(calender_date_to), calender_date_to.get_text(),
                  handlers.insert_date_to_fc);
     AccountItemInputComponent account_item_input_debit_code = account_input();
-    FilterItemComponent filter_item_debit_code = item_row(
-        "借方勘定科目番号", ChildGenerator(account_item_input_debit_code),
-        account_item_input_debit_code.get_text(), handlers.insert_debit_account_code_fc);
+    FilterItemComponent filter_item_debit_code =
+        item_row("借方勘定科目番号", ChildGenerator(account_item_input_debit_code),
+                 account_item_input_debit_code.get_text(), handlers.insert_debit_account_code_fc);
     AccountItemInputComponent account_item_input_credit_code = account_input();
-    FilterItemComponent filter_item_credit_code = item_row(
-        "貸方勘定科目番号", ChildGenerator(account_item_input_credit_code),
-        account_item_input_credit_code.get_text(), handlers.insert_credit_account_code_fc);
+    FilterItemComponent filter_item_credit_code =
+        item_row("貸方勘定科目番号", ChildGenerator(account_item_input_credit_code),
+                 account_item_input_credit_code.get_text(), handlers.insert_credit_account_code_fc);
     JournalDescriptionClassifyInputComponent classify_input(
         mod, input_width, input_height, white.r, white.g, white.b, white.a, left, 0, "", size,
         black.r, black.g, black.b, classify_picker_window->classify_picker());
@@ -142,9 +142,9 @@ void SubjournalFilterComponent::create_filter() {
     FilterTextComponent filter_text_always_on = text_row("常時取得", handlers.insert_always_on_fc);
     filter_text_always_on.get_text()->text = "真偽";
     CalenderInputComponent calender_updated_at_from = calender();
-    FilterItemComponent filter_item_updated_at_from = item_row(
-        "更新開始日", ChildGenerator(calender_updated_at_from),
-        calender_updated_at_from.get_text(), handlers.insert_updated_at_from_fc);
+    FilterItemComponent filter_item_updated_at_from =
+        item_row("更新開始日", ChildGenerator(calender_updated_at_from),
+                 calender_updated_at_from.get_text(), handlers.insert_updated_at_from_fc);
     CalenderInputComponent calender_updated_at_to = calender();
     FilterItemComponent filter_item_updated_at_to =
         item_row("更新終了日", ChildGenerator(calender_updated_at_to),

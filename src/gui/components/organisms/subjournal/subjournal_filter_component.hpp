@@ -1,7 +1,7 @@
 #pragma once
 // "抽出" of the subsidiary book's operation window: ten filter rows (仕訳開始日, 仕訳終了日, both
-// account codes, 摘要分類, 摘要, 有効, 常時取得, 更新開始日, 更新終了日) over the table's entries of
-// the chosen description, and one breadcrumb per filter in force below them; a breadcrumb's
+// account codes, 摘要分類, 摘要, 有効, 常時取得, 更新開始日, 更新終了日) over the table's entries
+// of the chosen description, and one breadcrumb per filter in force below them; a breadcrumb's
 // click removes every filter of its key. When another description has been chosen the panel
 // forgets its keys (the table drops the filters themselves). The three picker windows close
 // whenever the panel is not shown.

@@ -1,6 +1,7 @@
 #include "gui/components/organisms/subjournal/subjournal_filter_keys.hpp"
 
 #include "format/quorvel/journal_filter.hpp"
+#include "gui/components/organisms/journal/journal_filter_inputs.hpp"
 #include "utils/date_number_text.hpp"
 #include "web/callback/format/pplx_alert_callback.hpp"
 
@@ -31,7 +32,7 @@ Build code_rule(Named (*builder)(unsigned int)) {
 // A flag row: one of the true or false words.
 Build flag_rule(Named (*builder)(bool)) {
     return [builder](std::string text) -> std::optional<Named> {
-        const auto flag = kiv::format::subjournal::read_flag(text);
+        const auto flag = kiv::gui::journal::read_flag(text);
         if (!flag) return std::nullopt;
         return builder(*flag);
     };
@@ -59,8 +60,7 @@ FilterKeyHandlers::FilterKeyHandlers(kiv::gui::MOD mod, FilterInsertCallback ins
     : insert_date_from_fc(mod, insert_fc, keys, date_rule(filter::date_from)),
       insert_date_to_fc(mod, insert_fc, keys, date_rule(filter::date_to)),
       insert_debit_account_code_fc(mod, insert_fc, keys, code_rule(filter::debit_account_code)),
-      insert_credit_account_code_fc(mod, insert_fc, keys,
-                                    code_rule(filter::credit_account_code)),
+      insert_credit_account_code_fc(mod, insert_fc, keys, code_rule(filter::credit_account_code)),
       insert_classify_fc(mod, insert_fc, keys, any_text(filter::description_classify)),
       insert_description_fc(mod, insert_fc, keys, any_text(filter::description)),
       insert_valid_fc(mod, insert_fc, keys, flag_rule(filter::valid)),

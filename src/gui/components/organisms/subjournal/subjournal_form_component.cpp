@@ -1,9 +1,9 @@
 #include "gui/components/organisms/subjournal/subjournal_form_component.hpp"
 
-#include <chrono>
 #include <optional>
 
 #include "assert/assert.hpp"
+#include "chrono/fiscal_day.hpp"
 #include "format/quorvel/journal.hpp"
 #include "format/quorvel/subjournal_entry.hpp"
 #include "gui/components/atoms/box_item/box_item_component.hpp"
@@ -171,10 +171,10 @@ SubjournalFormComponent::SubjournalFormComponent(kiv::gui::MOD mod,
       description(*description_name) {
     const kiv::gui::ClassicTheme theme;
     const auto& colour = theme.form_color;
-    width = theme.form_input_w;                                 // 341
+    width = theme.form_input_w;                               // 341
     height = (theme.form_height + theme.form_margin) * rows;  // 816
-    box = kiv::make_value<BoxComponent>(mod, width, height, colour.r, colour.g, colour.b,
-                                        colour.a, kiv::gui::box::TOP_CENTER);
+    box = kiv::make_value<BoxComponent>(mod, width, height, colour.r, colour.g, colour.b, colour.a,
+                                        kiv::gui::box::TOP_CENTER);
     const unsigned visible = theme.operation_h - theme.operation_header_h;  // 344
     scroll_box = kiv::make_value<ScrollBoxComponent>(
         mod, width, visible, kiv::gui::box::TOP_CENTER, width, height, false, true, wheel_step, 0,
@@ -227,9 +227,8 @@ void SubjournalFormComponent::create_form() {
     };
     const auto account_input = [&](BoxTextComponent& name) {
         return AccountItemInputComponent(mod, width, field_height, field.r, field.g, field.b,
-                                         field.a, center, "", name.get_text(), size, text.r,
-                                         text.g, text.b,
-                                         account_item_picker_window->account_item_picker());
+                                         field.a, center, "", name.get_text(), size, text.r, text.g,
+                                         text.b, account_item_picker_window->account_item_picker());
     };
     const auto check_row = [&](std::string caption, bool initial) {
         return FormCheckboxComponent(mod, row_height, row_height, row.r, row.g, row.b, row.a,
@@ -239,8 +238,8 @@ void SubjournalFormComponent::create_form() {
 
     CalenderInputComponent calender_input_date(
         mod, width, field_height, field.r, field.g, field.b, field.a, center,
-        kiv::utils::today_in_year(std::chrono::year(mod.store->year.load())), size, text.r,
-        text.g, text.b, calender_picker_window->date_pikcer());
+        kiv::chrono::today_in_fiscal_year(mod.store->year.load()), size, text.r, text.g, text.b,
+        calender_picker_window->date_pikcer());
     FormItemComponent form_item_date = item_row("日付", ChildGenerator(calender_input_date));
     BoxTextComponent box_text_debit_name = name_box();
     FormItemComponent form_item_debit_name =

@@ -30,12 +30,12 @@ SubjournalOperationHeaderComponent::SubjournalOperationHeaderComponent(
         tip_text.b, kiv::gui::hover::BELOW, ChildGenerator(subjournal_image_component));
     std::function<void()> close = kiv::gui::Operation<sj::OPERATION>(sj::CLOSED, mode);
     SystemCloseWindowComponent system_close_window_component(
-        mod, item, item, bar.r, bar.g, bar.b, bar.a, center, icon, icon, bar.r, bar.g, bar.b,
-        bar.a, center, "close.png", kiv::gui::hover::BELOW, close);
+        mod, item, item, bar.r, bar.g, bar.b, bar.a, center, icon, icon, bar.r, bar.g, bar.b, bar.a,
+        center, "close.png", kiv::gui::hover::BELOW, close);
     const auto operation_button = [&](const char* image, const char* tooltip, sj::OPERATION op) {
         return HeaderOperationActionComponent(mod, item, item, bar.r, bar.g, bar.b, bar.a, center,
-                                              icon, icon, bar.r, bar.g, bar.b, bar.a, center,
-                                              image, tooltip, op, mode);
+                                              icon, icon, bar.r, bar.g, bar.b, bar.a, center, image,
+                                              tooltip, op, mode);
     };
     HeaderOperationActionComponent select_operation_component =
         operation_button("journal_description.png", "選択", sj::SELECT);
@@ -45,8 +45,8 @@ SubjournalOperationHeaderComponent::SubjournalOperationHeaderComponent(
         operation_button("filter.png", "抽出", sj::FILTER);
     // the copy icon fills its 40 x 40 box, unlike the 30 x 30 icons beside it
     SubjournalCopyHeaderActionComponent copy_action_component(
-        mod, item, item, bar.r, bar.g, bar.b, bar.a, center, item, item, bar.r, bar.g, bar.b,
-        bar.a, center, description_name);
+        mod, item, item, bar.r, bar.g, bar.b, bar.a, center, item, item, bar.r, bar.g, bar.b, bar.a,
+        center, description_name);
 
     std::list<ChildGenerator> left{
         ChildGenerator(subjournal_hover_component), ChildGenerator(select_operation_component),

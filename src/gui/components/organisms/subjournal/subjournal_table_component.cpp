@@ -49,10 +49,9 @@ SubjournalTableComponent::SubjournalTableComponent(kiv::gui::MOD mod,
     const unsigned table_width = theme.window_w;                                // 1024
     const unsigned table_height = theme.window_h - theme.header_h - 3 * large;  // 652
 
-    TableHeaderGenerator header_generator(mod, th_height - 1, widths, 80, 80, 80, 255, large, 255,
-                                          255, 255,
-                                          {"日付", "借方", "", "金額", "貸方", "", "金額", "摘要",
-                                           "", "有", "常", "", ""});
+    TableHeaderGenerator header_generator(
+        mod, th_height - 1, widths, 80, 80, 80, 255, large, 255, 255, 255,
+        {"日付", "借方", "", "金額", "貸方", "", "金額", "摘要", "", "有", "常", "", ""});
     journals_callback = kiv::make_value<Holder>(mod, "journals");
     dialog = kiv::make_value<DialogConfirmWindowComponent>(mod);
     calendar_picker = kiv::make_value<CalenderPickerWindowComponent>(mod, large);
@@ -68,9 +67,9 @@ SubjournalTableComponent::SubjournalTableComponent(kiv::gui::MOD mod,
         mod, tr_height, widths, small, dialog->confirm(), calendar_picker->date_pikcer(),
         account_item_picker_window->account_item_picker(),
         classify_picker_window->classify_picker());
-    decoration = kiv::make_value<Model>(mod, table_width, table_height, th_height, tr_height,
-                                        widths, header_generator, *record_generator,
-                                        theme.table_page_rows);
+    decoration =
+        kiv::make_value<Model>(mod, table_width, table_height, th_height, tr_height, widths,
+                               header_generator, *record_generator, theme.table_page_rows);
     table_scroll_box.reset(decoration->create_page_table());
     page_navigation.reset(decoration->create_navigation());
     const unsigned nav_height = page_navigation->get_height();  // 29
@@ -157,8 +156,7 @@ void SubjournalTableComponent::show_requested_page() {
 }
 
 void SubjournalTableComponent::configure() {
-    const bool due =
-        !decoration->is_up_to_date() || *description_name != applied_description_name;
+    const bool due = !decoration->is_up_to_date() || *description_name != applied_description_name;
     // A rebuild waits until no worker builds a page of the old rows; meanwhile the page on show
     // stays, and nothing is fetched.
     const bool waiting = due && page_coro && page_coro->is_building();

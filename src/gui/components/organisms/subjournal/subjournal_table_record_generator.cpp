@@ -152,15 +152,15 @@ std::list<TdComponent> SubjournalTableRecordGenerator::operator()(kiv::format::J
     };
 
     CalenderInputComponent calender_input_date(mod, width(0), h, 255, 255, 255, 255, center,
-                                               kiv::utils::to_ymd(journal.date), text_size, 0, 0,
-                                               0, date_picker);
+                                               kiv::utils::to_ymd(journal.date), text_size, 0, 0, 0,
+                                               date_picker);
     BoxTextComponent box_text_debit_name = text(1, false, journal.debit_account_name);
-    auto account_input_debit_code = account_input(2, journal.debit_account_code,
-                                                  box_text_debit_name);
+    auto account_input_debit_code =
+        account_input(2, journal.debit_account_code, box_text_debit_name);
     BoxTextComponent box_text_debit_money = text(3, true, std::to_string(journal.debit_money));
     BoxTextComponent box_text_credit_name = text(4, false, journal.credit_account_name);
-    auto account_input_credit_code = account_input(5, journal.credit_account_code,
-                                                   box_text_credit_name);
+    auto account_input_credit_code =
+        account_input(5, journal.credit_account_code, box_text_credit_name);
     BoxTextComponent box_text_credit_money = text(6, true, std::to_string(journal.credit_money));
     auto classify_input = std::make_shared<JournalDescriptionClassifyInputComponent>(
         mod, width(7), h, 255, 255, 255, 255, center, journal.journal_description_id,
@@ -189,8 +189,8 @@ std::list<TdComponent> SubjournalTableRecordGenerator::operator()(kiv::format::J
     Delete del(mod, journal);
     BoxTextComponent box_text_delete(mod, width(12), h, 200, 200, 200, 255, center, false, "削除",
                                      text_size, 0, 0, 0);
-    ClickItemComponent click_item_delete(
-        mod, confirm(std::function<void()>(del), "削除しますか？"), child(box_text_delete));
+    ClickItemComponent click_item_delete(mod, confirm(std::function<void()>(del), "削除しますか？"),
+                                         child(box_text_delete));
 
     std::list<TdComponent> td;
     td.emplace_back(mod, child(calender_input_date));

@@ -27,8 +27,8 @@ SubjournalOperationPageComponent::SubjournalOperationPageComponent(
     set_open(false);
     window_bg_layer = kiv::make_value<WindowBgLayerComponent>(mod);
 
-    const unsigned header_height = theme.operation_header_h;               // 40
-    const unsigned body_height = theme.operation_h - header_height;        // 344
+    const unsigned header_height = theme.operation_header_h;         // 40
+    const unsigned body_height = theme.operation_h - header_height;  // 344
     const auto in_template = [&](const SubjournalOperationHeaderComponent& header, auto panel) {
         return kiv::make_value<GuiTemplateNo002Component>(mod, theme.operation_w, header_height,
                                                           body_height, ChildGenerator(header),
