@@ -26,8 +26,9 @@ constexpr int row0_y = 50 + 29 + 12;
 constexpr int debit_money_x = 377, update_x = 967, always_on_x = 936;
 // the right end of the debit code cell, blank behind a short code
 constexpr int blank_x = 272;
-// The year's actions: a 40 x 40 pair at the bottom left of the content area (50 + 674).
-constexpr int actions_y = 724 - 20, csv_x = 20, invalid_x = 60;
+// The year's actions: the fourth and fifth 40-pixel cells of the operation window's header,
+// which the page's own icon in the main header (the first cell) opens.
+constexpr int actions_y = 20, csv_x = 140, invalid_x = 180, journal_icon_x = 25;
 constexpr int exec_x = 96, buttons_y = 264;
 
 struct JournalPage : ::testing::Test {
@@ -38,7 +39,11 @@ struct JournalPage : ::testing::Test {
     void SetUp() override {
         h.store().page = kiv::gui::page::JOURNAL;
         const bool shown = kiv::screen::step_until(
-            h, [&] { return h.pixel(blank_x, row0_y) == Rgba{255, 255, 255, 255}; }, 400);
+            h,
+            [&] {
+                return h.pixel(blank_x, row0_y) == Rgba{255, 255, 255, 255};
+            },
+            400);
         h.screenshot("journal_table_first_page.png");
         ASSERT_TRUE(shown) << h.pixel(blank_x, row0_y);
         h.step(3);
@@ -52,7 +57,7 @@ struct JournalPage : ::testing::Test {
     // Opens the dialog with a click at (x, y) and presses "実行" in it.
     // Opens the dialog with a click at (x, y) and presses "実行" in it. Frames that write a
     // capture do not pump input, so each step waits for its effect.
-    void confirm_at(int x, int y) {
+    void confirm_at(int x, int y, const std::string& in = "") {
         const auto before = h.windows();
         std::string dialog;
         auto opened = [&] {
@@ -61,7 +66,10 @@ struct JournalPage : ::testing::Test {
             return !dialog.empty();
         };
         for (int attempt = 0; attempt < 5 && !opened(); ++attempt) {
-            h.click(x, y);
+            if (in.empty())
+                h.click(x, y);
+            else
+                kiv::screen::click_in(h, in, x, y);
             kiv::screen::step_until(h, opened, 20);
         }
         ASSERT_FALSE(dialog.empty()) << "no dialog opened";
@@ -69,8 +77,27 @@ struct JournalPage : ::testing::Test {
         h.screenshot(dialog, "journal_dialog_" + std::to_string(x) + ".png");
         for (int attempt = 0; attempt < 5 && h.sdl_window(dialog) != nullptr; ++attempt) {
             kiv::screen::click_in(h, dialog, exec_x, buttons_y);
-            kiv::screen::step_until(h, [&] { return h.sdl_window(dialog) == nullptr; }, 20);
+            kiv::screen::step_until(
+                h, [&] { return h.sdl_window(dialog) == nullptr; }, 20);
         }
+    }
+    // Opens the operation window (512 x 384) and returns its name.
+    std::string operation_window() {
+        h.click(journal_icon_x, 25);
+        for (int i = 0; i < 20; ++i) {
+            h.step();
+            for (const auto& w : h.windows()) {
+                if (w == h.main_window()) continue;
+                int ww = 0, hh = 0;
+                SDL_GetWindowSize(h.sdl_window(w), &ww, &hh);
+                if (ww == 512 && hh == 384) return w;
+            }
+        }
+        return "";
+    }
+    void move_in(const std::string& window, int x, int y) {
+        SDL_WarpMouseInWindow(h.sdl_window(window), static_cast<float>(x), static_cast<float>(y));
+        for (int i = 0; i < 10; ++i) SDL_PumpEvents();
     }
     void wait_for_request() {
         ASSERT_TRUE(kiv::screen::step_until(
@@ -139,19 +166,21 @@ TEST_F(JournalPage, TheDeletionIsLockedUntilUnlockedThenRemovesTheInvalidEntries
     };
     ASSERT_GT(invalid_count(), 0u);
     ASSERT_TRUE(h.store().locked.load());
+    const std::string window = operation_window();
+    ASSERT_FALSE(window.empty());
     const auto before = h.windows();
-    h.mouse_move(invalid_x, actions_y);
-    h.click(invalid_x, actions_y);
+    move_in(window, invalid_x, actions_y);
+    kiv::screen::click_in(h, window, invalid_x, actions_y);
     h.step(30);
     EXPECT_EQ(h.windows(), before) << "a locked button opens nothing";
-    h.screenshot("journal_invalid_locked.png");
+    h.screenshot(window, "journal_invalid_locked.png");
 
     h.store().locked = false;
-    h.mouse_move(invalid_x + 1, actions_y);
+    move_in(window, invalid_x + 1, actions_y);
     h.step(30);
-    h.screenshot("journal_invalid_open.png");
+    h.screenshot(window, "journal_invalid_open.png");
     control.clear_requests();
-    confirm_at(invalid_x, actions_y);
+    confirm_at(invalid_x, actions_y, window);
     wait_for_request();
     const Json::Value del = sent("DELETE", "/journals/invalid/json");
     ASSERT_TRUE(del.isObject());
@@ -165,10 +194,12 @@ TEST_F(JournalPage, TheCsvActionWritesTheYearsJournal) {
         std::filesystem::path(KIV_STAGE_DIR) / "share/csv/journal.csv";
     std::filesystem::remove(file);
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    h.mouse_move(csv_x, actions_y);
+    const std::string window = operation_window();
+    ASSERT_FALSE(window.empty());
+    move_in(window, csv_x, actions_y);
     h.step(30);
-    h.screenshot("journal_csv_hover.png");
-    confirm_at(csv_x, actions_y);
+    h.screenshot(window, "journal_csv_hover.png");
+    confirm_at(csv_x, actions_y, window);
     wait_for_request();
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
