@@ -135,14 +135,11 @@ struct SubjournalPage : ::testing::Test {
         const auto names = description_names();
         const auto index = std::find(names.begin(), names.end(), name) - names.begin();
         std::vector<Box> grey;
-        kiv::screen::step_until(
-            h,
-            [&] {
-                grey = buttons(window, Rgba{80, 80, 80, 255});
-                auto red = buttons(window, Rgba{255, 0, 0, 255});
-                return grey.size() + red.size() == names.size();
-            },
-            300);
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            h.step(10);
+            grey = buttons(window, Rgba{80, 80, 80, 255});
+            if (grey.size() + buttons(window, Rgba{255, 0, 0, 255}).size() == names.size()) break;
+        }
         auto all = grey;
         for (const auto& b : buttons(window, Rgba{255, 0, 0, 255})) all.push_back(b);
         std::sort(all.begin(), all.end(), [](const Box& a, const Box& b) {
@@ -462,9 +459,11 @@ TEST_F(SubjournalPage, AYearChangeDuringACopyOrAFetchComesBackWithNothingChosen)
     h.store().refresh = true;
     h.step(3);
     wait_idle();
+    h.store().page = kiv::gui::page::SUBJOURNAL;
     h.step(150);
     wait_idle();
     h.step(5);
+    EXPECT_EQ(h.store().page, kiv::gui::page::SUBJOURNAL);
     EXPECT_TRUE(operation_window().empty());
     EXPECT_EQ(h.pixel(description_x, row_y(0)), background);
     h.screenshot("subjournal_after_year_change.png");

@@ -32,9 +32,9 @@ ChildGenerator child(C component) {
 kiv::format::subjournal::EntryTexts SubjournalTableRecordGenerator::RowInputs::texts() const {
     kiv::format::subjournal::EntryTexts t;
     t.date = date->text;
-    t.debit_account_code = debit_account_code->get_text()->text;
+    t.debit_account_code = debit_account_code->text;
     t.debit_money = debit_money->text;
-    t.credit_account_code = credit_account_code->get_text()->text;
+    t.credit_account_code = credit_account_code->text;
     t.credit_money = credit_money->text;
     t.journal_description_id = *classify->get_id();
     t.journal_description = journal_description->text;
@@ -146,9 +146,9 @@ std::list<TdComponent> SubjournalTableRecordGenerator::operator()(kiv::format::J
                                  state, [flag](bool now) { *flag = now; });
     };
     auto account_input = [&](std::size_t column, unsigned code, BoxTextComponent& name) {
-        return std::make_shared<AccountItemInputComponent>(
-            mod, width(column), h, 255, 255, 255, 255, center, std::to_string(code),
-            name.get_text(), text_size, 0, 0, 0, account_item_picker);
+        return AccountItemInputComponent(mod, width(column), h, 255, 255, 255, 255, center,
+                                         std::to_string(code), name.get_text(), text_size, 0, 0, 0,
+                                         account_item_picker);
     };
 
     CalenderInputComponent calender_input_date(mod, width(0), h, 255, 255, 255, 255, center,
@@ -172,9 +172,9 @@ std::list<TdComponent> SubjournalTableRecordGenerator::operator()(kiv::format::J
     CheckBoxComponent check_box_always_on = check(10, journal.always_on, always_on);
 
     RowInputs inputs{calender_input_date.share_text(),
-                     account_input_debit_code,
+                     account_input_debit_code.share_text(),
                      box_text_debit_money.share_text(),
-                     account_input_credit_code,
+                     account_input_credit_code.share_text(),
                      box_text_credit_money.share_text(),
                      classify_input,
                      box_text_description.share_text(),
@@ -195,10 +195,10 @@ std::list<TdComponent> SubjournalTableRecordGenerator::operator()(kiv::format::J
     std::list<TdComponent> td;
     td.emplace_back(mod, child(calender_input_date));
     td.emplace_back(mod, child(box_text_debit_name));
-    td.emplace_back(mod, child(*account_input_debit_code));
+    td.emplace_back(mod, child(account_input_debit_code));
     td.emplace_back(mod, child(box_text_debit_money));
     td.emplace_back(mod, child(box_text_credit_name));
-    td.emplace_back(mod, child(*account_input_credit_code));
+    td.emplace_back(mod, child(account_input_credit_code));
     td.emplace_back(mod, child(box_text_credit_money));
     td.emplace_back(mod, child(*classify_input));
     td.emplace_back(mod, child(box_text_description));

@@ -22,7 +22,6 @@
 #include "gui/mod.hpp"
 #include "gui/view/text.hpp"
 
-class AccountItemInputComponent;
 class JournalDescriptionClassifyInputComponent;
 
 class SubjournalTableRecordGenerator {
@@ -36,10 +35,11 @@ class SubjournalTableRecordGenerator {
     // The live inputs of one row, shared with the row's cells.
     struct RowInputs {
         TextView date;
-        std::shared_ptr<const AccountItemInputComponent> debit_account_code;
+        TextView debit_account_code;
         TextView debit_money;
-        std::shared_ptr<const AccountItemInputComponent> credit_account_code;
+        TextView credit_account_code;
         TextView credit_money;
+        // a copy of the cell's input: it shares the chosen id
         std::shared_ptr<const JournalDescriptionClassifyInputComponent> classify;
         TextView journal_description;
         std::shared_ptr<bool> valid;
