@@ -10,6 +10,7 @@
 #include <trantor/net/TcpConnection.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <deque>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "records.hpp"
 
@@ -37,6 +39,7 @@ struct Override {
     std::optional<std::string> body;  // raw body, sent as text/plain
     bool drop = false;                // close the connection without an answer
     double delay = 0;                 // seconds before the answer goes out
+    bool hang = false;                // keep the connection open with no answer
     std::map<std::string, std::string> cookies;
 };
 
@@ -46,6 +49,8 @@ struct Service {
     std::deque<Override> overrides;
     Json::Value log{Json::arrayValue};
     std::set<drogon::WebSocketConnectionPtr> channels;
+    // WebSocket upgrades told to hang: their answers are held here, never sent
+    std::vector<drogon::AdviceCallback> hung;
 
     void record(Json::Value entry) {
         std::lock_guard lock(mutex);
@@ -193,6 +198,7 @@ drogon::HttpResponsePtr control_answer(const drogon::HttpRequestPtr& request) {
         if (body->isMember("body")) next.body = (*body)["body"].asString();
         next.drop = body->get("drop", false).asBool();
         next.delay = body->get("delay", 0).asDouble();
+        next.hang = body->get("hang", false).asBool();
         const Json::Value& cookies = (*body)["cookies"];
         if (cookies.isObject())
             for (const auto& name : cookies.getMemberNames())
@@ -263,6 +269,34 @@ void handle(const drogon::HttpRequestPtr& request,
 
 }  // namespace
 
+// The batch-log channel's upgrade request, before the framework takes it: recorded as
+// "ws-upgrade", and answered with a status, dropped or left hanging when the control interface
+// queued that for the path "/websockets".
+void upgrade_advice(const drogon::HttpRequestPtr& request, drogon::AdviceCallback&& answer,
+                    drogon::AdviceChainCallback&& pass) {
+    if (request->path() != "/websockets") {
+        pass();
+        return;
+    }
+    Json::Value entry = describe(request);
+    entry["kind"] = "ws-upgrade";
+    // seconds on the steady clock, so that a test can measure the pauses between attempts
+    entry["at"] =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    service().record(entry);
+    std::optional<Override> once = take_override("/websockets", "GET");
+    if (!once) {
+        pass();
+    } else if (once->hang) {
+        std::lock_guard lock(service().mutex);
+        service().hung.push_back(std::move(answer));
+    } else if (once->drop) {
+        if (auto connection = request->getConnectionPtr().lock()) connection->forceClose();
+    } else {
+        answer(text_response(once->status.value_or(503), ""));
+    }
+}
+
 // The batch-log channel: records connections, pings and texts; frames are pushed through the
 // control interface.
 class BatchChannel : public drogon::WebSocketController<BatchChannel, false> {
@@ -314,6 +348,7 @@ int main(int argc, char** argv) {
     app.addListener(host, batch_port);
     app.setDefaultHandler(handle);
     app.registerController(std::make_shared<BatchChannel>());
+    app.registerPreRoutingAdvice(upgrade_advice);
     app.registerBeginningAdvice([scratch] {
         std::error_code error;
         std::filesystem::remove_all(scratch, error);
