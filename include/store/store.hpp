@@ -64,6 +64,8 @@ struct Store : StoreBase {
     // Raises the alert flag, then appends the message.
     void push_message(SystemMessage message);
     std::vector<SystemMessage> messages_snapshot() const;
+    // The messages from the given position on (the list only grows).
+    std::vector<SystemMessage> messages_from(std::size_t first) const;
     std::size_t message_count() const;
     void set_batch(std::int32_t status, std::string message);
     std::int32_t get_batch_status() const;

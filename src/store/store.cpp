@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "chrono/calendar.hpp"
@@ -58,6 +59,12 @@ void Store::push_message(SystemMessage message) {
 std::vector<SystemMessage> Store::messages_snapshot() const {
     std::lock_guard lock(mutex);
     return {messages.begin(), messages.end()};
+}
+
+std::vector<SystemMessage> Store::messages_from(std::size_t first) const {
+    std::lock_guard lock(mutex);
+    if (first >= messages.size()) return {};
+    return {std::next(messages.begin(), static_cast<std::ptrdiff_t>(first)), messages.end()};
 }
 
 std::size_t Store::message_count() const {

@@ -42,9 +42,10 @@ TEST(MainWindow, ShowsTheThemeBackgroundWithTheFrameRateInItsTitle) {
     SDL_GetWindowSize(h.sdl_window(h.main_window()), &w, &height);
     EXPECT_EQ(w, 1024);
     EXPECT_EQ(height, 768);
-    for (const auto& [x, y] : {std::pair{0, 0}, {512, 384}, {1023, 767}}) {
-        EXPECT_EQ(h.pixel(x, y), (Rgba{40, 40, 40, 255})) << x << "," << y;
-    }
+    // The shell's header above, its brand strip below, the theme background between.
+    EXPECT_EQ(h.pixel(512, 384), (Rgba{40, 40, 40, 255}));
+    EXPECT_EQ(h.pixel(512, 0), (Rgba{80, 80, 80, 255}));
+    EXPECT_EQ(h.pixel(1023, 767), (Rgba{192, 192, 192, 255}));
     const std::string title = SDL_GetWindowTitle(h.sdl_window(h.main_window()));
     std::smatch match;
     ASSERT_TRUE(std::regex_match(title, match, std::regex(R"(CLASSIC THEME WINDOW fps\((\d+)\))")))
@@ -71,16 +72,21 @@ TEST(RootChain, HangsTheApplicationUnderTheMainWindowOnPageOne) {
     EXPECT_EQ(bg_layer->getInheritedProps().w, 1024U);
     EXPECT_EQ(bg_layer->getInheritedProps().h, 768U);
     EXPECT_EQ(h.store().page, kiv::gui::page::ACCOUNT_ITEM);
-    // the seven pages, of which only the current one has content
+    // the seven pages, each with its page atom, of which only the current one has content
     ASSERT_EQ(app->getChildCount(), 7U);
-    std::vector<std::size_t> contents;
-    for (const auto& page : app->getChildren()) contents.push_back(page.lock()->getChildCount());
-    EXPECT_EQ(contents, (std::vector<std::size_t>{1, 0, 0, 0, 0, 0, 0}));
+    const auto contents = [&] {
+        std::vector<std::size_t> counts;
+        for (const auto& page : app->getChildren())
+            counts.push_back(onlyChild(page.lock())->getChildCount());
+        return counts;
+    };
+    EXPECT_EQ(contents(), (std::vector<std::size_t>{1, 0, 0, 0, 0, 0, 0}));
     h.store().page = kiv::gui::page::SYSTEM_MESSAGE;
     h.step();
-    contents.clear();
-    for (const auto& page : app->getChildren()) contents.push_back(page.lock()->getChildCount());
-    EXPECT_EQ(contents, (std::vector<std::size_t>{0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(contents(), (std::vector<std::size_t>{0, 0, 0, 1, 0, 0, 0}));
+    h.store().page = kiv::gui::page::NONE;
+    h.step();
+    EXPECT_EQ(contents(), (std::vector<std::size_t>{0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(Refresh, ClosesTheOpenWindowsAndRebuildsOnPageOne) {
@@ -116,7 +122,7 @@ TEST(Refresh, ClosesTheOpenWindowsAndRebuildsOnPageOne) {
     ASSERT_EQ(after.size(), 2U);
     EXPECT_EQ(h.windows(), after);
     EXPECT_EQ(h.store().index.lock(), h.program().getRoot().lock());
-    EXPECT_EQ(h.pixel(0, 0), (Rgba{40, 40, 40, 255}));
+    EXPECT_EQ(h.pixel(512, 384), (Rgba{40, 40, 40, 255}));
 }
 
 TEST(WindowManagerClose, DoesNotEndTheProgram) {

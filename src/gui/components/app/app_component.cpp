@@ -1,32 +1,42 @@
 #include "gui/components/app/app_component.hpp"
 
-#include "gui/components/app/page_placeholder_component.hpp"
 #include "store/store.hpp"
 
-namespace {
-constexpr std::array<kiv::gui::page::MAIN, 7> page_order = {kiv::gui::page::ACCOUNT_ITEM,
-                                                            kiv::gui::page::JOURNAL_DESCRIPTION,
-                                                            kiv::gui::page::JOURNAL,
-                                                            kiv::gui::page::SYSTEM_MESSAGE,
-                                                            kiv::gui::page::SUBJOURNAL,
-                                                            kiv::gui::page::GENERAL_LEDGER,
-                                                            kiv::gui::page::FINANCIAL_STATEMENT};
-}  // namespace
-
 AppComponent::AppComponent(kiv::gui::MOD mod) : Component(mod, false) {
+    // Before the first page is built.
     this->mod.store->page = kiv::gui::page::ACCOUNT_ITEM;
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        pages[i] = std::make_unique<PageComponent>(
-            this->mod, ChildGenerator(PagePlaceholderComponent(this->mod)), page_order[i]);
-    }
+    using namespace kiv::gui::page;
+    account_item = std::make_unique<AccountItemTablePageComponent>(this->mod, ACCOUNT_ITEM);
+    journal_description =
+        std::make_unique<JournalDescriptionTablePageComponent>(this->mod, JOURNAL_DESCRIPTION);
+    journal = std::make_unique<JournalTablePageComponent>(this->mod, JOURNAL);
+    system_message = std::make_unique<SystemMessagePageComponent>(this->mod, SYSTEM_MESSAGE);
+    subjournal = std::make_unique<SubjournalTablePageComponent>(this->mod, SUBJOURNAL);
+    general_ledger = std::make_unique<GeneralLedgerTablePageComponent>(this->mod, GENERAL_LEDGER);
+    financial_statement = std::make_unique<FinancialStatementTablePanelsPageComponent>(
+        this->mod, FINANCIAL_STATEMENT);
 }
 
 AppComponent::AppComponent(const AppComponent& other) = default;
 
 AppComponent& AppComponent::operator=(const AppComponent& other) = default;
 
-AppComponent::~AppComponent() = default;
+AppComponent::~AppComponent() {
+    financial_statement.reset();
+    general_ledger.reset();
+    subjournal.reset();
+    system_message.reset();
+    journal.reset();
+    journal_description.reset();
+    account_item.reset();
+}
 
 void AppComponent::configure() {
-    for (auto& page : pages) append_child(page.get());
+    append_child(account_item.get());
+    append_child(journal_description.get());
+    append_child(journal.get());
+    append_child(system_message.get());
+    append_child(subjournal.get());
+    append_child(general_ledger.get());
+    append_child(financial_statement.get());
 }

@@ -38,6 +38,9 @@ class ScrollBoxComponent : public Component {
     // with recapture() on a capture inside the box.
     void reset_scroll();
 
+    // The scroll view: its content size, offsets and limits, for content that grows.
+    kiv::gui::Scroll<std::nullptr_t>* get_scroll() const { return scroll->get_scroll(); }
+
   private:
     kiv::value_ptr<CaptureComponent> capture;
     kiv::value_ptr<BoxComponent> box;

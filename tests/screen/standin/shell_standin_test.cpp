@@ -1,0 +1,99 @@
+// The shell with the network thread running against the stand-in data service: a refused
+// request raises the alert and shows on the message page; a fiscal-year change rebuilds the
+// whole tree while a request is still under way.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+#include <string>
+
+#include "harness.hpp"
+#include "standin_control.hpp"
+#include "standin_process.hpp"
+#include "store/store.hpp"
+#include "web/io_loop/io_loop.hpp"
+#include "web/request/request_task.hpp"
+#include "web/request/send.hpp"
+#include "widgets_input.hpp"
+
+using kiv::screen::Harness;
+using kiv::screen::Rgba;
+
+namespace {
+
+constexpr int bell_x = 924 + 25;
+constexpr int year_x = 824 + 25;
+
+// A journal fetch as a table posts it; it captures only values.
+void post_fetch(Harness& h) {
+    const kiv::gui::MOD mod = h.mod();
+    const std::string path = "/journals/json?year=" + std::to_string(mod.store->year.load());
+    ASSERT_FALSE(mod.io_loop->io_busy());
+    mod.io_loop->post(
+        kiv::web::request_task(mod, std::nullopt, [mod, path]() -> drogon::Task<void> {
+            co_await kiv::web::request::send(mod.io_loop->client, mod.io_loop->request, drogon::Get,
+                                             path);
+        }));
+}
+
+struct ShellWithService : ::testing::Test {
+    kiv::test::StandinProcess standin{KIV_STANDIN_PATH};
+    Harness h{kiv::screen::HarnessOptions{{}, true}};
+    kiv::test::StandinControl control;
+};
+
+}  // namespace
+
+TEST_F(ShellWithService, RefusedRequestRaisesTheAlertAndTheMessagePageShowsIt) {
+    h.step(2);
+    control.next("/journals/json", [] {
+        Json::Value next;
+        next["status"] = 500;
+        return next;
+    }());
+    post_fetch(h);
+    ASSERT_TRUE(kiv::screen::step_until(
+        h, [&] { return h.store().alert.load(); }, 500));
+    h.step();
+    h.screenshot("shell_alert_after_500.png");
+    h.click(bell_x, 25);
+    h.step();
+    EXPECT_FALSE(h.store().alert);
+    EXPECT_EQ(h.store().page, kiv::gui::page::SYSTEM_MESSAGE);
+    const auto messages = h.store().messages_snapshot();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(
+        std::regex_match(messages[0].display_text(),
+                         std::regex(R"(\[\d{4}/\d\d/\d\d \d\d:\d\d:\d\d\]HTTP STATUS CODE: 500)")))
+        << messages[0].display_text();
+    EXPECT_EQ(h.pixel(1000, 60), (Rgba{255, 255, 255, 255}));
+    h.screenshot("shell_message_page_500.png");
+}
+
+TEST_F(ShellWithService, YearChangeRebuildsTheTreeWhileARequestIsUnderWay) {
+    h.step(2);
+    control.next("/journals/json", [] {
+        Json::Value next;
+        next["status"] = 500;
+        next["delay"] = 3.0;
+        return next;
+    }());
+    post_fetch(h);
+    h.click(25, 25);  // to the journal page first
+    h.click(year_x, 25);
+    h.step();
+    const int this_year = h.store().today.year().operator int();
+    h.click(845, 43 + 22 * (this_year - 2020) + 11);
+    h.step();
+    EXPECT_TRUE(h.mod().io_loop->io_busy()) << "the request ended before the rebuild";
+    EXPECT_EQ(h.store().year, 2020);
+    EXPECT_EQ(h.store().page, kiv::gui::page::ACCOUNT_ITEM);
+    // The answer comes to the rebuilt tree: the message and the alert, the web layer free.
+    ASSERT_TRUE(kiv::screen::step_until(
+        h, [&] { return h.store().alert.load(); }, 500));
+    EXPECT_FALSE(h.mod().io_loop->io_busy());
+    h.click(bell_x, 25);
+    h.step();
+    EXPECT_EQ(h.store().page, kiv::gui::page::SYSTEM_MESSAGE);
+    EXPECT_EQ(h.store().messages_snapshot().back().text, "HTTP STATUS CODE: 500");
+}
