@@ -31,7 +31,7 @@ for target in $targets; do
   log="$BUILD_DIR/$target.log"
   if "$BUILD_DIR/$target" "${ARGS[@]}" -close_fd_mask=1 -print_final_stats=1 -artifact_prefix="$crashes/" \
       "$corpus" >"$log" 2>&1; then
-    runs=$(awk '/stat::number_of_executed_units/{print $2}' "$log")
+    runs=$(awk '/stat::number_of_executed_units/{n = $2} END {print n}' "$log")
     echo "[fuzz] $target: ${runs:-?} inputs, no fault"
   else
     echo "[fuzz] $target FAILED; the log follows, the input is in $crashes"

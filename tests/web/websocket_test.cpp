@@ -160,7 +160,8 @@ TEST(WebSocket, TheChannelComesBackByItselfAfterTheServiceRestarts) {
     // a few refused retries while the service is away
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     web().standin = std::make_unique<StandinProcess>(KIV_STANDIN_PATH);
-    ASSERT_TRUE(wait_until([] { return web().io->b_connected(); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(wait_until([] { return web().io->b_connected(); }, std::chrono::seconds(20)))
+        << captured.text() << web().control->requests().toStyledString();
     EXPECT_TRUE(wait_until([] { return entries("ws-connect").size() == 1; }));
     const std::string text = captured.text();
     EXPECT_EQ(count(text, "[IOLoop] WebSocket connection lost"), 1u) << text;

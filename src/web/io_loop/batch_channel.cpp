@@ -13,9 +13,9 @@ constexpr std::int32_t not_connected = 1;
 
 namespace kiv::web {
 
-BatchChannel::BatchChannel(drogon::WebSocketClientPtr client, drogon::HttpRequestPtr upgrade,
-                           Store* store, trantor::EventLoop* loop, Timing timing)
-    : client_(std::move(client)),
+BatchChannel::BatchChannel(ClientMaker make_client, drogon::HttpRequestPtr upgrade, Store* store,
+                           trantor::EventLoop* loop, Timing timing)
+    : make_client_(std::move(make_client)),
       upgrade_(std::move(upgrade)),
       store_(store),
       loop_(loop),
@@ -24,14 +24,7 @@ BatchChannel::BatchChannel(drogon::WebSocketClientPtr client, drogon::HttpReques
 
 void BatchChannel::start() {
     loop_->runInLoop([self = shared_from_this()] {
-        if (self->stopped_) return;
-        // a close of an open connection puts the channel down; nothing of the framework's
-        // own reconnection runs, as every closed client is stopped first
-        std::weak_ptr<BatchChannel> weak = self;
-        self->client_->setConnectionClosedHandler([weak](const drogon::WebSocketClientPtr&) {
-            if (auto channel = weak.lock()) channel->on_closed();
-        });
-        self->attempt();
+        if (!self->stopped_ && self->attempt_ == 0) self->attempt();
     });
 }
 
@@ -39,12 +32,18 @@ void BatchChannel::attempt() {
     if (stopped_) return;
     const std::uint64_t id = ++attempt_;
     std::weak_ptr<BatchChannel> weak = weak_from_this();
+    client_ = make_client_();
+    // a close before the upgrade (a dropped handshake) and a close of the open channel both
+    // put the channel down
+    client_->setConnectionClosedHandler([weak, id](const drogon::WebSocketClientPtr&) {
+        if (auto channel = weak.lock()) channel->on_closed(id);
+    });
     handshake_timer_ = loop_->runAfter(timing_.handshake, [weak, id] {
         auto channel = weak.lock();
-        if (!channel || channel->attempt_ != id || channel->state_ == State::up) return;
+        if (!channel || channel->stopped_ || channel->attempt_ != id ||
+            channel->state_ == State::up)
+            return;
         channel->handshake_timer_ = 0;
-        // an unanswered upgrade counts as failed; the client is stopped before the next try
-        channel->attempt_++;
         channel->go_down("handshake not answered in " +
                          std::to_string(static_cast<int>(channel->timing_.handshake)) + " s");
     });
@@ -57,11 +56,7 @@ void BatchChannel::attempt() {
 
 void BatchChannel::on_answer(std::uint64_t id, drogon::ReqResult result,
                              const drogon::HttpResponsePtr& response) {
-    if (stopped_ || id != attempt_) return;
-    if (handshake_timer_) {
-        loop_->invalidateTimer(handshake_timer_);
-        handshake_timer_ = 0;
-    }
+    if (stopped_ || id != attempt_ || state_ == State::up) return;
     auto connection = client_->getConnection();
     if (result != drogon::ReqResult::Ok || !connection) {
         std::string reason(drogon::to_string_view(result));
@@ -69,6 +64,10 @@ void BatchChannel::on_answer(std::uint64_t id, drogon::ReqResult result,
             reason += " (status " + std::to_string(static_cast<int>(response->statusCode())) + ")";
         go_down(reason);
         return;
+    }
+    if (handshake_timer_) {
+        loop_->invalidateTimer(handshake_timer_);
+        handshake_timer_ = 0;
     }
     connection->setPingMessage(ping_text, ping_interval);
     const bool again = state_ == State::down;
@@ -79,25 +78,29 @@ void BatchChannel::on_answer(std::uint64_t id, drogon::ReqResult result,
               << std::endl;
 }
 
-void BatchChannel::on_closed() {
-    if (stopped_ || state_ != State::up) return;
-    ++attempt_;
-    go_down("closed");
+void BatchChannel::on_closed(std::uint64_t id) {
+    if (stopped_ || id != attempt_) return;
+    go_down(state_ == State::up ? "closed" : "closed during the handshake");
 }
 
 void BatchChannel::go_down(const std::string& reason) {
     const State before = state_;
     state_ = State::down;
     connected_ = false;
-    // the framework would retry on its own every second: the channel owns the retries
-    client_->stop();
+    // whatever this attempt's client reports later is stale
+    ++attempt_;
+    cancel_timers();
+    // a stopped client never retries on its own
+    if (client_) {
+        client_->setConnectionClosedHandler([](const drogon::WebSocketClientPtr&) {});
+        client_->stop();
+    }
     if (store_) store_->set_batch(not_connected, store_->get_batch_message());
     if (before == State::up) {
         std::cerr << "[IOLoop] WebSocket connection lost: " << reason << std::endl;
     } else if (before == State::connecting) {
         std::cerr << "[IOLoop] WebSocket connection failed: " << reason << std::endl;
     }
-    if (retry_timer_) loop_->invalidateTimer(retry_timer_);
     const double pause = pause_;
     pause_ = std::min(pause_ * 2, timing_.longest_pause);
     std::weak_ptr<BatchChannel> weak = weak_from_this();
@@ -121,8 +124,10 @@ void BatchChannel::stop() {
     stopped_ = true;
     connected_ = false;
     cancel_timers();
-    client_->setConnectionClosedHandler([](const drogon::WebSocketClientPtr&) {});
-    client_->stop();
+    if (client_) {
+        client_->setConnectionClosedHandler([](const drogon::WebSocketClientPtr&) {});
+        client_->stop();
+    }
 }
 
 }  // namespace kiv::web

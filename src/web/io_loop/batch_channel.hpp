@@ -6,8 +6,9 @@
 // failed, lost), never one per attempt.
 //
 // Everything but construction and `start` runs on the network thread, so the state needs no
-// lock. The framework's own retries are never used: every failed or closed connection stops
-// the client before the channel's next attempt.
+// lock. The framework's own retries are never used: a client whose attempt failed or whose
+// connection closed is stopped (which also ends the framework's retries) and every later attempt
+// runs on a new client, as a client that was once upgraded cannot make a second handshake.
 #include <drogon/HttpRequest.h>
 #include <drogon/HttpResponse.h>
 #include <drogon/WebSocketClient.h>
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,8 +33,11 @@ class BatchChannel : public std::enable_shared_from_this<BatchChannel> {
         double handshake = 10.0;      // an attempt not answered by then has failed
     };
 
+    // Hands out the client of each attempt (the first one may be a client made earlier).
+    using ClientMaker = std::function<drogon::WebSocketClientPtr()>;
+
     // `store` (may be null) must outlive the network thread's work.
-    BatchChannel(drogon::WebSocketClientPtr client, drogon::HttpRequestPtr upgrade, Store* store,
+    BatchChannel(ClientMaker make_client, drogon::HttpRequestPtr upgrade, Store* store,
                  trantor::EventLoop* loop, Timing timing);
 
     // Any thread: the first attempt is queued on the network thread.
@@ -50,11 +55,12 @@ class BatchChannel : public std::enable_shared_from_this<BatchChannel> {
     void attempt();
     void on_answer(std::uint64_t id, drogon::ReqResult result,
                    const drogon::HttpResponsePtr& response);
-    void on_closed();
+    void on_closed(std::uint64_t id);
     void go_down(const std::string& reason);
     void cancel_timers();
 
-    drogon::WebSocketClientPtr client_;
+    ClientMaker make_client_;
+    drogon::WebSocketClientPtr client_;  // of the current attempt
     drogon::HttpRequestPtr upgrade_;
     Store* store_;
     trantor::EventLoop* loop_;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <iostream>
 #include <optional>
+#include <utility>
 
 #include "config/data_service.hpp"
 #include "utils/json.hpp"
@@ -134,8 +135,17 @@ void IOLoop::b_connect(Store* store) {
     ws_request->setPath("/websockets");
     ws_request->setParameter("websockets", "batches");
     if (channel_) return;
-    channel_ = std::make_shared<BatchChannel>(ws_client, ws_request, store, drogon::app().getLoop(),
-                                              BatchChannel::Timing{});
+    // The first attempt uses ws_client; every later one a new client for the same address,
+    // forwarding to the same installed handler.
+    auto make_client = [first = ws_client, host = ws_host, slot = handler_slot_]() mutable {
+        if (first) return std::exchange(first, nullptr);
+        auto client =
+            drogon::WebSocketClient::newWebSocketClient(host, drogon::app().getLoop(), false, true);
+        forward_messages_to(client, slot);
+        return client;
+    };
+    channel_ = std::make_shared<BatchChannel>(std::move(make_client), ws_request, store,
+                                              drogon::app().getLoop(), BatchChannel::Timing{});
     channel_->start();
 }
 
@@ -175,11 +185,16 @@ void IOLoop::set_log_path(std::string folder) {
 }
 
 void IOLoop::forward_messages() {
+    forward_messages_to(ws_client, handler_slot_);
+}
+
+void IOLoop::forward_messages_to(const drogon::WebSocketClientPtr& client,
+                                 const std::shared_ptr<HandlerSlot>& slot) {
     // One handler stays installed on the client for good; replacing what it forwards to is
     // guarded, so a GUI-thread install never races a message being handled.
-    ws_client->setMessageHandler([slot = handler_slot_](std::string&& message,
-                                                        const drogon::WebSocketClientPtr& channel,
-                                                        const drogon::WebSocketMessageType& type) {
+    client->setMessageHandler([slot](std::string&& message,
+                                     const drogon::WebSocketClientPtr& channel,
+                                     const drogon::WebSocketMessageType& type) {
         MessageHandler handler;
         {
             std::lock_guard lock(slot->mutex);

@@ -101,6 +101,8 @@ class IOLoop {
     std::shared_ptr<drogon::HttpRequest> request;
     // Set by post, cleared by io_free.
     std::shared_ptr<std::atomic<bool>> busy;
+    // The batch-log channel's first client. A client cannot be upgraded twice, so after the
+    // channel went down it reconnects on new clients: ask b_connected for its state.
     std::shared_ptr<drogon::WebSocketClient> ws_client;
     // The WebSocket upgrade request: an object of its own, so that no HTTP request carries the
     // upgrade headers or the channel's query.
@@ -132,6 +134,8 @@ class IOLoop {
     std::future<void> network_ended_;
 
     void forward_messages();
+    static void forward_messages_to(const drogon::WebSocketClientPtr& client,
+                                    const std::shared_ptr<HandlerSlot>& slot);
 };
 
 }  // namespace kiv::web
