@@ -166,7 +166,12 @@ TEST(TextEntry, AppliesKeysCommittedTextAndCompositionByTheRules) {
          "x\x81\x82"
          "b",
          3},
-        {"a\x80", 1, "\xE3\x81\x82", "", 0, 0, "a\xE3\x81\x82\x80", 5},
+        // a caret inside them goes back before their character
+        {"a\x80", 1, "\xE3\x81\x82", "", 0, 0,
+         "\xE3\x81\x82"
+         "a\x80",
+         3},
+        {"a\x80", 2, "\xE3\x81\x82", "", 0, 0, "a\x80\xE3\x81\x82", 5},
     };
     for (const auto& c : cases) {
         kiv::gui::TextFields text;

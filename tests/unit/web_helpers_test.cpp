@@ -121,9 +121,10 @@ TEST(Json, ParsesOrReportsTheReadersErrors) {
 }
 
 TEST(Json, NestingDeeperThanTheReadersLimitIsAFailedCheck) {
-    const std::string deep = std::string(1000, '[') + std::string(1000, ']');
+    // the reader takes 1,000 levels and throws its own exception beyond them
+    const std::string deep = std::string(1001, '[') + std::string(1001, ']');
     const std::string deeper = std::string(5000, '[') + std::string(5000, ']');
-    const std::string shallow = std::string(500, '[') + std::string(500, ']');
+    const std::string shallow = std::string(1000, '[') + std::string(1000, ']');
     EXPECT_TRUE(kiv::utils::is_json(shallow));
     for (const std::string& text : {deep, deeper, "{\"a\":" + deep + "}"}) {
         CoutCapture capture;
