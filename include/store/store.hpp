@@ -50,11 +50,15 @@ struct StoreBase {
 };
 
 struct Store : StoreBase {
+    // The new-fiscal-year run, one state for every page's header: UNDER_WAY from the start of
+    // its requests to their end; FAILED holds until the next change of fiscal year.
+    enum class Renewal : std::uint8_t { IDLE, UNDER_WAY, FAILED };
+
     Store();
     explicit Store(std::chrono::system_clock::time_point now);
 
-    // Closes the selection, empties every resource revision, marks every window closed
-    // and clears the refresh request; everything else stays.
+    // Closes the selection, empties every resource revision, marks every window closed,
+    // clears a failed renewal and the refresh request; everything else stays.
     void reset();
 
     // Locked accessors for what the network thread shares with the GUI.
@@ -81,6 +85,7 @@ struct Store : StoreBase {
     std::atomic<bool> refresh{false};
     std::atomic<bool> alert{false};
     std::atomic<bool> locked{true};
+    std::atomic<Renewal> renewal{Renewal::IDLE};
     std::list<SystemMessage> messages;  // under mutex
     std::int32_t batch_status = 1;      // under mutex
     std::string batch_message;          // under mutex

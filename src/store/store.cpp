@@ -31,6 +31,9 @@ void Store::reset() {
         for (const char* name : resource_names) versions[name] = "";
     }
     for (auto& [id, open] : windows) open = false;
+    // a run still under way keeps its state: its own end clears it
+    Renewal failed = Renewal::FAILED;
+    renewal.compare_exchange_strong(failed, Renewal::IDLE);
     refresh = false;
 }
 

@@ -27,4 +27,14 @@ std::chrono::year_month_day to_ymd(std::string text) {
         std::chrono::day{static_cast<unsigned>(decimal(text, 8, 2))}};
 }
 
+std::tuple<unsigned char, unsigned char, unsigned char> to_rgb(std::string color) {
+    kiv::assert::check_boolean(is_color(color), "include/utils/translation", __LINE__);
+    auto channel = [&color](std::size_t at) {
+        unsigned value = 0;
+        std::from_chars(color.data() + at, color.data() + at + 2, value, 16);
+        return static_cast<unsigned char>(value);
+    };
+    return {channel(1), channel(3), channel(5)};
+}
+
 }  // namespace kiv::utils

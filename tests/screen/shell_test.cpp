@@ -129,9 +129,11 @@ TEST(Shell, StartsOnTheAccountItemPageWithTheHeaderAndTheBrandStrip) {
     EXPECT_LT(icon_left_part(h, page_cell.at(page::ACCOUNT_ITEM)), 190);
     EXPECT_GT(brightest(h, 250 + 28, 14, 250 + 50, 36), 200) << "no operation mark";
 
-    // The right group: three empty cells, then the year, the bell and the shutdown icon.
-    EXPECT_TRUE(only(h, lock_cell, 0, compile_cell + 50, 50, header_colour));
-    EXPECT_TRUE(only(h, renewal_cell, 0, renewal_cell + 50, 50, header_colour));
+    // The right group: the lock, the batch status and the new fiscal year, then the year, the
+    // bell and the shutdown icon.
+    EXPECT_GT(brightest(h, lock_cell, 0, lock_cell + 50, 50), 200);
+    EXPECT_GT(brightest(h, compile_cell, 0, compile_cell + 50, 50), 200);
+    EXPECT_GT(brightest(h, renewal_cell, 0, renewal_cell + 50, 50), 200);
     EXPECT_GT(brightest(h, year_cell, 0, year_cell + 50, 50), 200);
     EXPECT_GT(brightest(h, bell_cell, 0, bell_cell + 50, 50), 200);
     EXPECT_GT(brightest(h, shutdown_cell, 0, shutdown_cell + 50, 50), 200);

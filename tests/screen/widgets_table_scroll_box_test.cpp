@@ -38,7 +38,7 @@ constexpr unsigned header_h = 29, row_h = 24;
 const std::vector<unsigned> widths{80, 360, 300};  // 740: 140 wider than the window
 const Rgba header_colour{80, 80, 200, 255}, row_colour{255, 255, 255, 255};
 
-using Table = TableScrollBoxComponent<Entry>;
+using Table = TableScrollBoxComponent;
 
 std::shared_ptr<Table> build_table(kiv::gui::MOD mod, int count) {
     std::function<std::list<TdComponent>()> header = TableHeaderGenerator(
@@ -54,8 +54,8 @@ std::shared_ptr<Table> build_table(kiv::gui::MOD mod, int count) {
         return cells;
     };
     return std::make_shared<Table>(mod, 600, 400, kiv::gui::box::CENTER, static_cast<int>(row_h),
-                                   60, 60, 60, 255, header_h, 1, 2, 3, 4, row_h, widths,
-                                   entries(count), header, row);
+                                   60, 60, 60, 255, header_h, row_h, widths, entries(count), header,
+                                   row);
 }
 
 // Shows a table of `count` records, held by `table`, in an 800 x 600 window.

@@ -1,7 +1,11 @@
 #include "records.hpp"
 
-#include <chrono>
-#include <cstdio>
+#include <json/writer.h>
+
+#include <memory>
+#include <sstream>
+
+#include "dates.hpp"
 
 namespace standin {
 
@@ -19,9 +23,13 @@ bool holds(const Json::Value& value, Kind kind) {
             return value.isString();
         case Kind::BOOLEAN:
             return value.isBool();
+        case Kind::DATETIME:
+            return value.isString() && is_datetime(value.asString());
     }
     return false;
 }
+
+}  // namespace
 
 Answer failure(int status, const std::string& text) {
     Json::Value body;
@@ -29,97 +37,96 @@ Answer failure(int status, const std::string& text) {
     return {status, body};
 }
 
-bool is_datetime(const std::string& text) {
-    if (text.size() != 19) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (i == 4 || i == 7) {
-            if (c != '-') return false;
-        } else if (i == 10) {
-            if (c != ' ') return false;
-        } else if (i == 13 || i == 16) {
-            if (c != ':') return false;
-        } else if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
-std::optional<int> fiscal_year_of(const std::string& date) {
-    int y = 0, m = 0;
-    if (std::sscanf(date.c_str(), "%4d-%2d", &y, &m) != 2 || m < 1 || m > 12) return std::nullopt;
-    return m >= 4 ? y : y - 1;
-}
-
-int current_fiscal_year() {
-    using namespace std::chrono;
-    const year_month_day today{floor<days>(system_clock::now())};
-    const int y = int(today.year());
-    return unsigned(today.month()) >= 4 ? y : y - 1;
-}
-
-std::string now_text() {
-    using namespace std::chrono;
-    const auto now = floor<seconds>(system_clock::now());
-    const year_month_day date{floor<days>(now)};
-    const hh_mm_ss time{now - floor<days>(now)};
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02ld:%02ld:%02ld", int(date.year()),
-                  unsigned(date.month()), unsigned(date.day()), long(time.hours().count()),
-                  long(time.minutes().count()), long(time.seconds().count()));
-    return text;
+std::string compact(const Json::Value& value) {
+    thread_local const std::unique_ptr<Json::StreamWriter> writer = [] {
+        Json::StreamWriterBuilder builder;
+        builder["indentation"] = "";
+        builder["emitUTF8"] = true;
+        return std::unique_ptr<Json::StreamWriter>(builder.newStreamWriter());
+    }();
+    std::ostringstream out;
+    writer->write(value, &out);
+    return std::move(out).str();
 }
 
 std::string Schema::problem(const Json::Value& record) const {
-    if (!record.isObject()) return "not an object";
+    if (!record.isObject()) return "the body is not an object";
     for (const auto& [key, kind] : keys) {
-        if (!record.isMember(key)) return "missing " + key;
-        if (!holds(record[key], kind)) return "wrong type of " + key;
+        if (!record.isMember(key)) return "missing key: " + key;
+        if (!holds(record[key], kind)) return "wrong type of key: " + key;
     }
-    if (year_from_date && !is_datetime(record["date"].asString())) return "bad date";
     return "";
 }
 
-std::optional<int> Schema::year_of(const Json::Value& record) const {
-    if (year_from_date) return fiscal_year_of(record["date"].asString());
-    return record["year"].asInt();
+std::optional<std::int64_t> Schema::group_of(const Json::Value& record) const {
+    if (group_key.empty()) return fiscal_year_of(record["date"].asString());
+    return record[group_key].asUInt();
 }
 
-Answer Resource::list(int year) const {
-    Json::Value array(Json::arrayValue);
-    for (const auto& [id, record] : records_)
-        if (schema_.year_of(record) == year) array.append(record);
-    return {200, array};
+Resource::Stored Resource::store(Json::Value record) const {
+    const std::int64_t group = schema_.group_of(record).value_or(-1);
+    std::string text = compact(record);
+    return {std::move(record), std::move(text), group};
 }
 
-Answer Resource::insert(Json::Value record, const std::string& now) {
+std::string Resource::list_text(std::int64_t group) const {
+    std::size_t size = 2;
+    for (const auto& [id, stored] : records_)
+        if (stored.group == group) size += stored.text.size() + 1;
+    std::string text;
+    text.reserve(size);
+    text += '[';
+    for (const auto& [id, stored] : records_) {
+        if (stored.group != group) continue;
+        if (text.size() > 1) text += ',';
+        text += stored.text;
+    }
+    text += ']';
+    return text;
+}
+
+std::vector<Json::Value> Resource::list(std::int64_t group) const {
+    std::vector<Json::Value> found;
+    for (const auto& [id, stored] : records_)
+        if (stored.group == group) found.push_back(stored.value);
+    return found;
+}
+
+Answer Resource::insert(Json::Value record) {
     if (auto problem = schema_.problem(record); !problem.empty()) return failure(400, problem);
     record["id"] = Json::UInt(next_id_);
-    if (record.isMember("updated_at")) record["updated_at"] = now;
-    records_[next_id_++] = record;
+    records_[next_id_++] = store(record);
     return {200, record};
 }
 
-Answer Resource::update(Json::Value record, const std::string& now) {
+Answer Resource::update(Json::Value record) {
     if (auto problem = schema_.problem(record); !problem.empty()) return failure(400, problem);
     auto found = records_.find(record["id"].asUInt());
-    if (found == records_.end()) return failure(404, "no such record");
-    if (record.isMember("updated_at")) record["updated_at"] = now;
-    found->second = record;
+    if (found == records_.end()) return failure(404, "no record with this id");
+    found->second = store(record);
     return {200, record};
 }
 
 Answer Resource::remove(const Json::Value& record) {
-    if (!record.isObject() || !record.isMember("id") || !record["id"].isUInt())
-        return failure(400, "no id");
+    if (!record.isObject() || !record.isMember("id")) return failure(400, "missing key: id");
+    if (!record["id"].isUInt()) return failure(400, "wrong type of key: id");
     auto found = records_.find(record["id"].asUInt());
-    if (found == records_.end()) return failure(404, "no such record");
-    Json::Value removed = found->second;
+    if (found == records_.end()) return failure(404, "no record with this id");
+    Json::Value removed = std::move(found->second.value);
     records_.erase(found);
     return {200, removed};
+}
+
+const Json::Value* Resource::find(std::uint32_t id) const {
+    auto found = records_.find(id);
+    return found == records_.end() ? nullptr : &found->second.value;
+}
+
+std::size_t Resource::remove_if(std::int64_t group,
+                                const std::function<bool(const Json::Value&)>& pick) {
+    return std::erase_if(records_, [&](const auto& entry) {
+        return entry.second.group == group && pick(entry.second.value);
+    });
 }
 
 void Resource::clear() {
@@ -133,16 +140,18 @@ Records::Records()
                             {"code", Kind::UNSIGNED},
                             {"name", Kind::STRING},
                             {"category", Kind::UNSIGNED},
-                            {"color", Kind::STRING}}}),
+                            {"color", Kind::STRING}},
+                           "year"}),
       journal_descriptions(Schema{{{"id", Kind::UNSIGNED},
                                    {"prev_id", Kind::UNSIGNED},
                                    {"year", Kind::UNSIGNED},
                                    {"rank", Kind::UNSIGNED},
                                    {"name", Kind::STRING},
                                    {"classify", Kind::STRING},
-                                   {"color", Kind::STRING}}}),
+                                   {"color", Kind::STRING}},
+                                  "year"}),
       journals(Schema{{{"id", Kind::UNSIGNED},
-                       {"date", Kind::STRING},
+                       {"date", Kind::DATETIME},
                        {"debit_account_code", Kind::UNSIGNED},
                        {"debit_account_name", Kind::STRING},
                        {"debit_account_category", Kind::UNSIGNED},
@@ -158,22 +167,43 @@ Records::Records()
                        {"valid", Kind::BOOLEAN},
                        {"always_on", Kind::BOOLEAN},
                        {"updated_at", Kind::STRING}},
-                      true}) {
+                      ""}),
+      journal_closed(Schema{{{"id", Kind::UNSIGNED},
+                             {"year", Kind::UNSIGNED},
+                             {"closed_off", Kind::BOOLEAN},
+                             {"created_at", Kind::DATETIME}},
+                            "year"}),
+      general_ledgers(Schema{{{"id", Kind::UNSIGNED},
+                              {"journal_closed_id", Kind::UNSIGNED},
+                              {"date", Kind::DATETIME},
+                              {"account_code", Kind::UNSIGNED},
+                              {"account_name", Kind::STRING},
+                              {"account_category", Kind::UNSIGNED},
+                              {"corresponed_account_code", Kind::UNSIGNED},
+                              {"corresponed_account_name", Kind::STRING},
+                              {"corresponed_account_category", Kind::UNSIGNED},
+                              {"journal_description", Kind::STRING},
+                              {"debit_money", Kind::INTEGER},
+                              {"credit_money", Kind::INTEGER},
+                              {"created_at", Kind::DATETIME}},
+                             "journal_closed_id"}),
+      financial_statements(Schema{{{"id", Kind::UNSIGNED},
+                                   {"journal_closed_id", Kind::UNSIGNED},
+                                   {"year", Kind::UNSIGNED},
+                                   {"financial_category", Kind::UNSIGNED},
+                                   {"account_code", Kind::UNSIGNED},
+                                   {"account_name", Kind::STRING},
+                                   {"money", Kind::INTEGER},
+                                   {"created_at", Kind::DATETIME}},
+                                  "journal_closed_id"}) {
     reset();
 }
 
 void Records::reset() {
-    account_items.clear();
-    journal_descriptions.clear();
-    journals.clear();
-    fill_demo(*this, current_fiscal_year(), now_text());
-}
-
-Resource* Records::resource_for(const std::string& path) {
-    if (path == "/account_items/json") return &account_items;
-    if (path == "/journal_descriptions/json") return &journal_descriptions;
-    if (path == "/journals/json") return &journals;
-    return nullptr;
+    for (Resource* resource : {&account_items, &journal_descriptions, &journals, &journal_closed,
+                               &general_ledgers, &financial_statements})
+        resource->clear();
+    fill_demo(*this, current_fiscal_year());
 }
 
 }  // namespace standin

@@ -105,7 +105,7 @@ TEST_F(Requests, AFetchReadsTheYearsJournalsInOrder) {
     EXPECT_TRUE(timer.running());
     std::lock_guard lock(fetched->mutex);
     ASSERT_TRUE(fetched->journals);
-    ASSERT_EQ(fetched->journals->size(), 43u);
+    ASSERT_EQ(fetched->journals->size(), 61u);
     std::uint32_t previous = 0;
     for (const auto& journal : *fetched->journals) {
         EXPECT_GT(journal.id, previous);
@@ -217,7 +217,7 @@ TEST_F(Requests, FailuresWithoutAStatusEndTheRequestAndGoToStandardError) {
     run(fetch(fetched, timer), timer);
     std::lock_guard lock(fetched->mutex);
     ASSERT_TRUE(fetched->journals);
-    EXPECT_EQ(fetched->journals->size(), 43u);
+    EXPECT_EQ(fetched->journals->size(), 61u);
 }
 
 TEST_F(Requests, CookiesOf200AnswersComeBackAndStayWithTheirService) {

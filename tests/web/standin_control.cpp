@@ -9,8 +9,9 @@
 namespace kiv::test {
 
 StandinControl::StandinControl()
-    : client_(drogon::HttpClient::newHttpClient("http://127.0.0.1:5555", drogon::app().getLoop())) {
-}
+    : client_(drogon::HttpClient::newHttpClient("http://127.0.0.1:5555", drogon::app().getLoop())),
+      batch_client_(
+          drogon::HttpClient::newHttpClient("http://127.0.0.1:5678", drogon::app().getLoop())) {}
 
 Json::Value StandinControl::call(drogon::HttpMethod method, const std::string& what,
                                  std::string body) {
@@ -44,6 +45,47 @@ unsigned StandinControl::push(const std::string& text) {
 
 void StandinControl::reset() {
     call(drogon::Post, "reset", "");
+}
+
+void StandinControl::seed(unsigned year, unsigned count) {
+    Json::Value body;
+    body["year"] = year;
+    body["count"] = count;
+    call(drogon::Post, "seed", body.toStyledString());
+}
+
+unsigned StandinControl::compile(unsigned year, bool closed_off) {
+    Json::Value body;
+    body["year"] = year;
+    body["closed_off"] = closed_off;
+    return call(drogon::Post, "compile", body.toStyledString())["journal_closed_id"].asUInt();
+}
+
+void StandinControl::batch_log(unsigned status, const std::string& message, double delay) {
+    Json::Value body;
+    body["status"] = status;
+    body["message"] = message;
+    body["delay"] = delay;
+    call(drogon::Post, "batch_log", body.toStyledString());
+}
+
+Reply StandinControl::send(drogon::HttpMethod method, const std::string& path_and_query,
+                           const std::string& body, std::uint16_t port) {
+    auto request = drogon::HttpRequest::newHttpRequest();
+    request->setMethod(method);
+    request->setPath(path_and_query);
+    if (!body.empty()) {
+        request->setContentTypeCode(drogon::CT_APPLICATION_JSON);
+        request->setBody(body);
+    }
+    auto client = port == 5678 ? batch_client_ : client_;
+    auto [result, response] = client->sendRequest(request, 30.0);
+    if (result != drogon::ReqResult::Ok) throw std::runtime_error("no answer: " + path_and_query);
+    Reply reply;
+    reply.status = int(response->statusCode());
+    reply.body = std::string(response->body());
+    if (kiv::utils::is_json(reply.body)) reply.json = kiv::utils::parse_json(reply.body);
+    return reply;
 }
 
 }  // namespace kiv::test

@@ -8,6 +8,13 @@
 
 namespace kiv::test {
 
+// A plain answer of the stand-in: status, raw body and the body as JSON (null when it is not).
+struct Reply {
+    int status = 0;
+    std::string body;
+    Json::Value json;
+};
+
 class StandinControl {
   public:
     StandinControl();
@@ -23,10 +30,20 @@ class StandinControl {
     // Sends the text as a frame to every connected WebSocket client; returns how many.
     unsigned push(const std::string& text);
     void reset();
+    // {"year", "count"}: generated journal entries for a fiscal year.
+    void seed(unsigned year, unsigned count);
+    // Runs a compile at once (no batch-log frames); returns the closed period's id.
+    unsigned compile(unsigned year, bool closed_off);
+    // A batch-log frame with this status and message, `delay` seconds from now.
+    void batch_log(unsigned status, const std::string& message, double delay);
+    // Any request to the data service (port 5555) or the batch service (5678), without checks.
+    Reply send(drogon::HttpMethod method, const std::string& path_and_query,
+               const std::string& body = "", std::uint16_t port = 5555);
 
   private:
     Json::Value call(drogon::HttpMethod method, const std::string& what, std::string body);
     drogon::HttpClientPtr client_;
+    drogon::HttpClientPtr batch_client_;
 };
 
 }  // namespace kiv::test

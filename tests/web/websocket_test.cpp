@@ -42,18 +42,13 @@ TEST(WebSocket, PushedFramesReachTheInstalledHandler) {
 
     const std::string frame = R"({"status": 3, "message": "集計中"})";
     ASSERT_EQ(web().control->push(frame), 1u);
-    ASSERT_TRUE(wait_until([&] {
+    // the service's own ready frame of the connection may arrive as well
+    EXPECT_TRUE(wait_until([&] {
         std::lock_guard lock(received->mutex);
         for (const auto& [text, type] : received->frames)
-            if (type == drogon::WebSocketMessageType::Text) return true;
+            if (type == drogon::WebSocketMessageType::Text && text == frame) return true;
         return false;
     }));
-    std::lock_guard lock(received->mutex);
-    for (const auto& [text, type] : received->frames) {
-        if (type == drogon::WebSocketMessageType::Text) {
-            EXPECT_EQ(text, frame);
-        }
-    }
 }
 
 namespace {

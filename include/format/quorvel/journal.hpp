@@ -63,4 +63,9 @@ struct Journal {
     Json::Value value;
 };
 
+// The JSON mirror that the generic row writes send.
+inline const Json::Value& json_of(const Journal& record) {
+    return record.value;
+}
+
 }  // namespace kiv::format

@@ -23,7 +23,7 @@ namespace kiv::web {
 
 struct RequestOptions {
     // A failed exchange (drogon::HttpException) also becomes a user message with the
-    // framework's text; the compile request asks for this.
+    // framework's text; the compile request asks for this. A time-out always does.
     bool alert_exchange_failures = false;
 };
 

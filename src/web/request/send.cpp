@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "config/request.hpp"
 #include "utils/json.hpp"
 #include "web/io_loop/set_cookies.hpp"
 #include "web/request/pending_sends.hpp"
@@ -15,7 +16,8 @@ drogon::Task<drogon::HttpResponsePtr> send(std::shared_ptr<drogon::HttpClient> c
     request->setMethod(method);
     request->setPath(path);
     if (method != drogon::Get) request->setBody(std::move(body));
-    drogon::HttpResponsePtr response = co_await send_request(client, request, 0);
+    drogon::HttpResponsePtr response =
+        co_await send_request(client, request, kiv::config::request::timeout_seconds);
     if (response->statusCode() != drogon::k200OK) throw response->statusCode();
     set_cookies(request, response);
     co_return response;

@@ -25,6 +25,9 @@ class BoxTextComponent : public Component {
     void configure() override;
 
     kiv::gui::Text<std::nullptr_t>* get_text() const { return text->get_text(); }
+    std::shared_ptr<kiv::gui::Text<std::nullptr_t>> share_text() const {
+        return text->share_text();
+    }
     // The line height: the text size given to the constructor.
     unsigned int get_text_height() const { return inner_box->get_view()->h; }
     // Extra content in the text line (an icon, a click area), after the text. Call after

@@ -26,6 +26,8 @@ class TextComponent : public Component {
 
     // Owners read what the user typed from `text` and write what is shown into it.
     kiv::gui::Text<std::nullptr_t>* get_text() const { return view.get(); }
+    // The same view, kept alive by the holder (a row action that may outlive its row).
+    std::shared_ptr<kiv::gui::Text<std::nullptr_t>> share_text() const { return view; }
     // Shows one "*" per byte of the text instead of the text (passwords).
     void set_masked() { view->masked = true; }
     void recapture() { Component::recapture(); }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "gui/components/atoms/box/box_component.hpp"
@@ -22,18 +23,17 @@
 #include "gui/theme.hpp"
 #include "utils/value_ptr.hpp"
 
-template <class F>
 class TableScrollBoxComponent : public Component {
   public:
-    // (r, g, b, a): the background around the viewport. The second colour is accepted for
-    // the callers' sake and not used.
-    TableScrollBoxComponent(kiv::gui::MOD mod, unsigned width, unsigned height,
-                            kiv::gui::box::POS pos, int step, unsigned char r, unsigned char g,
-                            unsigned char b, unsigned char a, unsigned header_height, unsigned char,
-                            unsigned char, unsigned char, unsigned char, unsigned row_height,
-                            std::vector<unsigned> td_width_vec, std::list<F> records,
-                            std::function<std::list<TdComponent>()> header_generator,
-                            std::function<std::list<TdComponent>(F)> row_generator)
+    // (r, g, b, a): the background around the viewport. `records` are the page's records in
+    // order; `row_generator` makes the cells of one of them.
+    template <class F>
+    TableScrollBoxComponent(
+        kiv::gui::MOD mod, unsigned width, unsigned height, kiv::gui::box::POS pos, int step,
+        unsigned char r, unsigned char g, unsigned char b, unsigned char a, unsigned header_height,
+        unsigned row_height, std::vector<unsigned> td_width_vec, std::list<F> records,
+        std::function<std::list<TdComponent>()> header_generator,
+        std::type_identity_t<std::function<std::list<TdComponent>(F)>> row_generator)
         : Component(mod, false) {
         const auto geo = kiv::gui::table_scroll::geometry(width, height, header_height, row_height,
                                                           td_width_vec, records.size());

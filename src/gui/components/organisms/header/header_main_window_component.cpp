@@ -2,11 +2,13 @@
 
 #include <list>
 
+#include "gui/components/molecules/compile/bulk_update_header_action_component.hpp"
+#include "gui/components/molecules/compile/compile_header_action_component.hpp"
+#include "gui/components/molecules/compile/renewal_header_action_component.hpp"
 #include "gui/components/molecules/page_header_action/page_header_action_component.hpp"
 #include "gui/components/molecules/system/system_icon_button.hpp"
 #include "gui/components/molecules/system/system_message_header_action_component.hpp"
 #include "gui/components/molecules/system/system_year_header_action_component.hpp"
-#include "gui/components/organisms/header/header_empty_cell_component.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
 
@@ -44,11 +46,10 @@ HeaderMainWindowComponent::HeaderMainWindowComponent(kiv::gui::MOD mod,
     const auto pos = kiv::gui::box::CENTER;
     const ActionLook look{size, size, c.r, c.g, c.b, c.a, icon, icon, c.r, c.g, c.b, c.a, pos};
 
-    // The fiscal-year operations' cells: replace these three with their actions.
-    const auto bulk_update_action = make_action<HeaderEmptyCellComponent>(this->mod, look);
-    const auto compile_action = make_action<HeaderEmptyCellComponent>(this->mod, look);
+    const auto bulk_update_action = make_action<BulkUpdateHeaderActionComponent>(this->mod, look);
+    const auto compile_action = make_action<CompileHeaderActionComponent>(this->mod, look);
     const auto year_action = make_action<SystemYearHeaderActionComponent>(this->mod, look);
-    const auto renewal_action = make_action<HeaderEmptyCellComponent>(this->mod, look);
+    const auto renewal_action = make_action<RenewalHeaderActionComponent>(this->mod, look);
     const SystemMessageHeaderActionComponent::Alert alert{this->mod};
     const SystemMessageHeaderActionComponent::Bell bell{this->mod};
     const auto message_action =

@@ -1,0 +1,156 @@
+#pragma once
+// The list holder of one resource, and the request that fills it.
+//
+// How a table (or a picker) uses it: it owns one GetFormatCallback<F> for its resource key
+// ("account_items", "journals", ...), asks `is_current()` in `configure`, and when the answer is
+// no (and its throttle and the busy flag allow) posts `fetch_format_task<F>(...)`. The task GETs
+// the list on the network thread, stores it here together with the store's revision of the key,
+// and runs the owner's follow-up (a table marks its paged model stale). The table then takes
+// the records with `get_rows()` (shared, never copied) and hands them to its paged model.
+//
+// Copies share everything (mutex, records, version), so a copy of a component sees what any
+// copy fetched, and a fetch task that holds a copy stays safe after the component is gone (the
+// whole tree is rebuilt when the fiscal year changes while a request is in flight).
+//
+// The records are held once, immutable, in a vector behind a shared pointer: storing a new list
+// replaces the pointer, so a reader keeps the list it took for as long as it needs it.
+#include <drogon/HttpClient.h>
+#include <drogon/HttpRequest.h>
+#include <drogon/utils/coroutine.h>
+
+#include <iostream>
+#include <iterator>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "assert/assert.hpp"
+#include "chrono/timer.hpp"
+#include "gui/mod.hpp"
+#include "store/store.hpp"
+#include "utils/uuid.hpp"
+#include "web/io_loop/io_loop.hpp"
+#include "web/request/request_task.hpp"
+#include "web/request/send.hpp"
+
+namespace kiv::web::callback::pplx {
+
+// A fetched list: shared by the holder, the paged model and the page builders; never changed.
+template <class F>
+using Rows = std::shared_ptr<const std::vector<F>>;
+
+template <class F>
+Rows<F> make_rows(std::list<F> records) {
+    auto rows = std::make_shared<std::vector<F>>();
+    rows->reserve(records.size());
+    std::move(records.begin(), records.end(), std::back_inserter(*rows));
+    return rows;
+}
+
+template <class F>
+class GetFormatCallback {
+  public:
+    GetFormatCallback(kiv::gui::MOD mod, std::string key)
+        : mod(mod),
+          mtx(std::make_shared<std::mutex>()),
+          list(std::make_shared<Rows<F>>(std::make_shared<const std::vector<F>>())),
+          key(std::move(key)),
+          version(std::make_shared<std::string>(kiv::Uuid().str())) {}
+
+    GetFormatCallback(const GetFormatCallback&) = default;
+    GetFormatCallback& operator=(const GetFormatCallback&) = default;
+
+    // Network thread: stores the fetched records and the store's revision of the key.
+    void operator()(std::list<F> records) { store(make_rows(std::move(records))); }
+    void store(Rows<F> rows) {
+        std::scoped_lock lock(*mtx);
+        check_key();
+        *version = mod.store->version(key);
+        *list = std::move(rows);
+    }
+
+    // True once a fetch has stored the revision that the store still holds for the key.
+    bool is_current() const {
+        std::scoped_lock lock(*mtx);
+        check_key();
+        return *version == mod.store->version(key);
+    }
+
+    // The records, shared: the cheap way for a table to take them.
+    Rows<F> get_rows() const {
+        std::scoped_lock lock(*mtx);
+        return *list;
+    }
+    // A copy of the records, for owners that change what they get.
+    std::list<F> get_list() const {
+        const Rows<F> rows = get_rows();
+        return std::list<F>(rows->begin(), rows->end());
+    }
+    std::string get_version() const {
+        std::scoped_lock lock(*mtx);
+        return *version;
+    }
+    // Forgets the stored revision, so the owner fetches again.
+    void update_version() {
+        std::scoped_lock lock(*mtx);
+        *version = kiv::Uuid().str();
+        std::cout << "update_version" << std::endl << *version << std::endl;
+    }
+
+    const std::string& get_key() const { return key; }
+
+  private:
+    void check_key() const {
+        if (!mod.store->has_version(key))
+            kiv::assert::fail(
+                kiv::assert::with_location("include/web/callback/format/pplx_get_format_callback",
+                                           __LINE__, "[CONTAINS] KEY NOT FOUND "));
+    }
+
+    kiv::gui::MOD mod;
+    std::shared_ptr<std::mutex> mtx;
+    std::shared_ptr<Rows<F>> list;
+    std::string key;
+    std::shared_ptr<std::string> version;
+};
+
+}  // namespace kiv::web::callback::pplx
+
+namespace kiv::web {
+
+// GETs `path` (which carries its query) on the service's shared request and returns one F per
+// element of the answer's array, in array order. A status other than 200 is thrown as
+// drogon::HttpStatusCode; a record that F rejects, a body that is not a JSON array and a failed
+// exchange pass through as their own exceptions.
+template <class F>
+drogon::Task<std::list<F>> fetch_format_list(std::shared_ptr<drogon::HttpClient> client,
+                                             std::shared_ptr<drogon::HttpRequest> request,
+                                             std::string path) {
+    drogon::HttpResponsePtr response =
+        co_await request::send(std::move(client), std::move(request), drogon::Get, path);
+    co_return request::read_list<F>(request::json_array(response));
+}
+
+// The work an owner posts to refresh its holder: fetches `path`, stores the list in `holder`,
+// runs `follow_up` (both on the network thread, only after a successful fetch). Whatever the
+// outcome, the busy flag is cleared and `timer` (the owner's throttle, suspended by the owner
+// before posting) resumed; a failure leaves the holder as it was and becomes one message.
+template <class F>
+std::function<void()> fetch_format_task(kiv::gui::MOD mod, Timer timer,
+                                        callback::pplx::GetFormatCallback<F> holder,
+                                        std::string path, std::function<void()> follow_up = {}) {
+    auto body = [mod, holder, path, follow_up]() -> drogon::Task<void> {
+        auto rows = callback::pplx::make_rows(
+            co_await fetch_format_list<F>(mod.io_loop->client, mod.io_loop->request, path));
+        auto target = holder;
+        target.store(std::move(rows));
+        if (follow_up) follow_up();
+    };
+    return request_task(mod, std::optional<Timer>(timer), std::move(body));
+}
+
+}  // namespace kiv::web

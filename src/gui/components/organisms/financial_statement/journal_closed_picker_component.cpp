@@ -1,0 +1,107 @@
+#include "gui/components/organisms/financial_statement/journal_closed_picker_component.hpp"
+
+#include <list>
+#include <string>
+
+#include "gui/theme.hpp"
+#include "store/store.hpp"
+#include "web/io_loop/io_loop.hpp"
+
+namespace {
+
+using kiv::gui::box::CENTER;
+
+constexpr std::int64_t fetch_interval_ms = 1000;
+
+// "YYYY-MM-DD hh:mm:ss" (checked by the record) -> "MM/DD"
+std::string month_day(const std::string& created_at) {
+    return created_at.substr(5, 2) + "/" + created_at.substr(8, 2);
+}
+
+}  // namespace
+
+JournalClosedPickerComponent::JournalClosedPickerComponent(
+    kiv::gui::MOD mod, kiv::gui::journal_closed::OPERATION* mode)
+    : Component(mod, false),
+      get_callback_(std::make_shared<Callback>(mod, "journal_closed")),
+      mode(mode),
+      shown_closed_id(
+          std::make_shared<std::atomic<std::uint32_t>>(mod.store->journal_closed_id.load() + 1)) {
+    create_breadcrumbs();
+}
+
+JournalClosedPickerComponent::JournalClosedPickerComponent(
+    const JournalClosedPickerComponent& other) = default;
+
+JournalClosedPickerComponent& JournalClosedPickerComponent::operator=(
+    const JournalClosedPickerComponent& other) = default;
+
+JournalClosedPickerComponent::~JournalClosedPickerComponent() = default;
+
+void JournalClosedPickerComponent::configure() {
+    if (*mode != kiv::gui::journal_closed::JOURNAL_CLOSED) return;
+    const std::uint32_t selected = mod.store->journal_closed_id.load();
+    if (selected != shown_closed_id->load()) {
+        create_breadcrumbs();
+        shown_closed_id->store(selected);
+    }
+    append_child(scroll_box.get());
+    scroll_box->append(capture.get());
+    capture->append_child(box.get());
+    box->append_child(breadcrumbs_btn_list.get());
+    if (breadcrumbs_btn_list->size() != shown_count) {
+        box->recapture();
+        shown_count = breadcrumbs_btn_list->size();
+    }
+    if (timer.elapsed() < fetch_interval_ms) return;
+    if (get_callback_->is_current()) return;
+    if (mod.io_loop->io_busy()) return;
+    post_fetch();
+}
+
+void JournalClosedPickerComponent::post_fetch() {
+    timer.suspend();
+    const std::string path =
+        "/journal_closed/json?year=" + std::to_string(static_cast<std::uint32_t>(mod.store->year));
+    // the next frame builds the buttons from the new list
+    auto rebuild = [store = mod.store, shown = shown_closed_id] {
+        shown->store(store->journal_closed_id.load() + 1);
+    };
+    mod.io_loop->post(kiv::web::fetch_format_task<kiv::format::JournalClosed>(
+        mod, timer, *get_callback_, path, rebuild));
+}
+
+void JournalClosedPickerComponent::create_breadcrumbs() {
+    const kiv::gui::ClassicTheme theme;
+    const unsigned text_size = theme.font_sizes[1];
+    const auto face = theme.table_line_color;  // the button face (80, 80, 80)
+    const std::uint32_t selected = mod.store->journal_closed_id.load();
+    auto select = [mod = mod](unsigned id) { mod.store->journal_closed_id = id; };
+
+    std::list<BreadcrumbBtnComponent> buttons;
+    for (const auto& period : get_callback_->get_list()) {
+        unsigned char r = static_cast<unsigned char>(face.r),
+                      g = static_cast<unsigned char>(face.g),
+                      b = static_cast<unsigned char>(face.b);
+        if (period.closed_off) r = 0, g = 0, b = 255;
+        // the selection wins over the closing flag
+        if (period.id == selected) r = 255, g = 0, b = 0;
+        buttons.emplace_back(
+            mod, 40, 40, 40, 255, r, g, b, text_size, 255, 255, 255,
+            std::pair<unsigned, std::string>(period.id, month_day(period.created_at)), select, 3);
+    }
+    breadcrumbs_btn_list =
+        std::make_unique<BreadcrumbsBtnListComponent>(mod, theme.operation_w, buttons);
+    capture = std::make_unique<CaptureComponent>(mod);
+    const unsigned width = breadcrumbs_btn_list->get_width();
+    const unsigned height = breadcrumbs_btn_list->get_height();
+    box = std::make_unique<BoxComponent>(mod, width, height, 0, 0, 0, 0, CENTER);
+    const int visible =
+        static_cast<int>(theme.operation_h) - static_cast<int>(theme.operation_header_h);
+    int scroll_min_y = visible - static_cast<int>(height);
+    if (scroll_min_y > 0) scroll_min_y = 0;
+    scroll_box = std::make_unique<ScrollBoxComponent>(
+        mod, theme.operation_w, static_cast<unsigned>(visible), CENTER, width, height, false, true,
+        20, 0, 0, scroll_min_y, 0, 40, 40, 40, 255);
+    shown_count = 0;
+}

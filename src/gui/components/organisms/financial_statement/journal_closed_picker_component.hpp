@@ -1,0 +1,62 @@
+#pragma once
+// The closed-period picker (集計日): one button per closed period of the fiscal year, labelled
+// with the month and day it was created ("MM/DD"), wrapped into rows of 512 and scrolled
+// vertically when they pass the window. A click makes the period the store's selected closed
+// period, which the general ledger and the statements are fetched for. A closed-off period is
+// blue; the selected one red.
+//
+// It works only while the owner's mode is JOURNAL_CLOSED: then, at most once a second and while
+// the web layer is idle, it fetches "/journal_closed/json?year=" whenever its list is older
+// than the store's revision of "journal_closed" (renewed when a compile run has ended).
+//
+//   auto mode = std::make_shared<kiv::gui::journal_closed::OPERATION>(JOURNAL_CLOSED);
+//   JournalClosedPickerComponent picker(mod, mode.get());   // attach it in configure
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "chrono/timer.hpp"
+#include "format/quorvel/journal_closed.hpp"
+#include "gui/components/atoms/box/box_component.hpp"
+#include "gui/components/atoms/capture/capture_component.hpp"
+#include "gui/components/component.hpp"
+#include "gui/components/molecules/breadcrumb/breadcrumbs_btn_list_component.hpp"
+#include "gui/components/molecules/scroll_box/scroll_box_component.hpp"
+#include "gui/journal_closed.hpp"
+#include "utils/value_ptr.hpp"
+#include "web/callback/format/pplx_get_format_callback.hpp"
+
+class JournalClosedPickerComponent : public Component {
+  public:
+    using Callback = kiv::web::callback::pplx::GetFormatCallback<kiv::format::JournalClosed>;
+
+    // `mode` is the owner's window mode; it must outlive the picker.
+    JournalClosedPickerComponent(kiv::gui::MOD mod, kiv::gui::journal_closed::OPERATION* mode);
+    JournalClosedPickerComponent(const JournalClosedPickerComponent& other);
+    JournalClosedPickerComponent& operator=(const JournalClosedPickerComponent& other);
+    ~JournalClosedPickerComponent() override;
+
+    void configure() override;
+
+    // The holder of the fetched periods (copies share it).
+    Callback& get_callback() const { return *get_callback_; }
+    // Number of buttons shown.
+    std::size_t size() const { return breadcrumbs_btn_list->size(); }
+
+  private:
+    void create_breadcrumbs();
+    void post_fetch();
+
+    kiv::value_ptr<BoxComponent> box;
+    kiv::value_ptr<BreadcrumbsBtnListComponent> breadcrumbs_btn_list;
+    kiv::value_ptr<ScrollBoxComponent> scroll_box;
+    kiv::value_ptr<CaptureComponent> capture;
+    std::shared_ptr<Callback> get_callback_;
+    Timer timer;
+    kiv::gui::journal_closed::OPERATION* mode;
+    // The selected period the buttons were built for; a fetch that brings a new list makes it
+    // differ, so the next frame builds them anew. Shared with the fetch in flight, which may
+    // end after this picker is gone.
+    std::shared_ptr<std::atomic<std::uint32_t>> shown_closed_id;
+    std::size_t shown_count = 0;
+};

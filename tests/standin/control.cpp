@@ -1,0 +1,145 @@
+// The test-only control interface under /__control/: forced answers, the request log, frames on
+// the batch-log channel, the demo data, seeded years and direct compile runs. One route per line
+// in `routes()`.
+#include <functional>
+#include <vector>
+
+#include "batch_channel.hpp"
+#include "compile.hpp"
+#include "dates.hpp"
+#include "seed.hpp"
+#include "service.hpp"
+
+namespace standin {
+
+namespace {
+
+const std::string control_prefix = "/__control/";
+
+using Handler = std::function<drogon::HttpResponsePtr(const drogon::HttpRequestPtr&)>;
+
+struct ControlRoute {
+    drogon::HttpMethod method;
+    std::string what;
+    Handler answer;
+};
+
+// The body as a JSON object; a null value when it is not one.
+Json::Value object_body(const drogon::HttpRequestPtr& request) {
+    auto body = parse(request->body());
+    return body && body->isObject() ? *body : Json::Value();
+}
+
+drogon::HttpResponsePtr health(const drogon::HttpRequestPtr&) {
+    return json_response(200, Json::Value("ok"));
+}
+
+drogon::HttpResponsePtr requests(const drogon::HttpRequestPtr&) {
+    std::lock_guard lock(service().mutex);
+    return json_response(200, service().log);
+}
+
+drogon::HttpResponsePtr clear_requests(const drogon::HttpRequestPtr&) {
+    std::lock_guard lock(service().mutex);
+    service().log = Json::Value(Json::arrayValue);
+    return json_response(200, Json::Value("cleared"));
+}
+
+drogon::HttpResponsePtr reset(const drogon::HttpRequestPtr&) {
+    std::lock_guard lock(service().mutex);
+    service().records.reset();
+    service().overrides.clear();
+    service().log = Json::Value(Json::arrayValue);
+    return json_response(200, Json::Value("reset"));
+}
+
+// {"path", "method"?, "status"?, "body"?, "drop"?, "delay"?, "cookies"?, "hang"?}
+drogon::HttpResponsePtr next(const drogon::HttpRequestPtr& request) {
+    const Json::Value body = object_body(request);
+    if (!body["path"].isString()) return error_response(400, "path expected");
+    Override next;
+    next.path = body["path"].asString();
+    next.method = body.get("method", "").asString();
+    if (body.isMember("status")) next.status = body["status"].asInt();
+    if (body.isMember("body")) next.body = body["body"].asString();
+    next.drop = body.get("drop", false).asBool();
+    next.delay = body.get("delay", 0).asDouble();
+    next.hang = body.get("hang", false).asBool();
+    const Json::Value& cookies = body["cookies"];
+    if (cookies.isObject())
+        for (const auto& name : cookies.getMemberNames())
+            next.cookies[name] = cookies[name].asString();
+    std::lock_guard lock(service().mutex);
+    service().overrides.push_back(std::move(next));
+    return json_response(200, Json::Value("queued"));
+}
+
+// The raw body as one frame.
+drogon::HttpResponsePtr push(const drogon::HttpRequestPtr& request) {
+    Json::Value sent;
+    sent["sent"] = push_frame(std::string(request->body()));
+    return json_response(200, sent);
+}
+
+// {"status", "message"?, "delay"? (seconds)}: a well-formed batch-log frame, later if asked.
+drogon::HttpResponsePtr batch_log(const drogon::HttpRequestPtr& request) {
+    const Json::Value body = object_body(request);
+    if (!body["status"].isUInt()) return error_response(400, "status expected");
+    push_frame_after(body.get("delay", 0).asDouble(),
+                     batch_log_frame(body["status"].asUInt(), body.get("message", "").asString(),
+                                     "/__control/batch_log", data_port));
+    return json_response(200, Json::Value("scheduled"));
+}
+
+// {"year", "count"}: generated journal entries for a fiscal year.
+drogon::HttpResponsePtr seed(const drogon::HttpRequestPtr& request) {
+    const Json::Value body = object_body(request);
+    if (!body["year"].isUInt() || !body["count"].isUInt())
+        return error_response(400, "year and count expected");
+    std::lock_guard lock(service().mutex);
+    return answer_response(
+        seed_journals(service().records, int(body["year"].asUInt()), body["count"].asUInt()));
+}
+
+// {"year", "closed_off"}: the compile's records at once, without batch-log frames.
+drogon::HttpResponsePtr compile_now(const drogon::HttpRequestPtr& request) {
+    Json::Value body = object_body(request);
+    if (body.isObject()) body["user"] = "user";
+    std::string problem;
+    auto args = compile_args(body, problem);
+    if (!args) return error_response(400, problem);
+    std::lock_guard lock(service().mutex);
+    Json::Value answer;
+    answer["journal_closed_id"] = compile(service().records, *args, now_text());
+    return json_response(200, answer);
+}
+
+const std::vector<ControlRoute>& routes() {
+    static const std::vector<ControlRoute> table = {
+        {drogon::Get, "health", health},
+        {drogon::Get, "requests", requests},
+        {drogon::Delete, "requests", clear_requests},
+        {drogon::Post, "reset", reset},
+        {drogon::Post, "next", next},
+        {drogon::Post, "push", push},
+        {drogon::Post, "batch_log", batch_log},
+        {drogon::Post, "seed", seed},
+        {drogon::Post, "compile", compile_now},
+    };
+    return table;
+}
+
+}  // namespace
+
+bool is_control(const drogon::HttpRequestPtr& request) {
+    return request->path().rfind(control_prefix, 0) == 0;
+}
+
+drogon::HttpResponsePtr control_answer(const drogon::HttpRequestPtr& request) {
+    const std::string what = request->path().substr(control_prefix.size());
+    for (const ControlRoute& route : routes())
+        if (route.what == what && route.method == request->method()) return route.answer(request);
+    return error_response(404, "no such control");
+}
+
+}  // namespace standin

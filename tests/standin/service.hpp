@@ -1,0 +1,67 @@
+#pragma once
+// The state the stand-in's handlers share (records, forced answers, request log, open batch-log
+// channels) behind one mutex, and the small HTTP helpers they all use.
+#include <drogon/HttpRequest.h>
+#include <drogon/HttpResponse.h>
+#include <drogon/WebSocketConnection.h>
+#include <json/value.h>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "records.hpp"
+
+namespace standin {
+
+constexpr std::uint16_t data_port = 5555;
+constexpr std::uint16_t batch_port = 5678;
+
+// How the next request to a path is answered instead of (or on top of) the normal answer.
+struct Override {
+    std::string path;
+    std::string method;  // empty: any method
+    std::optional<int> status;
+    std::optional<std::string> body;  // raw body, sent as text/plain
+    bool drop = false;                // close the connection without an answer
+    double delay = 0;                 // seconds before the answer goes out
+    bool hang = false;                // the channel's upgrade only: never answered
+    std::map<std::string, std::string> cookies;
+};
+
+struct Service {
+    std::mutex mutex;
+    Records records;
+    std::deque<Override> overrides;
+    Json::Value log{Json::arrayValue};
+    std::set<drogon::WebSocketConnectionPtr> channels;
+    std::uint32_t next_track_id = 1;
+
+    void record(Json::Value entry);
+    std::optional<Override> take_override(const std::string& path, const std::string& method);
+};
+
+Service& service();
+
+std::optional<Json::Value> parse(std::string_view text);
+drogon::HttpResponsePtr json_response(int status, const Json::Value& body);
+drogon::HttpResponsePtr answer_response(const Answer& answer);
+// a short JSON error: {"error": text}
+drogon::HttpResponsePtr error_response(int status, const std::string& text);
+drogon::HttpResponsePtr text_response(int status, std::string body);
+// an already serialised JSON text
+drogon::HttpResponsePtr json_text_response(std::string body);
+// What the log keeps of a request: port, method, path, query, body, headers and cookies.
+Json::Value describe(const drogon::HttpRequestPtr& request);
+
+// The answers of the two services and of the control interface.
+drogon::HttpResponsePtr data_answer(const drogon::HttpRequestPtr& request);
+drogon::HttpResponsePtr batch_answer(const drogon::HttpRequestPtr& request);
+drogon::HttpResponsePtr control_answer(const drogon::HttpRequestPtr& request);
+bool is_control(const drogon::HttpRequestPtr& request);
+
+}  // namespace standin

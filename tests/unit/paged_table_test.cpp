@@ -1,0 +1,273 @@
+// The paged table model, its page builder and the page coroutine, driven the way a table's
+// configure drives them, over a plain record type.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "gui_fakes.hpp"
+#include "web/callback/format/pplx_get_format_decoration_table_callback.hpp"
+
+namespace {
+
+using namespace kiv::web::callback::pplx;
+
+struct Rec {
+    unsigned n = 0;
+    explicit Rec(unsigned n) : n(n) {}
+};
+
+std::list<Rec> recs(unsigned count) {
+    std::list<Rec> list;
+    for (unsigned i = 0; i < count; ++i) list.emplace_back(i);
+    return list;
+}
+
+std::vector<unsigned> drain(std::queue<unsigned> q) {
+    std::vector<unsigned> out;
+    for (; !q.empty(); q.pop()) out.push_back(q.front());
+    return out;
+}
+
+struct Fixture : ::testing::Test {
+    kiv::test::Services services;
+    Store& store = services.store;
+    kiv::gui::MOD mod = services.mod;
+    // a record for which the row generator fails
+    unsigned poison = ~0u;
+
+    GetFormatDecorationTableCallback<Rec> model() {
+        return GetFormatDecorationTableCallback<Rec>(
+            mod, 776, 652, 29, 24, {100, 100}, [] { return std::list<TdComponent>{}; },
+            [this](Rec r) {
+                if (r.n == poison) throw std::runtime_error("bad record");
+                return std::list<TdComponent>{};
+            },
+            24);
+    }
+    GetFormatCallback<Rec> holder_with(unsigned count) {
+        GetFormatCallback<Rec> holder(mod, "journals");
+        holder(recs(count));
+        return holder;
+    }
+
+    // Runs frames until the requested page comes out; returns it (null after ~5 s).
+    std::unique_ptr<TableScrollBoxComponent> frames_until_shown(
+        GetFormatDecorationTableCallback<Rec>& m, std::unique_ptr<TablePageCoro<Rec>>& coro,
+        const GetFormatCallback<Rec>& holder) {
+        for (int i = 0; i < 5000; ++i) {
+            if (auto page = m.advance(coro, holder)) return page;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return nullptr;
+    }
+    // Runs frames until the coroutine has nothing left to build.
+    void frames_until_done(GetFormatDecorationTableCallback<Rec>& m,
+                           std::unique_ptr<TablePageCoro<Rec>>& coro,
+                           const GetFormatCallback<Rec>& holder) {
+        for (int i = 0; i < 5000 && !(coro && coro->done() && !coro->is_building()); ++i) {
+            m.advance(coro, holder);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+};
+
+}  // namespace
+
+TEST(Paging, BuildOrderAndLastPage) {
+    struct Case {
+        unsigned start, last;
+        std::vector<unsigned> order;
+    };
+    for (const Case& c : {Case{2, 5, {2, 1, 3, 0, 4, 5}}, Case{0, 3, {0, 1, 2, 3}},
+                          Case{4, 4, {4, 3, 2, 1, 0}}, Case{0, 0, {0}}})
+        EXPECT_EQ(drain(paging::build_order(c.start, c.last)), c.order) << c.start << "/" << c.last;
+    EXPECT_EQ(drain(paging::nearest(paging::build_order(50, 4166), 7)),
+              (std::vector<unsigned>{50, 49, 51, 48, 52, 47, 53}));
+
+    for (auto [count, last] : {std::pair{0u, 0u}, {1u, 0u}, {24u, 0u}, {25u, 1u}, {100000u, 4166u}})
+        EXPECT_EQ(paging::last_page(count, 24), last) << count;
+}
+
+TEST_F(Fixture, RowsPerPageZeroIsRefused) {
+    EXPECT_THROW(GetFormatDecorationTableCallback<Rec>(mod, 1, 1, 1, 1, {1}, {}, {}, 0),
+                 kiv::assert::Error);
+}
+
+TEST_F(Fixture, FiltersApplyInOrderResetThePageAndAreSharedByCopies) {
+    auto m = model();
+    auto holder = holder_with(100);
+    std::unique_ptr<TablePageCoro<Rec>> coro;
+    m.mark_stale();
+    frames_until_shown(m, coro, holder);
+    m.page_specific_fc()(3);
+
+    auto copy = m;  // a filter input holds a copy
+    auto insert = copy.insert_specific_fc();
+    auto even = [](std::list<Rec> l) {
+        l.remove_if([](const Rec& r) { return r.n % 2; });
+        return l;
+    };
+    auto below = [](std::list<Rec> l) {
+        l.remove_if([](const Rec& r) { return r.n >= 60; });
+        return l;
+    };
+    insert({"even:", even});
+    insert({"below:", below});
+    insert({"below:", below});
+    EXPECT_FALSE(m.is_up_to_date());
+    EXPECT_EQ(m.current_page(), 0u);
+
+    ASSERT_NE(frames_until_shown(m, coro, holder), nullptr);
+    ASSERT_EQ(m.decorated_rows()->size(), 30u);  // 0, 2, ..., 58
+    EXPECT_EQ(m.decorated_rows()->back().n, 58u);
+    EXPECT_EQ(m.last_page(), 1u);
+
+    copy.delete_specific_fc()("below:");  // both of that name go
+    frames_until_shown(m, coro, holder);
+    EXPECT_EQ(m.decorated_rows()->size(), 50u);
+
+    m.page_specific_fc()(1);
+    copy.delete_specific_fc()("absent:");  // still a change: back to page 0, rebuilt
+    EXPECT_FALSE(m.is_up_to_date());
+    EXPECT_EQ(m.current_page(), 0u);
+
+    m.clear_filters();
+    frames_until_shown(m, coro, holder);
+    EXPECT_EQ(m.decorated_rows()->size(), 100u);
+    // without filters the fetched records are paged in place
+    EXPECT_EQ(m.decorated_rows(), holder.get_rows());
+}
+
+TEST_F(Fixture, RequestedPageIsBuiltFirstThenItsNeighbours) {
+    auto m = model();
+    auto holder = holder_with(60);
+    std::unique_ptr<TablePageCoro<Rec>> coro;
+    m.page_specific_fc()(1);
+    m.mark_stale();
+
+    testing::internal::CaptureStdout();
+    auto shown = frames_until_shown(m, coro, holder);
+    frames_until_done(m, coro, holder);
+    const std::string out = testing::internal::GetCapturedStdout();
+
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(m.is_page_shown());
+    const auto p2 = out.find("page => 2"), p1 = out.find("page => 1"), p3 = out.find("page => 3");
+    ASSERT_NE(p3, std::string::npos) << out;
+    EXPECT_LT(p2, p1);
+    EXPECT_LT(p1, p3);
+    EXPECT_TRUE(coro->done());
+    coro->resume_next();  // nothing left: no effect
+    EXPECT_TRUE(coro->done());
+    // handing a page out copies it: the cache keeps it
+    EXPECT_NE(coro->copy_page(1), nullptr);
+    EXPECT_TRUE(coro->has_page(1));
+    EXPECT_THROW(coro->has_page(3), kiv::assert::Error);
+}
+
+TEST_F(Fixture, CurrentPageIsClampedByANewList) {
+    auto m = model();
+    std::unique_ptr<TablePageCoro<Rec>> coro;
+    m.page_specific_fc()(5);
+    m.mark_stale();
+    auto holder = holder_with(50);
+    ASSERT_NE(frames_until_shown(m, coro, holder), nullptr);
+    EXPECT_EQ(m.current_page(), 2u);
+    EXPECT_EQ(m.last_page(), 2u);
+}
+
+TEST_F(Fixture, OnlyPagesNearTheRequestedOneAreBuiltAndKept) {
+    auto m = model();
+    auto holder = holder_with(100000);
+    std::unique_ptr<TablePageCoro<Rec>> coro;
+    m.mark_stale();
+    ASSERT_NE(frames_until_shown(m, coro, holder), nullptr);
+    EXPECT_EQ(m.last_page(), 4166u);
+    frames_until_done(m, coro, holder);
+    EXPECT_EQ(coro->built_pages(), page_cache_pages);
+
+    m.page_specific_fc()(2000);
+    ASSERT_NE(frames_until_shown(m, coro, holder), nullptr);
+    frames_until_done(m, coro, holder);
+    EXPECT_LE(coro->built_pages(), page_cache_pages + 1);
+    EXPECT_TRUE(coro->has_page(1997));
+    EXPECT_TRUE(coro->has_page(2003));
+    EXPECT_FALSE(coro->has_page(0));
+
+    m.page_specific_fc()(2001);  // a neighbour is there at once
+    EXPECT_NE(m.advance(coro, holder), nullptr);
+}
+
+TEST_F(Fixture, AFailedPageIsReportedAndLaterPagesStillBuild) {
+    auto m = model();
+    poison = 30;  // on page 1
+    auto holder = holder_with(60);
+    std::unique_ptr<TablePageCoro<Rec>> coro;
+    m.mark_stale();
+    testing::internal::CaptureStdout();
+    frames_until_shown(m, coro, holder);
+    frames_until_done(m, coro, holder);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("bad record"), std::string::npos);
+    EXPECT_TRUE(coro->has_page(2));
+    EXPECT_TRUE(coro->has_page(1));  // kept as an empty page, so it can be shown
+    ASSERT_EQ(store.message_count(), 1u);
+    EXPECT_NE(store.messages_snapshot().front().text.find("bad record"), std::string::npos);
+}
+
+TEST_F(Fixture, ANewListWaitsForThePageInProgressAndTheOldTableStays) {
+    auto m = model();
+    auto holder = holder_with(240);
+    std::unique_ptr<TablePageCoro<Rec>> coro;
+    m.mark_stale();
+    m.advance(coro, holder);  // page 0's worker starts
+    auto* first = coro.get();
+    holder(recs(30));
+    m.mark_stale();
+    if (coro->is_building()) {
+        EXPECT_EQ(m.advance(coro, holder), nullptr);
+        EXPECT_EQ(coro.get(), first);  // kept until the worker is done
+    }
+    ASSERT_NE(frames_until_shown(m, coro, holder), nullptr);
+    frames_until_done(m, coro, holder);
+    EXPECT_EQ(m.last_page(), 1u);
+    EXPECT_EQ(coro->last_page(), 1u);
+}
+
+TEST_F(Fixture, DroppingTheCoroutineWhileAPageBuildsIsSafe) {
+    auto m = model();
+    auto holder = holder_with(2400);
+    for (int round = 0; round < 20; ++round) {
+        std::unique_ptr<TablePageCoro<Rec>> coro;
+        m.mark_stale();
+        m.advance(coro, holder);
+        coro.reset();  // the worker keeps its own share of the builder
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
+TEST_F(Fixture, ListHolderIsCurrentAfterAFetchUntilTheRevisionChanges) {
+    GetFormatCallback<Rec> holder(mod, "account_items");
+    EXPECT_FALSE(holder.is_current());
+    auto copy = holder;
+    copy(recs(3));
+    EXPECT_TRUE(holder.is_current());
+    EXPECT_EQ(holder.get_list().size(), 3u);
+    EXPECT_EQ(holder.get_rows()->at(2).n, 2u);
+
+    store.set_version("account_items", "other");
+    EXPECT_FALSE(holder.is_current());
+    copy(recs(0));
+    EXPECT_TRUE(holder.is_current());
+
+    testing::internal::CaptureStdout();
+    holder.update_version();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(holder.is_current());
+    EXPECT_EQ(out, "update_version\n" + holder.get_version() + "\n");
+
+    GetFormatCallback<Rec> unknown(mod, "nothing");
+    EXPECT_THROW(unknown.is_current(), kiv::assert::Error);
+}
