@@ -1,3 +1,5 @@
+#include "format/quorvel/general_ledger_filter.hpp"
+
 #include <gtest/gtest.h>
 #include <json/value.h>
 
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "format/quorvel/general_ledger_filter.hpp"
 #include "gui/components/organisms/general_ledger/general_ledger_filter_component.hpp"
 #include "store/store.hpp"
 
@@ -93,8 +94,8 @@ TEST(GeneralLedgerFilter, InputsRefuseUnderTheirOwnTagsAndInstallKeysInOrder) {
     inputs.description("");
     inputs.date_to("2024-04-30");
     const std::vector<std::string> expected{"date_from:2024-04-01", "account_code:12",
-                                            "correspond_code:401", "description:",
-                                            "date_to:2024-04-30"};
+                                            "correspond_code:401",
+                                            "description:", "date_to:2024-04-30"};
     EXPECT_EQ(installed, expected);
     EXPECT_EQ(std::vector<std::string>(keys->begin(), keys->end()), expected);
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,7 +31,9 @@ namespace {
 constexpr int ledger_nav_x = 125, statement_nav_x = 175, nav_y = 25;
 // the operation window's header: title, 集計日, 抽出 (ledger only), CSV; close on the right
 constexpr int select_x = 60, filter_x = 100, close_x = 492, header_y = 20;
-int csv_x(bool ledger) { return ledger ? 140 : 100; }
+int csv_x(bool ledger) {
+    return ledger ? 140 : 100;
+}
 // the first closed-period button, under the 40-pixel header
 constexpr int period_x = 10, period_y = 46;
 
@@ -68,11 +70,14 @@ struct ClosedPeriodPages : ::testing::Test {
         const auto before = h.windows();
         h.click(nav_x, nav_y);
         std::string opened;
-        step_until(h, [&] {
-            for (const auto& w : h.windows())
-                if (std::find(before.begin(), before.end(), w) == before.end()) opened = w;
-            return !opened.empty();
-        }, 20);
+        step_until(
+            h,
+            [&] {
+                for (const auto& w : h.windows())
+                    if (std::find(before.begin(), before.end(), w) == before.end()) opened = w;
+                return !opened.empty();
+            },
+            20);
         h.step(2);
         return opened;
     }
@@ -84,7 +89,8 @@ struct ClosedPeriodPages : ::testing::Test {
 
     // The operation window on the closed-period picker, the seeded period chosen.
     void choose_seeded_period(const std::string& window) {
-        ASSERT_TRUE(step_until(h, [&] { return !queries("/journal_closed/json").empty(); }, 300));
+        ASSERT_TRUE(step_until(
+            h, [&] { return !queries("/journal_closed/json").empty(); }, 300));
         h.step(5);
         click_in(h, window, period_x, period_y);
         ASSERT_EQ(h.store().journal_closed_id.load(), 1u);
@@ -143,7 +149,6 @@ std::string read_file(const std::filesystem::path& path) {
 
 }  // namespace
 
-
 // The filter's rows in the operation window: the input fields and their buttons.
 constexpr int field_x = 200, button_x = 413, date_from_y = 89, code_y = 224;
 constexpr int calender_icon_x = 386;
@@ -154,7 +159,8 @@ TEST_F(ClosedPeriodPages, GeneralLedgerPageWithPickerFilterAndCsv) {
     h.click(ledger_nav_x, nav_y);
     ASSERT_EQ(h.store().page, page::GENERAL_LEDGER);
     // the table asks once after it is built, for no period yet
-    ASSERT_TRUE(step_until(h, [&] { return !queries("/general_ledgers/json").empty(); }, 300));
+    ASSERT_TRUE(step_until(
+        h, [&] { return !queries("/general_ledgers/json").empty(); }, 300));
     EXPECT_EQ(queries("/general_ledgers/json").front(), "journal_closed_id=0");
     h.step(3);
     h.screenshot("ledger_page_empty.png");
@@ -162,7 +168,8 @@ TEST_F(ClosedPeriodPages, GeneralLedgerPageWithPickerFilterAndCsv) {
     // the navigation button opens the operation window on the closed-period picker
     const std::string window = open_operation_window(ledger_nav_x);
     ASSERT_FALSE(window.empty());
-    ASSERT_TRUE(step_until(h, [&] { return !queries("/journal_closed/json").empty(); }, 300));
+    ASSERT_TRUE(step_until(
+        h, [&] { return !queries("/journal_closed/json").empty(); }, 300));
     h.step(5);
     h.screenshot(window, "ledger_operation_picker.png");
 
@@ -184,9 +191,8 @@ TEST_F(ClosedPeriodPages, GeneralLedgerPageWithPickerFilterAndCsv) {
     EXPECT_EQ(messages().back(), "[GENERAL LEDGER] Invalid Input Data Type");
 
     choose_seeded_period(window);
-    ASSERT_TRUE(step_until(h, [&] {
-        return queries("/general_ledgers/json").back() == "journal_closed_id=1";
-    }, 300));
+    ASSERT_TRUE(step_until(
+        h, [&] { return queries("/general_ledgers/json").back() == "journal_closed_id=1"; }, 300));
     h.step(20);
     h.screenshot("ledger_page_1.png");
     h.click(548, 681);  // the page bar's next-page arrow
@@ -197,7 +203,8 @@ TEST_F(ClosedPeriodPages, GeneralLedgerPageWithPickerFilterAndCsv) {
     const auto csv = Harness::staged_tree() / "share" / "csv" / "general_ledger.csv";
     std::filesystem::remove(csv);
     confirm_csv();
-    ASSERT_TRUE(step_until(h, [&] { return std::filesystem::exists(csv); }, 300));
+    ASSERT_TRUE(step_until(
+        h, [&] { return std::filesystem::exists(csv); }, 300));
     confirm_csv();
     EXPECT_EQ(messages().back(), "[GENERAL LEDGER] Too Many Request");
     const std::string written = read_file(csv);
@@ -249,8 +256,7 @@ TEST_F(ClosedPeriodPages, GeneralLedgerPageWithPickerFilterAndCsv) {
     h.step(3);
     std::string calender;
     for (const auto& w : h.windows())
-        if (std::find(before_calender.begin(), before_calender.end(), w) ==
-            before_calender.end())
+        if (std::find(before_calender.begin(), before_calender.end(), w) == before_calender.end())
             calender = w;
     ASSERT_FALSE(calender.empty()) << "the calendar did not open";
     click_in(h, window, select_x, header_y);
@@ -270,16 +276,18 @@ TEST_F(ClosedPeriodPages, FinancialStatementPageWithCsvAndAYearChangeEmptiesBoth
     const std::string window = open_operation_window(statement_nav_x);
     ASSERT_FALSE(window.empty());
     choose_seeded_period(window);
-    ASSERT_TRUE(step_until(h, [&] {
-        const auto asked = queries("/financial_statements/json");
-        return !asked.empty() && asked.back() == "journal_closed_id=1";
-    }, 300));
+    ASSERT_TRUE(step_until(
+        h,
+        [&] {
+            const auto asked = queries("/financial_statements/json");
+            return !asked.empty() && asked.back() == "journal_closed_id=1";
+        },
+        300));
     h.step(10);
     h.screenshot("statement_page_1.png");
     // one request feeds the five tables
     const auto statement_queries = queries("/financial_statements/json");
-    EXPECT_EQ(std::count(statement_queries.begin(), statement_queries.end(),
-                         "journal_closed_id=1"),
+    EXPECT_EQ(std::count(statement_queries.begin(), statement_queries.end(), "journal_closed_id=1"),
               1);
 
     const auto csv = Harness::staged_tree() / "share" / "csv" / "financial_statement.csv";
@@ -292,7 +300,8 @@ TEST_F(ClosedPeriodPages, FinancialStatementPageWithCsvAndAYearChangeEmptiesBoth
         if (std::find(before.begin(), before.end(), w) == before.end()) dialog = w;
     ASSERT_FALSE(dialog.empty());
     click_in(h, dialog, exec_x, exec_y);
-    ASSERT_TRUE(step_until(h, [&] { return std::filesystem::exists(csv); }, 300));
+    ASSERT_TRUE(step_until(
+        h, [&] { return std::filesystem::exists(csv); }, 300));
     const std::string written = read_file(csv);
     std::filesystem::remove(csv);
     EXPECT_EQ(written.rfind("区分,勘定科目,金額\r\n", 0), 0u);
@@ -307,8 +316,8 @@ TEST_F(ClosedPeriodPages, FinancialStatementPageWithCsvAndAYearChangeEmptiesBoth
     EXPECT_EQ(h.store().journal_closed_id.load(), 0u);
     h.click(statement_nav_x, nav_y);
     const auto asked = queries("/financial_statements/json").size();
-    ASSERT_TRUE(step_until(h, [&] { return queries("/financial_statements/json").size() > asked; },
-                           300));
+    ASSERT_TRUE(step_until(
+        h, [&] { return queries("/financial_statements/json").size() > asked; }, 300));
     EXPECT_EQ(queries("/financial_statements/json").back(), "journal_closed_id=0");
     h.step(5);
     h.screenshot("statement_page_after_year_change.png");

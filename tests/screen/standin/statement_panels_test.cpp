@@ -67,7 +67,8 @@ TEST_F(StatementPanels, LayoutFollowsTheTablesAndSameCountsRepaintWithoutALayout
 
     const auto layouts = panels->get_layout_count();
     h.store().journal_closed_id = 1;
-    ASSERT_TRUE(step_until(h, [&] { return panels->get_layout_count() > layouts; }, 300));
+    ASSERT_TRUE(step_until(
+        h, [&] { return panels->get_layout_count() > layouts; }, 300));
     h.step(3);
     h.screenshot("statement_panels_seeded.png");
     // 資産 over 費用 on the left; 負債, 資本, 収益 on the right, 23 apart
@@ -98,7 +99,8 @@ TEST_F(StatementPanels, LayoutFollowsTheTablesAndSameCountsRepaintWithoutALayout
     const auto layouts_before = panels->get_layout_count();
     const int requests_before = statement_requests();
     h.store().journal_closed_id = second;
-    ASSERT_TRUE(step_until(h, [&] { return statement_requests() > requests_before; }, 300));
+    ASSERT_TRUE(step_until(
+        h, [&] { return statement_requests() > requests_before; }, 300));
     h.step(10);
     h.screenshot("statement_panels_same_counts.png");
     EXPECT_EQ(panels->get_layout_count(), layouts_before);
@@ -107,7 +109,8 @@ TEST_F(StatementPanels, LayoutFollowsTheTablesAndSameCountsRepaintWithoutALayout
     SDL_Surface* now = h.frame(h.main_window());
     for (int y = 1; y < 30 && !changed; ++y)
         for (int x = 250; x < 500 && !changed; ++x) {
-            const auto* a = static_cast<const Uint32*>(old_frame->pixels) + y * old_frame->pitch / 4 + x;
+            const auto* a =
+                static_cast<const Uint32*>(old_frame->pixels) + y * old_frame->pitch / 4 + x;
             const auto* b = static_cast<const Uint32*>(now->pixels) + y * now->pitch / 4 + x;
             changed = *a != *b;
         }
@@ -130,5 +133,6 @@ TEST_F(StatementPanels, AFailingServiceCostsAboutOneMessageASecond) {
     for (const auto& m : messages) EXPECT_EQ(m.text, "HTTP STATUS CODE: 500");
     // other actions still reach the service: the web layer is free between the tries
     h.step(1);
-    EXPECT_TRUE(step_until(h, [&] { return !h.mod().io_loop->io_busy(); }, 100));
+    EXPECT_TRUE(step_until(
+        h, [&] { return !h.mod().io_loop->io_busy(); }, 100));
 }
