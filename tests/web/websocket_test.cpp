@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "stderr_capture.hpp"
+#include "utils/json.hpp"
 #include "web_environment.hpp"
 
 namespace kiv::test {
@@ -40,9 +41,20 @@ TEST(WebSocket, PushedFramesReachTheInstalledHandler) {
     EXPECT_TRUE(web().io->has_batch_handler());
     EXPECT_TRUE(web().io->has_message_handler());
 
+    // the service greeted the connection before any handler existed: that frame is handed over
+    // on install, or the status would read 'not connected' until the next batch run
+    EXPECT_TRUE(wait_until([&] {
+        std::lock_guard lock(received->mutex);
+        for (const auto& [text, type] : received->frames) {
+            if (!kiv::utils::is_json(text)) continue;
+            const Json::Value value = kiv::utils::parse_json(text);
+            if (value.isObject() && value["status"].asInt() == 7) return true;
+        }
+        return false;
+    }));
+
     const std::string frame = R"({"status": 3, "message": "集計中"})";
     ASSERT_EQ(web().control->push(frame), 1u);
-    // the service's own ready frame of the connection may arrive as well
     EXPECT_TRUE(wait_until([&] {
         std::lock_guard lock(received->mutex);
         for (const auto& [text, type] : received->frames)

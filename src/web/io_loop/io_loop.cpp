@@ -199,17 +199,33 @@ void IOLoop::forward_messages_to(const drogon::WebSocketClientPtr& client,
         {
             std::lock_guard lock(slot->mutex);
             handler = slot->handler;
+            if (!handler && type == drogon::WebSocketMessageType::Text)
+                slot->waiting_text = std::move(message);
         }
         if (handler) handler(std::move(message), channel, type);
     });
 }
 
 void IOLoop::set_message_handler(MessageHandler handler) {
+    bool waiting = false;
     {
         std::lock_guard lock(handler_slot_->mutex);
         handler_slot_->handler = std::move(handler);
+        waiting = handler_slot_->waiting_text.has_value();
     }
     message_handler_set = true;
+    if (!waiting || !network_started.load()) return;
+    // Handed over on the network thread, where every other frame reaches the handler.
+    post_unchecked([slot = handler_slot_] {
+        MessageHandler handler;
+        std::optional<std::string> text;
+        {
+            std::lock_guard lock(slot->mutex);
+            handler = slot->handler;
+            text = std::exchange(slot->waiting_text, std::nullopt);
+        }
+        if (handler && text) handler(std::move(*text), nullptr, drogon::WebSocketMessageType::Text);
+    });
 }
 
 void IOLoop::b_message() {

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -122,6 +123,9 @@ class IOLoop {
     struct HandlerSlot {
         std::mutex mutex;
         MessageHandler handler;
+        // The service greets a new connection at once, often before the header that reads
+        // the batch log has installed its handler: the last text frame waits here for it.
+        std::optional<std::string> waiting_text;
     };
     // Shared with the forwarding handler on ws_client, which may run after this object is gone.
     std::shared_ptr<HandlerSlot> handler_slot_ = std::make_shared<HandlerSlot>();
