@@ -70,19 +70,28 @@ bool only(const Harness& h, int x0, int y0, int x1, int y1, Rgba colour) {
     return true;
 }
 
+// Row 51 of the page as it is without a tooltip: the page's own content (page 1 shows its
+// table there) is what a tooltip is told apart from.
+std::vector<Rgba> row_under_header(const Harness& h) {
+    std::vector<Rgba> row;
+    for (int x = 0; x < 1024; ++x) row.push_back(h.pixel(x, 51));
+    return row;
+}
+
 // Width of the tooltip under the header that starts at x: the run of pixels that differ
-// from the page background along its top row.
-int tooltip_width(const Harness& h, int x) {
+// from the page without the tooltip along its top row.
+int tooltip_width(const Harness& h, int x, const std::vector<Rgba>& plain) {
     int right = x;
-    while (right < 1024 && h.pixel(right, 51) != background) ++right;
+    while (right < 1024 && h.pixel(right, 51) != plain[right]) ++right;
     return right - x;
 }
 
 // Points at a header cell until its tooltip shows; returns its width.
 int hover_tooltip(Harness& h, int cell, const std::string& screenshot = "") {
+    const std::vector<Rgba> plain = row_under_header(h);
     h.mouse_move(cell + 25, 25);
-    kiv::screen::step_until(h, [&] { return h.pixel(cell + 1, 51) != background; });
-    const int width = tooltip_width(h, cell);
+    kiv::screen::step_until(h, [&] { return h.pixel(cell + 1, 51) != plain[cell + 1]; });
+    const int width = tooltip_width(h, cell, plain);
     if (!screenshot.empty()) h.screenshot(screenshot);
     h.mouse_move(600, 400);
     h.step(2);
