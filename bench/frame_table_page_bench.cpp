@@ -152,8 +152,21 @@ void BM_FrameWithAPageShown(benchmark::State& state) {
     for (auto _ : state) s.h.program().frame_work();
 }
 
+// The table's own share of such a frame: its per-frame step with the page shown.
+void BM_TableStepWithAPageShown(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Setup s;
+    const int before = *s.table->shown;
+    s.arrive(answer(count));
+    s.frames_until_shown(before);
+    for (int i = 0; i < 50; ++i) s.h.program().frame_work();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.table->model->advance(*s.table->coro, *s.table->holder));
+}
+
 }  // namespace
 
+BENCHMARK(BM_TableStepWithAPageShown)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FetchAnswerToFirstPageShown)
     ->Arg(1000)
     ->Arg(10000)
