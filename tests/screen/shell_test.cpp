@@ -70,9 +70,7 @@ bool only(const Harness& h, int x0, int y0, int x1, int y1, Rgba colour) {
     return true;
 }
 
-// Width of the tooltip under the header that starts at x: the run of pixels that differ
-// from the page background along its top row.
-// Along the row just below the header, from x, the run of pixels that differ from `before`
+// Width of the tooltip under the header that starts at x: along the row just below the header, from x, the run of pixels that differ from `before`
 // (the same row without the tooltip: the page's table may lie under it).
 int tooltip_width(const Harness& h, int x, const std::vector<Rgba>& before) {
     int right = x;

@@ -97,7 +97,7 @@ TEST_F(TableRequests, PutSendsEveryMemberAndRenewsOnlyItsResource) {
     Json::Value expected = original;
     expected["name"] = "現金（改）";
     EXPECT_EQ(body, expected);
-    EXPECT_NE(out.find("現金（改）"), std::string::npos);  // the body is written before it goes
+    EXPECT_NE(out.find("\"memo\" : \"kept\""), std::string::npos);  // the body goes to stdout too
     EXPECT_NE(web().store->version("account_items"), before);
     EXPECT_EQ(web().store->version("journals"), journals);
     EXPECT_FALSE(holder.is_current());
