@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "gui/components/atoms/window/window_component.hpp"
 #include "gui/dom/event_handler.hpp"
 #include "harness.hpp"
@@ -222,7 +224,10 @@ TEST(EngineCaptures, AreReleasedByQueuedIdAndWithTheirWindow) {
     h.store().captures_to_destroy.push("capture-1");
     h.step();
     EXPECT_TRUE(h.store().captures_to_destroy.empty());
-    EXPECT_EQ(keys(h.engine().captures), std::vector<std::string>{"capture-2"});
+    // (the application's own captures stay too)
+    const auto left = keys(h.engine().captures);
+    EXPECT_EQ(std::count(left.begin(), left.end(), "capture-1"), 0);
+    EXPECT_EQ(std::count(left.begin(), left.end(), "capture-2"), 1);
 
     h.engine().destroyWindow(h.main_window());
     EXPECT_TRUE(h.engine().captures.empty());

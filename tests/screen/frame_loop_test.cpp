@@ -77,6 +77,7 @@ TEST(RootChain, HangsTheApplicationUnderTheMainWindowOnPageOne) {
     ASSERT_EQ(app->getChildCount(), 7U);
     const auto contents = [&] {
         std::vector<std::size_t> counts;
+        // the page atom first (the account-item page hangs its operation window beside it)
         for (const auto& page : app->getChildren())
             counts.push_back(page.lock()->getChildren().at(0).lock()->getChildCount());
         return counts;

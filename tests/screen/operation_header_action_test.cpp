@@ -43,18 +43,18 @@ TEST(OperationHeaderAction, CurrentButtonIsDimmedAndInertOthersSelect) {
         filter = std::make_shared<HeaderOperationActionComponent>(
             mod, 40, 40, 80, 80, 80, 255, kiv::gui::box::CENTER, 30, 30, 80, 80, 80, 255,
             kiv::gui::box::CENTER, "form.png", "抽出", op::FILTER, mode.get());
-        // A copy selects and tests the same mode variable as its source.
+        // Only a copy is shown: it selects and tests the same mode variable as its source.
         copy = std::make_shared<HeaderOperationActionComponent>(*filter);
         return ChildGenerator(Scene(mod, [&](Scene& s) {
-            s.append_child(left.get());
-            left->append_child(form.get());
             s.append_child(middle.get());
+            middle->append_child(left.get());
+            left->append_child(form.get());
             middle->append_child(right.get());
             right->append_child(copy.get());
-            s.append_child(filter.get());  // unplaced: its box stands at the window centre
         }));
     });
     h.step(3);
+    h.screenshot("operation_header_action_form_current.png");
     // form current: dimmed; the copy of filter (at x 80) clickable, undimmed.
     EXPECT_FALSE(look_alike(h, 0, 80));
     EXPECT_TRUE(form->current());

@@ -72,17 +72,23 @@ bool only(const Harness& h, int x0, int y0, int x1, int y1, Rgba colour) {
 
 // Width of the tooltip under the header that starts at x: the run of pixels that differ
 // from the page background along its top row.
-int tooltip_width(const Harness& h, int x) {
+// Along the row just below the header, from x, the run of pixels that differ from `before`
+// (the same row without the tooltip: the page's table may lie under it).
+int tooltip_width(const Harness& h, int x, const std::vector<Rgba>& before) {
     int right = x;
-    while (right < 1024 && h.pixel(right, 51) != background) ++right;
+    while (right < 1024 && h.pixel(right, 51) != before[right]) ++right;
     return right - x;
 }
 
 // Points at a header cell until its tooltip shows; returns its width.
 int hover_tooltip(Harness& h, int cell, const std::string& screenshot = "") {
+    h.mouse_move(600, 400);
+    h.step(2);
+    std::vector<Rgba> before;
+    for (int x = 0; x < 1024; ++x) before.push_back(h.pixel(x, 51));
     h.mouse_move(cell + 25, 25);
-    kiv::screen::step_until(h, [&] { return h.pixel(cell + 1, 51) != background; });
-    const int width = tooltip_width(h, cell);
+    kiv::screen::step_until(h, [&] { return h.pixel(cell + 1, 51) != before[cell + 1]; });
+    const int width = tooltip_width(h, cell, before);
     if (!screenshot.empty()) h.screenshot(screenshot);
     h.mouse_move(600, 400);
     h.step(2);

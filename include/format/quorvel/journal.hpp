@@ -6,8 +6,11 @@
 #include <json/value.h>
 
 #include <cstdint>
+#include <list>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <type_traits>
 
 namespace kiv::format {
 
@@ -25,6 +28,9 @@ struct Journal {
     // this record does not know). A missing key, a wrong JSON type or a date that is not
     // "YYYY-MM-DD hh:mm:ss" fails the assertion "[CHECK BOOLEAN] FALSE" (kiv::assert::Error).
     explicit Journal(Json::Value value);
+    // From fields already checked against `value`, the element they were read from (the
+    // streaming reader of a whole answer): `value` is kept as it stands.
+    Journal(Fields fields, Json::Value value);
 
     Journal(const Journal&) = default;
     Journal(Journal&&) = default;
@@ -67,5 +73,10 @@ struct Journal {
 inline const Json::Value& json_of(const Journal& record) {
     return record.value;
 }
+
+// How the list requests read a journal answer: element by element (journal_reader.hpp), never
+// as one JSON document of the whole body, which for a year of 100,000 entries is several times
+// the size of the records.
+std::list<Journal> records_from_body(std::string_view body, std::type_identity<Journal>);
 
 }  // namespace kiv::format

@@ -55,25 +55,7 @@ namespace kiv::format {
 
 Journal::Journal() : Journal(Fields{}) {}
 
-Journal::Journal(Fields fields)
-    : id(std::get<0>(fields)),
-      date(std::get<1>(fields)),
-      debit_account_code(std::get<2>(fields)),
-      debit_account_name(std::get<3>(fields)),
-      debit_account_category(std::get<4>(fields)),
-      debit_money(std::get<5>(fields)),
-      credit_account_code(std::get<6>(fields)),
-      credit_account_name(std::get<7>(fields)),
-      credit_account_category(std::get<8>(fields)),
-      credit_money(std::get<9>(fields)),
-      journal_description_id(std::get<10>(fields)),
-      journal_description_name(std::get<11>(fields)),
-      journal_description_classify(std::get<12>(fields)),
-      journal_description(std::get<13>(fields)),
-      valid(std::get<14>(fields)),
-      always_on(std::get<15>(fields)),
-      updated_at(std::get<16>(fields)),
-      value(Json::objectValue) {
+Journal::Journal(Fields fields) : Journal(std::move(fields), Json::Value(Json::objectValue)) {
     value["id"] = Json::UInt(id);
     value["date"] = date;
     value["debit_account_code"] = Json::UInt(debit_account_code);
@@ -92,6 +74,26 @@ Journal::Journal(Fields fields)
     value["always_on"] = always_on;
     value["updated_at"] = updated_at;
 }
+
+Journal::Journal(Fields fields, Json::Value source)
+    : id(std::get<0>(fields)),
+      date(std::get<1>(fields)),
+      debit_account_code(std::get<2>(fields)),
+      debit_account_name(std::get<3>(fields)),
+      debit_account_category(std::get<4>(fields)),
+      debit_money(std::get<5>(fields)),
+      credit_account_code(std::get<6>(fields)),
+      credit_account_name(std::get<7>(fields)),
+      credit_account_category(std::get<8>(fields)),
+      credit_money(std::get<9>(fields)),
+      journal_description_id(std::get<10>(fields)),
+      journal_description_name(std::get<11>(fields)),
+      journal_description_classify(std::get<12>(fields)),
+      journal_description(std::get<13>(fields)),
+      valid(std::get<14>(fields)),
+      always_on(std::get<15>(fields)),
+      updated_at(std::get<16>(fields)),
+      value(std::move(source)) {}
 
 Journal::Journal(Json::Value source) : value(std::move(source)) {
     kiv::assert::check_boolean(validate(value), "include/format/quorvel/journal", 84);

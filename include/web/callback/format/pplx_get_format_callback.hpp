@@ -34,6 +34,7 @@
 #include "store/store.hpp"
 #include "utils/uuid.hpp"
 #include "web/io_loop/io_loop.hpp"
+#include "web/request/read_answer.hpp"
 #include "web/request/request_task.hpp"
 #include "web/request/send.hpp"
 
@@ -132,7 +133,7 @@ drogon::Task<std::list<F>> fetch_format_list(std::shared_ptr<drogon::HttpClient>
                                              std::string path) {
     drogon::HttpResponsePtr response =
         co_await request::send(std::move(client), std::move(request), drogon::Get, path);
-    co_return request::read_list<F>(request::json_array(response));
+    co_return co_await request::read_answer<F>(std::move(response));
 }
 
 // The work an owner posts to refresh its holder: fetches `path`, stores the list in `holder`,

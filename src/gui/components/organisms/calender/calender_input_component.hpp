@@ -34,6 +34,10 @@ class CalenderInputComponent : public Component {
     void configure() override;
 
     kiv::gui::Text<std::nullptr_t>* get_text() const { return text->get_text(); }
+    // The same text, shared: for an action that may outlive the input.
+    std::shared_ptr<kiv::gui::Text<std::nullptr_t>> share_text() const {
+        return text->share_text();
+    }
     // Tints the calendar picture.
     void set_color(unsigned char r, unsigned char g, unsigned char b) { icon->set_color(r, g, b); }
 

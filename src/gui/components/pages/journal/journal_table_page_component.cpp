@@ -1,16 +1,45 @@
 #include "gui/components/pages/journal/journal_table_page_component.hpp"
 
-#include "gui/components/app/page_placeholder_component.hpp"
+#include "gui/components/organisms/journal/journal_table_component.hpp"
 #include "gui/components/pages/table_page_frame.hpp"
+#include "store/store.hpp"
+
+namespace {
+
+// Marks the listed windows closed; an id the store does not know is skipped, not entered.
+void close_windows(kiv::gui::MOD mod, const std::list<std::string>& ids) {
+    for (const auto& id : ids) {
+        const auto entry = mod.store->windows.find(id);
+        if (entry != mod.store->windows.end()) entry->second = false;
+    }
+}
+
+}  // namespace
 
 JournalTablePageComponent::JournalTablePageComponent(kiv::gui::MOD mod, kiv::gui::page::MAIN page)
-    : Component(mod, false) {
-    // The page's content area: empty until the page's table is built. Its operation window
-    // comes with it, and so do the toggle and close actions, which open and close it.
-    const PagePlaceholderComponent content(this->mod);
-    const auto nothing = [] {};
-    this->page = std::make_unique<PageComponent>(
-        kiv::gui::make_table_page(this->mod, page, nothing, nothing, ChildGenerator(content)));
+    : Component(mod, false),
+      mode(std::make_shared<kiv::gui::journal::OPERATION>(kiv::gui::journal::CLOSED)),
+      window_ids(std::make_shared<std::list<std::string>>()) {
+    namespace op = kiv::gui::journal;
+    const JournalTableComponent table(this->mod, window_ids.get());
+    // Both callbacks act on the filter state that the table and all its copies share.
+    auto delete_fc = table.get_decoration_callback().delete_specific_fc();
+    auto insert_fc = table.get_decoration_callback().insert_specific_fc();
+    operation_page = std::make_unique<JournalOperationPageComponent>(
+        this->mod, mode.get(), std::move(insert_fc), std::move(delete_fc));
+    op::OPERATION* shared_mode = mode.get();
+    std::list<std::string>* ids = window_ids.get();
+    // With the filter open the page's entry closes the window rather than switching to the form.
+    auto toggle_action = [shared_mode, mod = this->mod, ids] {
+        *shared_mode = *shared_mode == op::CLOSED ? op::FORM : op::CLOSED;
+        close_windows(mod, *ids);
+    };
+    auto close_action = [shared_mode, mod = this->mod, ids] {
+        *shared_mode = op::CLOSED;
+        close_windows(mod, *ids);
+    };
+    this->page = std::make_unique<PageComponent>(kiv::gui::make_table_page(
+        this->mod, page, toggle_action, close_action, ChildGenerator(table)));
 }
 
 JournalTablePageComponent::JournalTablePageComponent(const JournalTablePageComponent& other) =
@@ -23,4 +52,5 @@ JournalTablePageComponent::~JournalTablePageComponent() = default;
 
 void JournalTablePageComponent::configure() {
     append_child(page.get());
+    append_child(operation_page.get());
 }

@@ -1,0 +1,52 @@
+#include "web/export/csv_export_task.hpp"
+
+#include <iostream>
+
+#include "store/store.hpp"
+#include "web/callback/format/pplx_alert_callback.hpp"
+#include "web/io_loop/io_loop.hpp"
+#include "web/request/off_loop.hpp"
+#include "web/request/request_task.hpp"
+#include "web/request/send.hpp"
+
+namespace kiv::web::csv_export {
+
+namespace {
+
+// Everything but a status: its text on standard error and, under the export's tag, as a
+// system message. A status is left to the request guard's "HTTP STATUS CODE: " message.
+void report(kiv::gui::MOD mod, const std::string& tag, const std::string& text) {
+    std::cerr << text << std::endl;
+    mod.store->push_message(
+        SystemMessage(kiv::web::callback::pplx::AlertCallback::tagged(tag, text)));
+}
+
+}  // namespace
+
+std::function<void()> export_task(kiv::gui::MOD mod, Timer timer, std::string tag, std::string path,
+                                  std::function<void(std::string_view body)> write,
+                                  std::function<void()> done) {
+    return kiv::web::request_task(
+        mod, timer, [mod, tag, path, write, done]() -> drogon::Task<void> {
+            drogon::HttpResponsePtr response;
+            try {
+                response = co_await kiv::web::request::send(
+                    mod.io_loop->client, mod.io_loop->request, drogon::Get, path);
+            } catch (const drogon::HttpStatusCode& status) {
+                std::cerr << "HTTP STATUS CODE: " << static_cast<int>(status) << std::endl;
+                throw;
+            } catch (const std::exception& error) {
+                report(mod, tag, error.what());
+                co_return;
+            }
+            try {
+                co_await kiv::web::off_loop<void>([response, write] { write(response->body()); });
+            } catch (const std::exception& error) {
+                report(mod, tag, error.what());
+                co_return;
+            }
+            if (done) done();
+        });
+}
+
+}  // namespace kiv::web::csv_export

@@ -1,0 +1,27 @@
+#include "web/export/journal_csv.hpp"
+
+#include "format/quorvel/journal_reader.hpp"
+#include "utils/csv_writer.hpp"
+
+namespace kiv::web::csv_export {
+
+void write_journal_csv(std::string_view body, const std::filesystem::path& target) {
+    kiv::csv::FileWriter writer(target, journal_header);
+    kiv::format::read_journal_array(body, [&writer](const kiv::format::JournalView& entry) {
+        // the date part of "YYYY-MM-DD hh:mm:ss" (the reader checked that shape)
+        writer.field(entry.date.substr(0, 10))
+            .field(entry.debit_account_name)
+            .field(std::int64_t{entry.debit_money})
+            .field(entry.credit_account_name)
+            .field(std::int64_t{entry.credit_money})
+            .field(entry.journal_description_name)
+            .field(entry.journal_description_classify)
+            .field(entry.journal_description)
+            .flag(entry.valid)
+            .flag(entry.always_on);
+        writer.end_line();
+    });
+    writer.commit();
+}
+
+}  // namespace kiv::web::csv_export

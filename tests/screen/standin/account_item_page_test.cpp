@@ -1,0 +1,163 @@
+// The account-item page as a user works with it: its table under the main header, and its
+// operation window with the entry form and the filter, against the stand-in service.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "harness.hpp"
+#include "standin_process.hpp"
+#include "store/store.hpp"
+#include "web/io_loop/io_loop.hpp"
+#include "widgets_input.hpp"
+
+using kiv::screen::Harness;
+using kiv::screen::Rgba;
+
+namespace {
+
+// The main header's account-item icon (the last of the left group of 50-pixel cells) and
+// its year icon (the third of the right group).
+constexpr int ACCOUNT_ITEM_X = 275, JOURNAL_X = 25, YEAR_X = 849, HEADER_Y = 25;
+// In the operation window: its header's buttons (40-pixel cells from the left, the close
+// button at the right end) and the body's rows (68 apart, 5 into their pitch, input lines
+// the lower 29 pixels of 58), the filter button at the right end of the 341-wide column.
+constexpr int FORM_BUTTON_X = 60, FILTER_BUTTON_X = 100, CLOSE_X = 512 - 20, OP_HEADER_Y = 20;
+constexpr int FIELD_X = 200, ROW_BUTTON_X = 426 - 14;
+int input_y(int row) {
+    return 40 + 68 * row + 5 + 29 + 14;
+}
+
+// One wheel notch over (x, y) of a window other than the main one.
+void wheel_in(Harness& h, const std::string& window, int x, int y, float dy) {
+    SDL_Window* sdl = h.sdl_window(window);
+    SDL_WarpMouseInWindow(sdl, static_cast<float>(x), static_cast<float>(y));
+    for (int i = 0; i < 10; ++i) SDL_PumpEvents();
+    SDL_Event event{};
+    event.type = SDL_EVENT_MOUSE_WHEEL;
+    event.wheel.windowID = SDL_GetWindowID(sdl);
+    event.wheel.y = dy;
+    event.wheel.mouse_x = static_cast<float>(x);
+    event.wheel.mouse_y = static_cast<float>(y);
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    h.push(event);
+    h.step();
+}
+
+struct PageScreen : ::testing::Test {
+    kiv::test::StandinProcess standin{KIV_STANDIN_PATH};
+    Harness h{kiv::screen::HarnessOptions{{}, true}};
+
+    // The operation window: the one 512 x 384 window besides the main one.
+    std::string operation_window() {
+        for (const auto& window : h.windows()) {
+            if (window == h.main_window()) continue;
+            int w = 0, hh = 0;
+            SDL_GetWindowSize(h.sdl_window(window), &w, &hh);
+            if (w == 512 && hh == 384) return window;
+        }
+        return "";
+    }
+    bool window_open() { return !operation_window().empty(); }
+    void wait_idle() {
+        ASSERT_TRUE(kiv::screen::step_until(
+            h, [&] { return !h.mod().io_loop->io_busy(); }, 500));
+    }
+};
+
+}  // namespace
+
+TEST_F(PageScreen, OperationWindowOpensSwitchesAndCloses) {
+    h.step(150);  // the first fetch is due a second after start
+    wait_idle();
+    h.step(10);
+    EXPECT_FALSE(window_open());
+    h.screenshot("account_item_page.png");
+
+    // The current page's icon toggles the window open on the entry form.
+    h.click(ACCOUNT_ITEM_X, HEADER_Y);
+    h.step(3);
+    const std::string window = operation_window();
+    ASSERT_FALSE(window.empty());
+    h.screenshot(window, "account_item_operation_form.png");
+    // Header: title icon, form button (current, dimmed), filter button, close button.
+    const Rgba header{80, 80, 80, 255};
+    EXPECT_EQ(h.pixel(window, 256, 3), header);
+
+    // "抽出" shows the filter in the same window.
+    kiv::screen::click_in(h, window, FILTER_BUTTON_X, OP_HEADER_Y);
+    h.step(3);
+    EXPECT_EQ(operation_window(), window);
+    h.screenshot(window, "account_item_operation_filter.png");
+
+    // The header's close button closes it; the toggle opens it on the form again.
+    kiv::screen::click_in(h, window, CLOSE_X, OP_HEADER_Y);
+    h.step(3);
+    EXPECT_FALSE(window_open());
+    h.click(ACCOUNT_ITEM_X, HEADER_Y);
+    h.step(3);
+    ASSERT_TRUE(window_open());
+
+    // Another page closes it, and coming back shows it closed.
+    h.click(JOURNAL_X, HEADER_Y);
+    h.step(3);
+    EXPECT_FALSE(window_open());
+    EXPECT_EQ(h.store().page, kiv::gui::page::JOURNAL);
+    h.click(ACCOUNT_ITEM_X, HEADER_Y);
+    h.step(3);
+    EXPECT_EQ(h.store().page, kiv::gui::page::ACCOUNT_ITEM);
+    EXPECT_FALSE(window_open());
+}
+
+TEST_F(PageScreen, FormListAndYearListShareOneOpenSlot) {
+    h.step(3);
+    h.click(ACCOUNT_ITEM_X, HEADER_Y);
+    h.step(3);
+    const std::string window = operation_window();
+    ASSERT_FALSE(window.empty());
+    std::string& open = h.store().open_selects.at("share");
+    kiv::screen::click_in(h, window, FIELD_X, input_y(3));  // 財務名
+    h.step(2);
+    const std::string form_list = open;
+    ASSERT_NE(form_list, "");
+    h.screenshot(window, "account_item_form_category_open.png");
+    h.click(YEAR_X, HEADER_Y);
+    h.step(2);
+    EXPECT_NE(open, "");
+    EXPECT_NE(open, form_list);
+    kiv::screen::click_in(h, window, FIELD_X, input_y(3));
+    h.step(2);
+    EXPECT_EQ(open, form_list);
+}
+
+TEST_F(PageScreen, FilterNarrowsTheTableToOneCodeAndTheChipBringsAllBack) {
+    h.step(150);
+    wait_idle();
+    h.step(10);
+    const Rgba second_row_before = h.pixel(300, 50 + 29 + 24 + 12);
+    h.click(ACCOUNT_ITEM_X, HEADER_Y);
+    h.step(3);
+    const std::string window = operation_window();
+    ASSERT_FALSE(window.empty());
+    kiv::screen::click_in(h, window, FILTER_BUTTON_X, OP_HEADER_Y);
+    h.step(3);
+    kiv::screen::click_in(h, window, FIELD_X, input_y(1));
+    h.text("101");
+    h.step(3);
+    kiv::screen::click_in(h, window, ROW_BUTTON_X, input_y(1));
+    h.step(20);
+    h.screenshot("account_item_page_filtered.png");
+    h.screenshot(window, "account_item_filter_chip.png");
+    // One row left: the second is gone, and "頁：1/1".
+    EXPECT_NE(h.pixel(300, 50 + 29 + 24 + 12), second_row_before);
+
+    // The chip "> code:101 " at the bottom of the filter's column brings every row back.
+    for (int i = 0; i < 20; ++i) wheel_in(h, window, 256, 200, -1);
+    h.step(3);
+    h.screenshot(window, "account_item_filter_chip_scrolled.png");
+    kiv::screen::click_in(h, window, 130, 55);
+    EXPECT_TRUE(kiv::screen::step_until(
+        h, [&] { return h.pixel(300, 50 + 29 + 24 + 12) == second_row_before; }, 100));
+    h.screenshot("account_item_page_unfiltered.png");
+}

@@ -1,0 +1,173 @@
+// The journal's year-wide requests against the stand-in: the CSV export, the deletion of invalid
+// entries and a large list read off the network thread.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "gui/components/organisms/journal/journal_delete_header_action_component.hpp"
+#include "web/callback/format/pplx_get_format_callback.hpp"
+#include "web/export/csv_export_task.hpp"
+#include "web/export/journal_csv.hpp"
+#include "web/request/send.hpp"
+#include "web_environment.hpp"
+
+namespace kiv::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string year_path() {
+    return "/journals/json?year=" + std::to_string(web().store->year.load());
+}
+
+std::vector<std::string> message_texts() {
+    std::vector<std::string> texts;
+    for (const auto& message : web().store->messages_snapshot()) texts.push_back(message.text);
+    return texts;
+}
+
+Json::Value year_list() {
+    return web().control->send(drogon::Get, year_path()).json;
+}
+
+// Posts like the export button does and waits for the request's end.
+void run(std::function<void()> task, Timer& timer) {
+    ASSERT_FALSE(web().io->io_busy());
+    timer.suspend();
+    web().io->post(std::move(task));
+    ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }, std::chrono::seconds(30)));
+}
+
+class JournalRequests : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        web().control->reset();
+        fs::remove_all(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    std::function<void()> export_to(Timer timer) {
+        return kiv::web::csv_export::export_task(
+            web().mod, timer, "JOURNAL", year_path(), [target = target](std::string_view body) {
+                kiv::web::csv_export::write_journal_csv(body, target);
+            });
+    }
+    fs::path folder = fs::temp_directory_path() / ("kiv_journal_csv_" + std::to_string(::getpid()));
+    fs::path target = folder / "csv" / "journal.csv";
+};
+
+}  // namespace
+
+TEST_F(JournalRequests, TheExportWritesEveryEntryAndA500LeavesThePreviousFile) {
+    // a description with a comma, as a bookkeeper may type it
+    Json::Value entry = year_list()[0];
+    entry["journal_description"] = "4月分, 前払";
+    ASSERT_EQ(web().control->send(drogon::Put, "/journals/json", entry.toStyledString()).status,
+              200);
+    const Json::Value served = year_list();
+
+    Timer timer;
+    run(export_to(timer), timer);
+    const std::string text = read_file(target);
+    EXPECT_EQ(text.rfind("仕訳日,借方,,貸方,,摘要欄,,,有効,全年度表示\r\n", 0), 0u);
+    std::size_t lines = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos;
+         at = text.find("\r\n", at + 2))
+        ++lines;
+    EXPECT_EQ(lines, served.size() + 1);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(lines))
+        << "every line ends in CR LF";
+    EXPECT_NE(text.find(",\"4月分, 前払\","), std::string::npos);
+    EXPECT_TRUE(timer.running());
+
+    const std::size_t before = web().store->message_count();
+    Json::Value next;
+    next["status"] = 500;
+    web().control->next("/journals/json", next);
+    Timer again;
+    run(export_to(again), again);
+    EXPECT_EQ(read_file(target), text);
+    ASSERT_EQ(web().store->message_count(), before + 1);
+    EXPECT_EQ(message_texts().back(), "HTTP STATUS CODE: 500");
+
+    next = Json::Value();
+    next["body"] = "[{\"id\": 1}]";
+    web().control->next("/journals/json", next);
+    run(export_to(again), again);
+    EXPECT_EQ(read_file(target), text);
+    EXPECT_EQ(message_texts().back(),
+              "[JOURNAL] (include/format/quorvel/journal,84):[CHECK BOOLEAN] FALSE");
+    EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), {}), 1)
+        << "no temporary file is left";
+}
+
+TEST_F(JournalRequests, TheDeletionOfInvalidEntriesAsksForTheYearAndRenewsTheJournal) {
+    const kiv::gui::MOD mod = web().mod;
+    auto invalid_count = [] {
+        unsigned count = 0;
+        for (const auto& entry : year_list()) count += entry["valid"].asBool() ? 0 : 1;
+        return count;
+    };
+    ASSERT_GT(invalid_count(), 0u);
+    const auto tracker =
+        std::make_shared<JournalDeleteHeaderActionComponent::Tracker>(mod, "bulk_update");
+    JournalDeleteHeaderActionComponent::Delete del(mod, tracker);
+    std::this_thread::sleep_for(std::chrono::milliseconds(510));
+
+    web().store->locked = true;
+    const std::size_t before = web().store->message_count();
+    del();
+    EXPECT_FALSE(web().io->io_busy());
+    ASSERT_EQ(web().store->message_count(), before + 1);
+    EXPECT_EQ(message_texts().back(), "[DELETE INVALID JOURNAL] Buld updates are locked");
+
+    web().store->locked = false;
+    web().control->clear_requests();
+    const std::string journals = web().store->version("journals");
+    del();
+    ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }));
+    web().store->locked = true;
+    EXPECT_NE(web().store->version("journals"), journals);
+    EXPECT_TRUE(tracker->is_current());
+    EXPECT_EQ(invalid_count(), 0u);
+    bool sent = false;
+    for (const auto& request : entries("http")) {
+        if (request["path"].asString() != "/journals/invalid/json") continue;
+        sent = true;
+        EXPECT_EQ(request["method"].asString(), "DELETE");
+        const Json::Value body = kiv::utils::parse_json(request["body"].asString());
+        EXPECT_EQ(body.size(), 17u);
+        EXPECT_EQ(body["date"].asString(),
+                  std::to_string(web().store->year.load()) + "-01-01 00:00:00");
+        EXPECT_FALSE(body["valid"].asBool());
+    }
+    EXPECT_TRUE(sent);
+    del();
+    EXPECT_EQ(message_texts().back(), "[DELETE INVALID JOURNAL] Too Many Request");
+}
+
+TEST_F(JournalRequests, ALargeListIsReadOffTheNetworkThreadInOrder) {
+    const unsigned year = static_cast<unsigned>(web().store->year.load());
+    web().control->seed(year, 3000);
+    kiv::web::callback::pplx::GetFormatCallback<kiv::format::Journal> holder(web().mod, "journals");
+    Timer timer;
+    bool followed = false;
+    run(kiv::web::fetch_format_task<kiv::format::Journal>(web().mod, timer, holder, year_path(),
+                                                          [&followed] { followed = true; }),
+        timer);
+    EXPECT_TRUE(followed);
+    const auto rows = holder.get_rows();
+    ASSERT_GE(rows->size(), 3000u);
+    for (std::size_t i = 1; i < rows->size(); ++i) ASSERT_LT((*rows)[i - 1].id, (*rows)[i].id);
+}
+
+}  // namespace kiv::test
