@@ -72,7 +72,8 @@ TEST(RootChain, HangsTheApplicationUnderTheMainWindowOnPageOne) {
     EXPECT_EQ(bg_layer->getInheritedProps().w, 1024U);
     EXPECT_EQ(bg_layer->getInheritedProps().h, 768U);
     EXPECT_EQ(h.store().page, kiv::gui::page::ACCOUNT_ITEM);
-    // the seven pages, each with its page atom, of which only the current one has content
+    // the seven pages, each with its page atom first (a table page's operation window follows
+    // it), of which only the current one has content
     ASSERT_EQ(app->getChildCount(), 7U);
     const auto contents = [&] {
         std::vector<std::size_t> counts;
