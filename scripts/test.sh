@@ -1,7 +1,26 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test.
+# Sets up, builds and runs every test twice: the normal build (build/), then an
+# AddressSanitizer + UndefinedBehaviorSanitizer build with leak checking (build-asan/).
+# Then every fuzz target runs for a few seconds (KIV_FUZZ_SECONDS, default 10).
+# KIV_TEST_STAGES picks stages, for example "asan fuzz" (default "normal asan fuzz").
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-bash "$ROOT/scripts/build.sh"
 BUILD_DIR="${KIV_BUILD_DIR:-$ROOT/build}"
-ctest --test-dir "$BUILD_DIR" -j "$(nproc)" --output-on-failure --timeout 300
+ASAN_BUILD_DIR="${KIV_ASAN_BUILD_DIR:-$ROOT/build-asan}"
+STAGES=" ${KIV_TEST_STAGES:-normal asan fuzz} "
+CTEST_ARGS=(-j "$(nproc)" --output-on-failure --timeout 300)
+
+if [[ $STAGES == *" normal "* ]]; then
+  KIV_BUILD_DIR="$BUILD_DIR" bash "$ROOT/scripts/build.sh"
+  ctest --test-dir "$BUILD_DIR" "${CTEST_ARGS[@]}"
+fi
+if [[ $STAGES == *" asan "* ]]; then
+  KIV_BUILD_DIR="$ASAN_BUILD_DIR" bash "$ROOT/scripts/build.sh" \
+    -DKIV_SANITIZE=address,undefined -DKIV_BUILD_BENCH=OFF
+  # shellcheck source=scripts/sanitizer-env.sh
+  source "$ROOT/scripts/sanitizer-env.sh"
+  ctest --test-dir "$ASAN_BUILD_DIR" "${CTEST_ARGS[@]}"
+fi
+if [[ $STAGES == *" fuzz "* ]]; then
+  bash "$ROOT/scripts/fuzz.sh" -max_total_time="${KIV_FUZZ_SECONDS:-10}"
+fi

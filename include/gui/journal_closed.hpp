@@ -9,5 +9,8 @@ enum OPERATION : std::uint32_t {
     CLOSE = 0,           // window closed
     JOURNAL_CLOSED = 1,  // closed-period choice (集計日)
     FILTER = 2,          // filter (抽出), general ledger only
+    // the names the other pages' modes use for the same values
+    CLOSED = CLOSE,
+    SELECT = JOURNAL_CLOSED,
 };
 }  // namespace kiv::gui::journal_closed

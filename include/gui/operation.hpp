@@ -18,6 +18,9 @@
 // window from it; nothing else needs to be told.
 #include <cstdint>
 
+// the general-ledger and financial-statement pages' modes live with the closed periods
+#include "gui/journal_closed.hpp"
+
 namespace kiv::gui {
 
 namespace account_item {
@@ -31,10 +34,6 @@ enum OPERATION : std::uint32_t { CLOSED = 0, FORM = 1, FILTER = 2 };
 }
 namespace subjournal {
 enum OPERATION : std::uint32_t { CLOSED = 0, SELECT = 1, FORM = 2, FILTER = 3 };
-}
-// Serves the general-ledger page (1 and 2) and the financial-statement page (1 only).
-namespace journal_closed {
-enum OPERATION : std::uint32_t { CLOSED = 0, SELECT = 1, FILTER = 2 };
 }
 
 // Binds one operation value to a page's mode variable. A plain value: every copy writes the

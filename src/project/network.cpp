@@ -4,11 +4,11 @@
 
 namespace kiv {
 
-std::unique_ptr<kiv::web::IOLoop> start_network(bool connect) {
+std::unique_ptr<kiv::web::IOLoop> start_network(bool connect, Store* store) {
     auto loop = std::make_unique<kiv::web::IOLoop>();
     if (connect) {
         loop->start();
-        loop->b_connect();
+        loop->b_connect(store);
     }
     return loop;
 }

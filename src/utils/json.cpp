@@ -25,8 +25,16 @@ Parsed read(const std::string& text) {
     builder["failIfExtra"] = false;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Parsed parsed;
-    parsed.ok =
-        reader->parse(text.data(), text.data() + text.size(), &parsed.value, &parsed.errors);
+    try {
+        parsed.ok =
+            reader->parse(text.data(), text.data() + text.size(), &parsed.value, &parsed.errors);
+    } catch (const Json::Exception& error) {
+        // The reader throws instead of failing when the nesting is deeper than its stack
+        // limit (1,000): such a text is not JSON this client takes.
+        parsed.ok = false;
+        parsed.value = Json::Value();
+        parsed.errors = error.what();
+    }
     return parsed;
 }
 

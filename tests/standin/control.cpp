@@ -53,7 +53,7 @@ drogon::HttpResponsePtr reset(const drogon::HttpRequestPtr&) {
     return json_response(200, Json::Value("reset"));
 }
 
-// {"path", "method"?, "status"?, "body"?, "drop"?, "delay"?, "cookies"?}
+// {"path", "method"?, "status"?, "body"?, "drop"?, "delay"?, "cookies"?, "hang"?}
 drogon::HttpResponsePtr next(const drogon::HttpRequestPtr& request) {
     const Json::Value body = object_body(request);
     if (!body["path"].isString()) return error_response(400, "path expected");
@@ -64,6 +64,7 @@ drogon::HttpResponsePtr next(const drogon::HttpRequestPtr& request) {
     if (body.isMember("body")) next.body = body["body"].asString();
     next.drop = body.get("drop", false).asBool();
     next.delay = body.get("delay", 0).asDouble();
+    next.hang = body.get("hang", false).asBool();
     const Json::Value& cookies = body["cookies"];
     if (cookies.isObject())
         for (const auto& name : cookies.getMemberNames())

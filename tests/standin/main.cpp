@@ -9,10 +9,13 @@
 #include <trantor/net/TcpConnection.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
 #include <string_view>
+#include <vector>
 
 #include "batch_channel.hpp"
 #include "service.hpp"
@@ -66,6 +69,36 @@ void handle(const drogon::HttpRequestPtr& request,
     respond(response);
 }
 
+// The batch-log channel's upgrade request, before the framework takes it: recorded as
+// "ws-upgrade" (with the steady-clock second it came in), and answered with a status, dropped or
+// left hanging when the control interface queued that for the path "/websockets".
+void upgrade_advice(const drogon::HttpRequestPtr& request, drogon::AdviceCallback&& answer,
+                    drogon::AdviceChainCallback&& pass) {
+    if (request->path() != "/websockets") {
+        pass();
+        return;
+    }
+    Json::Value entry = standin::describe(request);
+    entry["kind"] = "ws-upgrade";
+    entry["at"] =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    service().record(entry);
+    std::optional<standin::Override> once = service().take_override("/websockets", "GET");
+    if (!once) {
+        pass();
+    } else if (once->hang) {
+        // held, never called: the client waits for an answer that does not come
+        static std::mutex mutex;
+        static std::vector<drogon::AdviceCallback> hung;
+        std::lock_guard lock(mutex);
+        hung.push_back(std::move(answer));
+    } else if (once->drop) {
+        if (auto connection = request->getConnectionPtr().lock()) connection->forceClose();
+    } else {
+        answer(standin::text_response(once->status.value_or(503), ""));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,6 +121,7 @@ int main(int argc, char** argv) {
     app.addListener(host, standin::batch_port);
     app.setDefaultHandler(handle);
     app.registerController(std::make_shared<standin::BatchChannel>());
+    app.registerPreRoutingAdvice(upgrade_advice);
     app.registerBeginningAdvice([scratch] {
         std::error_code error;
         std::filesystem::remove_all(scratch, error);

@@ -29,6 +29,7 @@ struct Override {
     std::optional<std::string> body;  // raw body, sent as text/plain
     bool drop = false;                // close the connection without an answer
     double delay = 0;                 // seconds before the answer goes out
+    bool hang = false;                // the channel's upgrade only: never answered
     std::map<std::string, std::string> cookies;
 };
 

@@ -108,8 +108,10 @@ TEST(TextDisplay, WidthFitEstimatesHalfAndFullWidthCharacters) {
         {"abcdef", 46, "abcde"},
         {"abcdef", 200, "abcdef"},
         {aiu, 40, "\xE3\x81\x82\xE3\x81\x84"},
-        // the cut falls after the lead byte of the first kana
-        {"a\xE3\x81\x82\xE3\x81\x84", 30, "a\xE3"},
+        // the first kana does not fit: the cut falls before it, never inside it
+        {"a\xE3\x81\x82\xE3\x81\x84", 30, "a"},
+        {"a\xE3\x81\x82\xE3\x81\x84", 40, "a\xE3\x81\x82"},
+        {"ab\xE3\x81\x82", 30, "ab"},
         {"a", 1, "a"},             // one byte is never cut
         {"abcdef", 18, "abcdef"},  // not wider than the font size: left to wrapping
     };
@@ -156,6 +158,20 @@ TEST(TextEntry, AppliesKeysCommittedTextAndCompositionByTheRules) {
         {"\xE3\x81\x82"
          "b",
          4, "BACKSPACE", "", 0, 0, "\xE3\x81\x82", 3},
+        // stray continuation bytes (text that is not UTF-8) belong to the character before
+        // them: the caret never stops inside them
+        {"\x81\x82"
+         "b",
+         0, "x", "", 0, 0,
+         "x\x81\x82"
+         "b",
+         3},
+        // a caret inside them goes back before their character
+        {"a\x80", 1, "\xE3\x81\x82", "", 0, 0,
+         "\xE3\x81\x82"
+         "a\x80",
+         3},
+        {"a\x80", 2, "\xE3\x81\x82", "", 0, 0, "a\x80\xE3\x81\x82", 5},
     };
     for (const auto& c : cases) {
         kiv::gui::TextFields text;

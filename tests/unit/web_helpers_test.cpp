@@ -57,6 +57,16 @@ TEST(Pattern, ChecksMatchTheWholeText) {
         EXPECT_EQ(c.check(c.text), c.accepted) << c.name << " \"" << c.text << "\"";
 }
 
+TEST(Pattern, PastedTextOfAnyLengthIsCheckedWithoutRunningOutOfStack) {
+    std::string digits(200000, '7');
+    EXPECT_TRUE(kiv::utils::is_number(digits));
+    digits.back() = 'x';
+    EXPECT_FALSE(kiv::utils::is_number(digits));
+    EXPECT_FALSE(kiv::utils::is_year(digits));
+    EXPECT_FALSE(kiv::utils::is_color(digits));
+    EXPECT_FALSE(kiv::utils::is_datetime(digits));
+}
+
 TEST(Color, HexTextHasTwoLowerCaseDigitsPerComponent) {
     EXPECT_EQ(kiv::utils::to_hex(80, 80, 80), "#505050");
     EXPECT_EQ(kiv::utils::to_hex(0, 128, 255), "#0080ff");
@@ -107,6 +117,23 @@ TEST(Json, ParsesOrReportsTheReadersErrors) {
             EXPECT_NE(line.find("):[JSON] PARCE ERROR * Line 1"), std::string::npos) << line;
             EXPECT_EQ(capture.out.str(), line + "\n");
         }
+    }
+}
+
+TEST(Json, NestingDeeperThanTheReadersLimitIsAFailedCheck) {
+    // the reader takes 1,000 levels and throws its own exception beyond them
+    const std::string deep = std::string(1001, '[') + std::string(1001, ']');
+    const std::string deeper = std::string(5000, '[') + std::string(5000, ']');
+    const std::string shallow = std::string(1000, '[') + std::string(1000, ']');
+    EXPECT_TRUE(kiv::utils::is_json(shallow));
+    for (const std::string& text : {deep, deeper, "{\"a\":" + deep + "}"}) {
+        CoutCapture capture;
+        EXPECT_FALSE(kiv::utils::is_json(text));
+        EXPECT_THROW(kiv::utils::parse_json(text), kiv::assert::Error);
+        EXPECT_THROW(kiv::format::BatchArgs{text}, kiv::assert::Error);
+        EXPECT_NE(
+            capture.out.str().find("(include/format/batch/batchargs,27):[CHECK BOOLEAN] FALSE"),
+            std::string::npos);
     }
 }
 

@@ -2,6 +2,7 @@
 // table scroll range.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "gui/components/molecules/page_navigation/page_number.hpp"
@@ -103,6 +104,13 @@ TEST(PageNumber, OnlyNumbersOneToPageCountNameAPage) {
     EXPECT_EQ(pn::page_index(-1, last), std::nullopt);
     EXPECT_EQ(pn::page_index(1, 0), 0u);
     EXPECT_EQ(pn::page_index(2, 0), std::nullopt);
+    // a negative number read as unsigned lies near 2^32: still never a page
+    const std::uint32_t huge = std::numeric_limits<std::uint32_t>::max();
+    EXPECT_EQ(pn::page_index(-1, huge), std::nullopt);
+    EXPECT_EQ(pn::page_index(-1, huge - 1), std::nullopt);
+    EXPECT_EQ(pn::page_index(std::numeric_limits<std::int32_t>::min(), huge), std::nullopt);
+    EXPECT_EQ(pn::page_index(std::numeric_limits<std::int32_t>::max(), huge),
+              std::uint32_t{std::numeric_limits<std::int32_t>::max()} - 1);
 }
 
 TEST(PageNumber, BarGeometry) {

@@ -18,7 +18,7 @@ class WebEnvironment : public ::testing::Environment {
         web_.store = std::make_unique<Store>();
         web_.io = std::make_unique<kiv::web::IOLoop>();
         web_.io->start();
-        web_.io->b_connect();
+        web_.io->b_connect(web_.store.get());
         web_.control = std::make_unique<StandinControl>();
         web_.mod = kiv::gui::MOD(nullptr, nullptr, nullptr, web_.store.get(), web_.io.get());
         shared = &web_;

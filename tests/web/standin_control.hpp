@@ -20,7 +20,9 @@ class StandinControl {
     StandinControl();
 
     // The next request to `path` (any method unless `method` is given) is answered as `next`
-    // says: "status", "body" (raw text), "drop" (no answer), "delay" (seconds), "cookies".
+    // says: "status", "body" (raw text), "drop" (no answer), "delay" (seconds), "cookies"; for
+    // the path "/websockets" it is the channel's upgrade: "status", "drop" or "hang" (never
+    // answered).
     void next(const std::string& path, Json::Value next, const std::string& method = "");
     // What the service received (HTTP requests, WebSocket connects, pings, texts), oldest first.
     Json::Value requests();

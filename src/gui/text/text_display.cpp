@@ -85,8 +85,16 @@ std::string fit_width(const std::string& text, float half, std::uint32_t width) 
             if (j == 1) used += half;
             used += half;
             if (used >= limit) break;
-            kept += pending;
-            pending.clear();
+            if (ascii(cur)) {
+                kept += pending;
+                pending.clear();
+            } else {
+                // the first byte of a longer character waits for the rest of it: a cut
+                // never hands half a character to the font library
+                pending.pop_back();
+                kept += pending;
+                pending.assign(1, cur);
+            }
         }
         if (j == text.size() - 1) {
             used += continuation(cur) ? 2 * half : half;

@@ -25,7 +25,8 @@ std::string composition_with_mark(const std::string& composition, std::int32_t s
 
 // Cuts `text` to what is estimated to fit into `width` pixels: an ASCII character counts
 // as `half` (half the font size), any other character as the font size, and a leading
-// ASCII character once more as `half`. A text that fits whole comes back unchanged.
+// ASCII character once more as `half`. A text that fits whole comes back unchanged; a cut
+// falls only between characters.
 std::string fit_width(const std::string& text, float half, std::uint32_t width);
 
 }  // namespace kiv::gui::text_display

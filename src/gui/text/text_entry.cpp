@@ -28,6 +28,9 @@ void apply_text_input(TextFields& text, TextInputState& input) {
         if (!input.input.empty()) {
             text.text.insert(static_cast<std::size_t>(text.caret), input.input);
             text.caret += static_cast<std::int32_t>(input.input.size());
+            // stray continuation bytes after the inserted text would put the caret inside
+            // a character
+            text.caret = utf8::next_boundary(text.text, text.caret);
         }
         text.composition = input.editing;
         text.composition_start = input.start;

@@ -18,6 +18,12 @@ std::int32_t clamp_caret(const std::string& text, std::int32_t caret) {
     return caret;
 }
 
+std::int32_t next_boundary(const std::string& text, std::int32_t caret) {
+    if (caret <= 0) return 0;
+    while (caret < length(text) && is_continuation(at(text, caret))) ++caret;
+    return caret;
+}
+
 std::int32_t step_left(const std::string& text, std::int32_t caret) {
     if (caret > 0) --caret;
     while (caret > 0 && is_continuation(at(text, caret))) --caret;

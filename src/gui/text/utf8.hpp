@@ -14,6 +14,10 @@ inline bool is_continuation(unsigned char byte) {
 // An owner may replace the text under a caret; this puts the caret back on the text.
 std::int32_t clamp_caret(const std::string& text, std::int32_t caret);
 
+// The nearest character boundary at or after a caret within the text. Stray continuation
+// bytes (text that is not UTF-8) belong to the character before them.
+std::int32_t next_boundary(const std::string& text, std::int32_t caret);
+
 // One character to the left or right of a caret that lies on a boundary.
 std::int32_t step_left(const std::string& text, std::int32_t caret);
 std::int32_t step_right(const std::string& text, std::int32_t caret);

@@ -7,14 +7,15 @@
 #include <chrono>
 #include <iostream>
 #include <optional>
+#include <utility>
 
 #include "config/data_service.hpp"
 #include "utils/json.hpp"
+#include "web/io_loop/batch_channel.hpp"
+#include "web/request/pending_sends.hpp"
 
 namespace {
 
-constexpr const char* ping_text = "WebSocket Ping Polling Meesage.";
-constexpr auto ping_interval = std::chrono::seconds(10);
 // How long the destructor waits for the network thread to end.
 constexpr auto network_end_wait = std::chrono::seconds(5);
 
@@ -47,8 +48,31 @@ IOLoop::IOLoop() {
 }
 
 IOLoop::~IOLoop() {
-    if (!network_.joinable()) return;
-    drogon::app().quit();
+    // On the network thread: the channel stops retrying and closes, and requests still waiting
+    // resume with an error, so their frames and the clients they hold are freed.
+    auto end_work = [channel = channel_, owner = network_.joinable()] {
+        if (channel) channel->stop();
+        if (owner) {
+            kiv::web::request::end_pending_sends();
+            drogon::app().quit();
+        }
+    };
+    if (!network_.joinable()) {
+        // a second loop object of the process: only its own channel ends, and before its
+        // store may go
+        if (channel_ && network_started.load()) {
+            auto ended = std::make_shared<std::promise<void>>();
+            std::future<void> done = ended->get_future();
+            drogon::app().getLoop()->runInLoop([end_work, ended] {
+                end_work();
+                ended->set_value();
+            });
+            if (done.wait_for(network_end_wait) != std::future_status::ready)
+                std::cerr << "[IOLoop] batch-log channel did not end" << std::endl;
+        }
+        return;
+    }
+    drogon::app().getLoop()->runInLoop(end_work);
     if (network_ended_.wait_for(network_end_wait) == std::future_status::ready) {
         network_.join();
     } else {
@@ -106,24 +130,27 @@ void IOLoop::start() {
     std::filesystem::remove_all(scratch, error);
 }
 
-void IOLoop::b_connect() {
+void IOLoop::b_connect(Store* store) {
     ws_request->setMethod(drogon::Get);
     ws_request->setPath("/websockets");
     ws_request->setParameter("websockets", "batches");
-    // the callback holds nothing of this object: it may run after a probe loop is gone
-    ws_client->connectToServer(ws_request, [](drogon::ReqResult result,
-                                              const drogon::HttpResponsePtr&,
-                                              const drogon::WebSocketClientPtr& channel) {
-        if (result != drogon::ReqResult::Ok) {
-            std::cerr << "[IOLoop] WebSocket connection failed: " << drogon::to_string_view(result)
-                      << std::endl;
-            // no further attempts: the batch status stays "not connected"
-            channel->stop();
-            return;
-        }
-        if (auto connection = channel->getConnection())
-            connection->setPingMessage(ping_text, ping_interval);
-    });
+    if (channel_) return;
+    // The first attempt uses ws_client; every later one a new client for the same address,
+    // forwarding to the same installed handler.
+    auto make_client = [first = ws_client, host = ws_host, slot = handler_slot_]() mutable {
+        if (first) return std::exchange(first, nullptr);
+        auto client =
+            drogon::WebSocketClient::newWebSocketClient(host, drogon::app().getLoop(), false, true);
+        forward_messages_to(client, slot);
+        return client;
+    };
+    channel_ = std::make_shared<BatchChannel>(std::move(make_client), ws_request, store,
+                                              drogon::app().getLoop(), BatchChannel::Timing{});
+    channel_->start();
+}
+
+bool IOLoop::b_connected() const {
+    return channel_ && channel_->connected();
 }
 
 void IOLoop::post(std::function<void()>&& work) {
@@ -158,26 +185,47 @@ void IOLoop::set_log_path(std::string folder) {
 }
 
 void IOLoop::forward_messages() {
+    forward_messages_to(ws_client, handler_slot_);
+}
+
+void IOLoop::forward_messages_to(const drogon::WebSocketClientPtr& client,
+                                 const std::shared_ptr<HandlerSlot>& slot) {
     // One handler stays installed on the client for good; replacing what it forwards to is
     // guarded, so a GUI-thread install never races a message being handled.
-    ws_client->setMessageHandler([slot = handler_slot_](std::string&& message,
-                                                        const drogon::WebSocketClientPtr& channel,
-                                                        const drogon::WebSocketMessageType& type) {
+    client->setMessageHandler([slot](std::string&& message,
+                                     const drogon::WebSocketClientPtr& channel,
+                                     const drogon::WebSocketMessageType& type) {
         MessageHandler handler;
         {
             std::lock_guard lock(slot->mutex);
             handler = slot->handler;
+            if (!handler && type == drogon::WebSocketMessageType::Text)
+                slot->waiting_text = std::move(message);
         }
         if (handler) handler(std::move(message), channel, type);
     });
 }
 
 void IOLoop::set_message_handler(MessageHandler handler) {
+    bool waiting = false;
     {
         std::lock_guard lock(handler_slot_->mutex);
         handler_slot_->handler = std::move(handler);
+        waiting = handler_slot_->waiting_text.has_value();
     }
     message_handler_set = true;
+    if (!waiting || !network_started.load()) return;
+    // Handed over on the network thread, where every other frame reaches the handler.
+    post_unchecked([slot = handler_slot_] {
+        MessageHandler handler;
+        std::optional<std::string> text;
+        {
+            std::lock_guard lock(slot->mutex);
+            handler = slot->handler;
+            text = std::exchange(slot->waiting_text, std::nullopt);
+        }
+        if (handler && text) handler(std::move(*text), nullptr, drogon::WebSocketMessageType::Text);
+    });
 }
 
 void IOLoop::b_message() {

@@ -19,12 +19,17 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "format/batch/batchargs.hpp"
 
+struct Store;
+
 namespace kiv::web {
+
+class BatchChannel;
 
 class IOLoop {
   public:
@@ -34,8 +39,10 @@ class IOLoop {
     // Builds the clients and request objects of the data service; sends nothing, starts no
     // thread.
     IOLoop();
-    // Ends the network thread when this object started it, so that no posted work runs once the
-    // objects it reaches (this loop, the store) are gone.
+    // Ends the batch-log channel and, on the network thread, every request still waiting for an
+    // answer (its coroutine resumes with an error and runs its end steps); then ends the network
+    // thread when this object started it, so that no posted work runs once the objects it
+    // reaches (this loop, the store) are gone.
     ~IOLoop();
     IOLoop(const IOLoop&) = delete;
     IOLoop& operator=(const IOLoop&) = delete;
@@ -55,9 +62,13 @@ class IOLoop {
     // the process starts one.
     void start();
     // Connects the WebSocket channel "/websockets?websockets=batches"; returns at once. Once
-    // connected a ping "WebSocket Ping Polling Meesage." goes out every 10 seconds. A failed
-    // connection is written to standard error and not retried; the program runs on.
-    void b_connect();
+    // connected a ping "WebSocket Ping Polling Meesage." goes out every 10 seconds. While the
+    // channel is down (refused, failed, dropped, or a handshake unanswered for 10 s) the store's
+    // batch status is 1 and the channel reconnects after 1 s, doubling up to 30 s; one line goes
+    // to standard error per change of state. The store must outlive this object.
+    void b_connect(Store* store = nullptr);
+    // Whether the batch-log channel is open (any thread).
+    bool b_connected() const;
 
     // Queues the work on the network thread unless a piece of work is in flight, in which case
     // the work is dropped in silence. The work must end by calling io_free.
@@ -91,6 +102,8 @@ class IOLoop {
     std::shared_ptr<drogon::HttpRequest> request;
     // Set by post, cleared by io_free.
     std::shared_ptr<std::atomic<bool>> busy;
+    // The batch-log channel's first client. A client cannot be upgraded twice, so after the
+    // channel went down it reconnects on new clients: ask b_connected for its state.
     std::shared_ptr<drogon::WebSocketClient> ws_client;
     // The WebSocket upgrade request: an object of its own, so that no HTTP request carries the
     // upgrade headers or the channel's query.
@@ -110,16 +123,23 @@ class IOLoop {
     struct HandlerSlot {
         std::mutex mutex;
         MessageHandler handler;
+        // The service greets a new connection at once, often before the header that reads
+        // the batch log has installed its handler: the last text frame waits here for it.
+        std::optional<std::string> waiting_text;
     };
     // Shared with the forwarding handler on ws_client, which may run after this object is gone.
     std::shared_ptr<HandlerSlot> handler_slot_ = std::make_shared<HandlerSlot>();
     // guards batch_args, batch_requests and batch_busy (the batch handler runs on a listener
     // thread)
     std::mutex batch_mutex_;
+    // Lives on the network thread; shared with its own timers and callbacks.
+    std::shared_ptr<BatchChannel> channel_;
     std::thread network_;
     std::future<void> network_ended_;
 
     void forward_messages();
+    static void forward_messages_to(const drogon::WebSocketClientPtr& client,
+                                    const std::shared_ptr<HandlerSlot>& slot);
 };
 
 }  // namespace kiv::web

@@ -8,12 +8,17 @@
 namespace kiv::web {
 
 RequestEnd::RequestEnd(kiv::gui::MOD mod, std::optional<Timer> timer,
-                       std::function<void()> completion)
-    : busy_(mod.io_loop->busy), timer_(std::move(timer)), completion_(std::move(completion)) {}
+                       std::function<void()> completion, std::shared_ptr<std::mutex> poster_lock)
+    : busy_(mod.io_loop->busy),
+      timer_(std::move(timer)),
+      completion_(std::move(completion)),
+      poster_lock_(std::move(poster_lock)) {}
 
 void RequestEnd::finish() noexcept {
     if (finished_) return;
     finished_ = true;
+    std::unique_lock<std::mutex> held;
+    if (completion_ && poster_lock_) held = std::unique_lock<std::mutex>(*poster_lock_);
     try {
         if (completion_) completion_();
     } catch (const std::exception& error) {

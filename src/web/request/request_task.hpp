@@ -14,6 +14,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "chrono/timer.hpp"
@@ -25,13 +26,17 @@ struct RequestOptions {
     // A failed exchange (drogon::HttpException) also becomes a user message with the
     // framework's text; the compile request asks for this. A time-out always does.
     bool alert_exchange_failures = false;
+    // The poster's lock: when the poster has a completion, the end steps (completion, busy flag
+    // cleared, timer resumed) run under it, so the poster never sees the flag and timer halfway.
+    std::shared_ptr<std::mutex> poster_lock;
 };
 
 // The end steps, held in the coroutine's frame: finish() runs them once; the destructor runs
 // them if finish() was not reached.
 class RequestEnd {
   public:
-    RequestEnd(kiv::gui::MOD mod, std::optional<Timer> timer, std::function<void()> completion);
+    RequestEnd(kiv::gui::MOD mod, std::optional<Timer> timer, std::function<void()> completion,
+               std::shared_ptr<std::mutex> poster_lock = {});
     RequestEnd(const RequestEnd&) = delete;
     RequestEnd& operator=(const RequestEnd&) = delete;
     ~RequestEnd() { finish(); }
@@ -43,6 +48,7 @@ class RequestEnd {
     std::shared_ptr<std::atomic<bool>> busy_;
     std::optional<Timer> timer_;
     std::function<void()> completion_;
+    std::shared_ptr<std::mutex> poster_lock_;
     bool finished_ = false;
 };
 
@@ -55,7 +61,7 @@ template <class Body>
 drogon::AsyncTask run_request(kiv::gui::MOD mod, std::optional<Timer> timer,
                               std::function<void()> completion, RequestOptions options, Body body) {
     // body lives in this frame for as long as the coroutine it starts
-    RequestEnd end(mod, std::move(timer), std::move(completion));
+    RequestEnd end(mod, std::move(timer), std::move(completion), options.poster_lock);
     std::exception_ptr failure;
     try {
         co_await body();

@@ -5,6 +5,7 @@
 #include "config/request.hpp"
 #include "utils/json.hpp"
 #include "web/io_loop/set_cookies.hpp"
+#include "web/request/pending_sends.hpp"
 
 namespace kiv::web::request {
 
@@ -16,7 +17,7 @@ drogon::Task<drogon::HttpResponsePtr> send(std::shared_ptr<drogon::HttpClient> c
     request->setPath(path);
     if (method != drogon::Get) request->setBody(std::move(body));
     drogon::HttpResponsePtr response =
-        co_await client->sendRequestCoro(request, kiv::config::request::timeout_seconds);
+        co_await send_request(client, request, kiv::config::request::timeout_seconds);
     if (response->statusCode() != drogon::k200OK) throw response->statusCode();
     set_cookies(request, response);
     co_return response;

@@ -42,6 +42,8 @@ ParsedNumber parse_page_number(std::string_view text) {
 }
 
 std::optional<std::uint32_t> page_index(std::int32_t number, std::uint32_t last_page) {
+    // a negative number is never a page, even where its unsigned reading would be one
+    if (number < 1) return std::nullopt;
     const auto n = static_cast<std::uint32_t>(number);
     // In 64 bits, so that the last possible page index still has a number.
     if (n < 1 || std::uint64_t{n} > std::uint64_t{last_page} + 1) return std::nullopt;

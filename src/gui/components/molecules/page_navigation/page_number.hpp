@@ -24,7 +24,7 @@ struct ParsedNumber {
 ParsedNumber parse_page_number(std::string_view text);
 
 // The zero-based page index that a typed number names when it lies in 1 .. last_page + 1
-// (compared as unsigned 32-bit values, so a negative number is never a page).
+// (a negative number is never a page).
 std::optional<std::uint32_t> page_index(std::int32_t number, std::uint32_t last_page);
 
 // Digits of a page count in decimal (1 for 0).

@@ -39,8 +39,21 @@ void SelectBoxComponent::configure() {
     append_child(click.get());
     click->append_child(box_text.get());
     drop_down.attach_if_open(*box_text);
-    if (drop_down.take_change()) {
-        box_text->get_text()->text = drop_down.get_state()->second;
-        box_text->recapture();
-    }
+    sync_selection();
+}
+
+std::list<ChildGenerator> SelectBoxComponent::create_items(
+    const std::map<unsigned, std::string>& options, const SelectDropDown::ListLook& look) const {
+    return drop_down.create_items(mod, options, look, box_text->get_text());
+}
+
+void SelectBoxComponent::set_selection(Selection selection) {
+    *drop_down.get_state() = selection;
+    box_text->get_text()->text = selection.second;
+}
+
+void SelectBoxComponent::sync_selection() {
+    if (!drop_down.take_change()) return;
+    box_text->get_text()->text = drop_down.get_state()->second;
+    box_text->recapture();
 }

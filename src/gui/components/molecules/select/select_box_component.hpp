@@ -50,6 +50,14 @@ class SelectBoxComponent : public Component {
     const std::string& get_id() const { return drop_down.get_id(); }
 
   private:
+    // The rows of the open list, one per option in key order.
+    std::list<ChildGenerator> create_items(const std::map<unsigned, std::string>& options,
+                                           const SelectDropDown::ListLook& look) const;
+    // Makes the pair the shared selection and shows its label.
+    void set_selection(Selection selection);
+    // Shows the shared selection when it changed since this copy last showed it.
+    void sync_selection();
+
     kiv::value_ptr<BoxTextComponent> box_text;
     SelectDropDown drop_down;
     kiv::value_ptr<ClickComponent> click;

@@ -85,6 +85,10 @@ class SelectDropDown {
     const std::string& get_id() const { return id; }
 
   private:
+    // The select box and the select icon name this step as their own.
+    friend class SelectBoxComponent;
+    friend class SelectIconComponent;
+
     std::list<ChildGenerator> create_items(kiv::gui::MOD mod,
                                            const std::map<unsigned, std::string>& options,
                                            const ListLook& look,

@@ -28,5 +28,18 @@ void SelectIconComponent::configure() {
     append_child(click.get());
     click->append_child(icon.get());
     drop_down.attach_if_open(*icon);
+    sync_selection();
+}
+
+std::list<ChildGenerator> SelectIconComponent::create_items(
+    const std::map<unsigned, std::string>& options, const SelectDropDown::ListLook& look) const {
+    return drop_down.create_items(mod, options, look, nullptr);
+}
+
+void SelectIconComponent::set_selection(Selection selection) {
+    *drop_down.get_state() = selection;
+}
+
+void SelectIconComponent::sync_selection() {
     if (drop_down.take_change()) icon->recapture();
 }

@@ -46,6 +46,10 @@ class AccountItemInputComponent : public Component {
     void configure() override;
 
     kiv::gui::Text<std::nullptr_t>* get_text() const { return text_box->get_text(); }
+    // The same text, shared: for an action that may outlive the input.
+    std::shared_ptr<kiv::gui::Text<std::nullptr_t>> share_text() const {
+        return text_box->share_text();
+    }
 
   private:
     void check_capture();

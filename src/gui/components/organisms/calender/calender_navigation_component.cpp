@@ -30,7 +30,7 @@ std::function<void()> step_action(std::chrono::year_month_day* ymd,
                                   kiv::gui::Text<std::nullptr_t>* label, Step step) {
     return [ymd, label, step] {
         *ymd = step(*ymd);
-        label->text = kiv::chrono::format_month_year(*ymd);
+        label->text = CalenderNavigationComponent::format_month(*ymd);
     };
 }
 
@@ -81,12 +81,12 @@ void CalenderNavigationComponent::create_navigation() {
 
     label = std::make_unique<BoxTextComponent>(
         mod, 2 * unit, unit, panel.r, panel.g, panel.b, panel.a, kiv::gui::box::CENTER, false,
-        kiv::chrono::format_month_year(*ymd), size, theme.table_text_color.r,
+        CalenderNavigationComponent::format_month(*ymd), size, theme.table_text_color.r,
         theme.table_text_color.g, theme.table_text_color.b);
     label_click = std::make_unique<ClickComponent>(
         mod, [start = *ymd, date = ymd.get(), text = label->get_text()] {
             *date = start;
-            text->text = kiv::chrono::format_month_year(*date);
+            text->text = CalenderNavigationComponent::format_month(*date);
         });
     label_hover = tooltip(mod, "今月");
 

@@ -8,7 +8,9 @@
 // previous year, previous month, month (two units), next month, next year, close.
 #include <chrono>
 #include <memory>
+#include <string>
 
+#include "chrono/calendar.hpp"
 #include "gui/components/atoms/box/box_component.hpp"
 #include "gui/components/atoms/box_image/box_image_component.hpp"
 #include "gui/components/atoms/box_text/box_text_component.hpp"
@@ -30,6 +32,11 @@ class CalenderNavigationComponent : public Component {
     // Shows `date` and makes it the date that a click on the month returns to; the strip is
     // rebuilt at the next configure.
     void set_start(std::chrono::year_month_day date);
+
+    // The month label of a date: "MM/YY" (2025-04-01 gives "04/25").
+    static std::string format_month(std::chrono::year_month_day date) {
+        return kiv::chrono::format_month_year(date);
+    }
 
   private:
     void create_navigation();

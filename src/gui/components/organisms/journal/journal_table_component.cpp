@@ -45,10 +45,14 @@ JournalTableComponent::JournalTableComponent(kiv::gui::MOD mod, std::list<std::s
     list_callback = kiv::make_value<Holder>(mod, "journals");
     dialog = kiv::make_value<DialogConfirmWindowComponent>(mod);
     calender_picker = kiv::make_value<CalenderPickerWindowComponent>(mod, large);
-    if (window_ids != nullptr) window_ids->push_back(calender_picker->get_id());
+    account_item_picker = kiv::make_value<AccountItemPickerWindowComponent>(mod);
+    if (window_ids != nullptr) {
+        window_ids->push_back(calender_picker->get_id());
+        window_ids->push_back(account_item_picker->get_id());
+    }
     row_generator = kiv::make_value<JournalTableRecordGenerator>(
         mod, tr_height, widths, small, dialog->confirm(), calender_picker->date_pikcer(),
-        JournalTableRecordGenerator::AccountItemPicker{});
+        account_item_picker->account_item_picker());
     table_callback = kiv::make_value<Model>(mod, width, height, th_height, tr_height, widths,
                                             header, *row_generator, theme.table_page_rows);
     page_table.reset(table_callback->create_page_table());
@@ -72,6 +76,7 @@ JournalTableComponent::JournalTableComponent(const JournalTableComponent& other)
       list_callback(other.list_callback),
       table_callback(other.table_callback),
       calender_picker(other.calender_picker),
+      account_item_picker(other.account_item_picker),
       row_generator(other.row_generator) {}
 
 JournalTableComponent& JournalTableComponent::operator=(const JournalTableComponent& other) {
@@ -85,6 +90,7 @@ JournalTableComponent& JournalTableComponent::operator=(const JournalTableCompon
     list_callback = other.list_callback;
     table_callback = other.table_callback;
     calender_picker = other.calender_picker;
+    account_item_picker = other.account_item_picker;
     row_generator = other.row_generator;
     return *this;
 }
@@ -101,6 +107,7 @@ void JournalTableComponent::configure() {
     append_child(outer_box.get());
     append_child(dialog.get());
     append_child(calender_picker.get());
+    append_child(account_item_picker.get());
     outer_box->append_child(page_table.get());
     outer_box->append_child(navigation_box.get());
     if (table_callback->is_page_shown()) navigation_box->append_child(navigation.get());

@@ -1,10 +1,10 @@
 #pragma once
 // The journal table of the fiscal year (仕訳): a header row 日付 借方 金額 貸方 金額 摘要 有 常 and
 // 24 editable rows a page in a scrolling table box, the page bar under it, and the confirmation
-// dialog and calendar picker that the rows use. It fetches "/journals/json?year=" at most once a
-// second while its list is stale; the answer is read off the network thread and the pages are
-// built on worker threads, the requested one first, so a year of 100,000 entries shows its
-// first page a few frames after the answer has been read.
+// dialog, calendar and account-item pickers that the rows use. It fetches "/journals/json?year=" at
+// most once a second while its list is stale; the answer is read off the network thread and the
+// pages are built on worker threads, the requested one first, so a year of 100,000 entries shows
+// its first page a few frames after the answer has been read.
 //
 // The journal page keeps it by value in a child generator and hands the filter callables of
 // `get_decoration_callback()` to its filter. A copy shares the records, filters and page counters
@@ -18,6 +18,7 @@
 #include "gui/components/component.hpp"
 #include "gui/components/molecules/page_navigation/page_navigation_component.hpp"
 #include "gui/components/molecules/table_scroll_box/table_scroll_box_component.hpp"
+#include "gui/components/organisms/account_item/account_item_picker_window_component.hpp"
 #include "gui/components/organisms/calender/calender_picker_window_component.hpp"
 #include "gui/components/organisms/dialog/dialog_confirm_window_component.hpp"
 #include "gui/components/organisms/journal/journal_table_record_generator.hpp"
@@ -52,6 +53,7 @@ class JournalTableComponent : public Component {
     kiv::value_ptr<Holder> list_callback;
     kiv::value_ptr<Model> table_callback;
     kiv::value_ptr<CalenderPickerWindowComponent> calender_picker;
+    kiv::value_ptr<AccountItemPickerWindowComponent> account_item_picker;
     kiv::value_ptr<JournalTableRecordGenerator> row_generator;
     std::unique_ptr<kiv::web::callback::pplx::TablePageCoro<kiv::format::Journal>> page_coro;
     Timer timer;

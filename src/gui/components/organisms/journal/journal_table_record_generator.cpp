@@ -3,6 +3,7 @@
 #include "gui/components/atoms/box_text/box_text_component.hpp"
 #include "gui/components/molecules/checkbox/check_box_component.hpp"
 #include "gui/components/molecules/item/click_item_component.hpp"
+#include "gui/components/organisms/account_item/account_item_input_component.hpp"
 #include "gui/components/organisms/calender/calender_input_component.hpp"
 #include "utils/date_number_text.hpp"
 #include "utils/pattern.hpp"
@@ -127,12 +128,17 @@ std::list<TdComponent> JournalTableRecordGenerator::operator()(kiv::format::Jour
         mod, width(0), h, 255, 255, 255, 255, kiv::gui::box::CENTER,
         kiv::utils::to_ymd(journal.date), text_size, 0, 0, 0, date_picker_fc);
     BoxTextComponent box_text_debit_name = text(1, false, journal.debit_account_name);
-    BoxTextComponent account_input_debit_code =
-        text(2, true, std::to_string(journal.debit_account_code));
+    // a pick writes the code and the name cell; only the code is sent, the service fills the name
+    AccountItemInputComponent account_input_debit_code(
+        mod, width(2), h, 255, 255, 255, 255, kiv::gui::box::CENTER,
+        std::to_string(journal.debit_account_code), box_text_debit_name.get_text(), text_size, 0, 0,
+        0, account_item_picker_fc);
     BoxTextComponent box_text_debit_money = text(3, true, std::to_string(journal.debit_money));
     BoxTextComponent box_text_credit_name = text(4, false, journal.credit_account_name);
-    BoxTextComponent account_input_credit_code =
-        text(5, true, std::to_string(journal.credit_account_code));
+    AccountItemInputComponent account_input_credit_code(
+        mod, width(5), h, 255, 255, 255, 255, kiv::gui::box::CENTER,
+        std::to_string(journal.credit_account_code), box_text_credit_name.get_text(), text_size, 0,
+        0, 0, account_item_picker_fc);
     BoxTextComponent box_text_credit_money = text(6, true, std::to_string(journal.credit_money));
     BoxTextComponent box_text_description = text(7, true, journal.journal_description);
     auto valid = std::make_shared<bool>(journal.valid);

@@ -1,0 +1,63 @@
+#pragma once
+// The CSV button of a closed period's operation header (general ledger, financial statements):
+// "csv.png" with the tooltip "CSV作成". After its confirmation it writes what the data service
+// holds for the selected closed period to one file under ../share/csv. The two exports differ
+// only in their texts, request path, file and columns, given by a ClosedPeriodExport.
+#include <filesystem>
+#include <string_view>
+
+#include "chrono/timer.hpp"
+#include "gui/components/atoms/box/box_component.hpp"
+#include "gui/components/atoms/box_image/box_image_component.hpp"
+#include "gui/components/atoms/click/click_component.hpp"
+#include "gui/components/atoms/hover/hover_component.hpp"
+#include "gui/components/component.hpp"
+#include "gui/components/organisms/dialog/dialog_confirm_window_component.hpp"
+#include "utils/value_ptr.hpp"
+
+struct ClosedPeriodExport {
+    const char* tag;       // of every refusal: "GENERAL LEDGER"
+    const char* path;      // followed by the closed period's id
+    const char* question;  // of the confirmation dialog
+    const char* target;    // relative to the executable's folder
+    void (*write)(std::string_view body, const std::filesystem::path& target);
+    const char* success_line;  // printed after a written file; empty for none
+};
+
+class ClosedPeriodCsvHeaderActionComponent : public Component {
+  public:
+    // What "実行" runs: refuses within 1000 ms of the last accepted export (or while it runs)
+    // with [tag] Too Many Request, while another request runs with [tag] Now IO Busy, without a
+    // chosen closed period with [tag] Invalid Input Data Type; otherwise posts the export of the
+    // chosen period. Copies share one throttle.
+    struct Write {
+        Write(kiv::gui::MOD mod, const ClosedPeriodExport* what) : mod(mod), what(what) {}
+        void operator()();
+
+        Timer timer;
+        kiv::gui::MOD mod;
+        const ClosedPeriodExport* what;
+    };
+
+    ClosedPeriodCsvHeaderActionComponent(kiv::gui::MOD mod, const ClosedPeriodExport& what,
+                                         unsigned w, unsigned h, unsigned char r, unsigned char g,
+                                         unsigned char b, unsigned char a, unsigned icon_w,
+                                         unsigned icon_h, unsigned char icon_r,
+                                         unsigned char icon_g, unsigned char icon_b,
+                                         unsigned char icon_a, kiv::gui::box::POS icon_pos);
+    ClosedPeriodCsvHeaderActionComponent(const ClosedPeriodCsvHeaderActionComponent& other);
+    ClosedPeriodCsvHeaderActionComponent& operator=(
+        const ClosedPeriodCsvHeaderActionComponent& other);
+    ~ClosedPeriodCsvHeaderActionComponent() override;
+
+    // dialog, box -> (icon, click area, tooltip)
+    void configure() override;
+
+  private:
+    kiv::value_ptr<Write> write;
+    kiv::value_ptr<DialogConfirmWindowComponent> dialog;
+    kiv::value_ptr<ClickComponent> click;
+    kiv::value_ptr<BoxComponent> box;
+    kiv::value_ptr<BoxImageComponent> icon;
+    kiv::value_ptr<HoverComponent> hover;
+};

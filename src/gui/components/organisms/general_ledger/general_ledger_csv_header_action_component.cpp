@@ -1,0 +1,21 @@
+#include "gui/components/organisms/general_ledger/general_ledger_csv_header_action_component.hpp"
+
+#include "web/export/closed_period_csv.hpp"
+
+const ClosedPeriodExport GeneralLedgerCsvHeaderActionComponent::exported{
+    "GENERAL LEDGER",
+    "/general_ledgers/json?journal_closed_id=",
+    "share/csv/general_ledger.csvを上書き保存しますか？",
+    "../share/csv/general_ledger.csv",
+    [](std::string_view body, const std::filesystem::path& target) {
+        kiv::web::csv_export::write_general_ledger_csv(body, target);
+    },
+    "",
+};
+
+GeneralLedgerCsvHeaderActionComponent::GeneralLedgerCsvHeaderActionComponent(
+    kiv::gui::MOD mod, unsigned w, unsigned h, unsigned char r, unsigned char g, unsigned char b,
+    unsigned char a, unsigned icon_w, unsigned icon_h, unsigned char icon_r, unsigned char icon_g,
+    unsigned char icon_b, unsigned char icon_a, kiv::gui::box::POS icon_pos)
+    : ClosedPeriodCsvHeaderActionComponent(mod, exported, w, h, r, g, b, a, icon_w, icon_h, icon_r,
+                                           icon_g, icon_b, icon_a, icon_pos) {}

@@ -1,0 +1,163 @@
+#include "gui/components/organisms/journal_description/journal_description_table_record_generator.hpp"
+
+#include "gui/components/atoms/box_text/box_text_component.hpp"
+#include "gui/components/molecules/item/click_item_component.hpp"
+#include "gui/components/organisms/account_item/account_item_table_record_generator.hpp"
+#include "gui/theme.hpp"
+#include "utils/pattern.hpp"
+#include "utils/translation.hpp"
+#include "web/callback/format/pplx_alert_callback.hpp"
+#include "web/callback/format/pplx_delete_format_callback.hpp"
+#include "web/callback/format/pplx_update_format_callback.hpp"
+#include "web/io_loop/io_loop.hpp"
+#include "web/request/put_delete_format.hpp"
+
+namespace {
+
+constexpr const char* path = "/journal_descriptions/json";
+constexpr const char* update_tag = "UPDATE JOURNAL DESCRIPTION";
+// the busy refusal of an update carries the tag as the system has always spelt it
+constexpr const char* update_busy_tag = "UPADTE JOURNAL DESCRIPTION";
+constexpr const char* delete_tag = "DELETE JOURNAL DESCRIPTION";
+
+}  // namespace
+
+using Generator = JournalDescriptionTableRecordGenerator;
+
+Generator::Update::Update(kiv::gui::MOD mod, kiv::format::JournalDescription record, TextView rank,
+                          TextView name, TextView classify, TextView color)
+    : mod(mod),
+      record(std::move(record)),
+      rank(rank),
+      name(name),
+      classify(classify),
+      color(color),
+      timer(std::make_unique<Timer>()) {}
+
+Generator::Update::Update(const Update& other)
+    : mod(other.mod),
+      record(other.record),
+      rank(other.rank),
+      name(other.name),
+      classify(other.classify),
+      color(other.color),
+      timer(std::make_unique<Timer>(*other.timer)) {}
+
+Generator::Update& Generator::Update::operator=(const Update& other) {
+    mod = other.mod;
+    record = other.record;
+    rank = other.rank;
+    name = other.name;
+    classify = other.classify;
+    color = other.color;
+    timer = std::make_unique<Timer>(*other.timer);
+    return *this;
+}
+
+void Generator::Update::operator()() {
+    (*this)([mod = mod] {
+        kiv::web::callback::pplx::UpdateFormatCallback{mod}("journal_descriptions");
+        kiv::web::callback::pplx::UpdateFormatCallback{mod}("journals");
+    });
+}
+
+void Generator::Update::operator()(std::function<void()> done) {
+    kiv::web::callback::pplx::AlertCallback alert{mod};
+    if (timer->elapsed() <= 499) return alert.too_many_request(update_tag);
+    if (mod.io_loop->io_busy()) return alert.io_busy(update_busy_tag);
+    if (!kiv::utils::is_number(rank->text) || !kiv::utils::is_color(color->text))
+        return alert.invalid_input(update_tag);
+    // digits beyond 32 bits pass the pattern; they are refused like any other bad rank
+    const auto rank_value = kiv::utils::parse_code(rank->text);
+    if (!rank_value) return alert.invalid_input(update_tag);
+
+    record.json["rank"] = Json::UInt(*rank_value);
+    record.json["name"] = name->text;
+    record.json["classify"] = classify->text;
+    record.json["color"] = color->text;
+
+    timer->suspend();
+    mod.io_loop->post(kiv::web::update_format_task(mod, *timer, record, path, std::move(done)));
+}
+
+Generator::Delete::Delete(kiv::gui::MOD mod, kiv::format::JournalDescription record)
+    : mod(mod), record(std::move(record)), timer(std::make_unique<Timer>()) {}
+
+Generator::Delete::Delete(const Delete& other)
+    : mod(other.mod), record(other.record), timer(std::make_unique<Timer>(*other.timer)) {}
+
+Generator::Delete& Generator::Delete::operator=(const Delete& other) {
+    mod = other.mod;
+    record = other.record;
+    timer = std::make_unique<Timer>(*other.timer);
+    return *this;
+}
+
+void Generator::Delete::operator()() {
+    (*this)([mod = mod] {
+        kiv::web::callback::pplx::DeleteFormatCallback{mod}("journal_descriptions");
+    });
+}
+
+void Generator::Delete::operator()(std::function<void()> done) {
+    kiv::web::callback::pplx::AlertCallback alert{mod};
+    if (timer->elapsed() <= 499) return alert.too_many_request(delete_tag);
+    if (mod.io_loop->io_busy()) return alert.io_busy(delete_tag);
+    timer->suspend();
+    mod.io_loop->post(kiv::web::delete_format_task(mod, record, *timer, path, std::move(done)));
+}
+
+Generator::JournalDescriptionTableRecordGenerator(kiv::gui::MOD mod, unsigned row_height,
+                                                  std::vector<unsigned> widths, unsigned font_size,
+                                                  Confirm confirm)
+    : mod(mod),
+      row_height(row_height),
+      widths(std::move(widths)),
+      font_size(font_size),
+      confirm(std::move(confirm)) {}
+
+std::list<TdComponent> Generator::operator()(kiv::format::JournalDescription record) const {
+    const kiv::gui::ClassicTheme theme;
+    const auto& white = theme.row_color;
+    const auto& black = theme.row_text_color;
+    const auto& button = theme.action_color;
+    const unsigned h = row_height - 1;
+    const auto cell = [&](std::size_t column, bool editable, std::string text) {
+        return BoxTextComponent(mod, widths[column] - 1, h, white.r, white.g, white.b, white.a,
+                                kiv::gui::box::CENTER, editable, std::move(text), font_size,
+                                black.r, black.g, black.b);
+    };
+    BoxTextComponent year = cell(0, false, std::to_string(record.year));
+    BoxTextComponent rank = cell(1, true, std::to_string(record.rank));
+    BoxTextComponent name = cell(2, true, record.name);
+    BoxTextComponent classify = cell(3, true, record.classify);
+    const auto [red, green, blue] = kiv::utils::to_rgb(record.color);
+    BoxTextComponent color(mod, widths[4] - 1, h, red, green, blue, 255, kiv::gui::box::CENTER,
+                           true, record.color, font_size, 255, 255, 255);
+
+    const auto button_cell = [&](std::size_t column, std::string label,
+                                 std::function<void()> action, std::string question) {
+        BoxTextComponent text(mod, widths[column] - 1, h, button.r, button.g, button.b, button.a,
+                              kiv::gui::box::CENTER, false, std::move(label), font_size, black.r,
+                              black.g, black.b);
+        return ClickItemComponent(mod, confirm(std::move(action), std::move(question)),
+                                  ChildGenerator(text));
+    };
+    Update update(mod, record, rank.share_text(), name.share_text(), classify.share_text(),
+                  color.share_text());
+    ClickItemComponent update_button =
+        button_cell(5, "更新", std::function<void()>(update), "更新しますか？");
+    Delete remove(mod, record);
+    ClickItemComponent delete_button =
+        button_cell(6, "削除", std::function<void()>(remove), "削除しますか？");
+
+    std::list<TdComponent> row;
+    row.emplace_back(mod, ChildGenerator(year));
+    row.emplace_back(mod, ChildGenerator(rank));
+    row.emplace_back(mod, ChildGenerator(name));
+    row.emplace_back(mod, ChildGenerator(classify));
+    row.emplace_back(mod, ChildGenerator(color));
+    row.emplace_back(mod, ChildGenerator(update_button));
+    row.emplace_back(mod, ChildGenerator(delete_button));
+    return row;
+}

@@ -1,0 +1,86 @@
+#include "web/request/pending_sends.hpp"
+
+#include <mutex>
+#include <set>
+#include <stdexcept>
+
+namespace kiv::web::request {
+
+struct PendingSend {
+    std::coroutine_handle<> waiting;
+    bool done = false;
+    drogon::ReqResult result = drogon::ReqResult::Ok;
+    drogon::HttpResponsePtr response;
+    bool ended_at_shutdown = false;
+};
+
+namespace {
+// The exchanges still waiting for an answer. The network thread of the process is the only
+// one that sends, answers and ends them; the lock only makes that independent of who asks.
+struct Registry {
+    std::mutex mutex;
+    std::set<std::shared_ptr<PendingSend>> waiting;
+};
+Registry& registry() {
+    static Registry instance;
+    return instance;
+}
+
+// Takes the exchange off the list and resumes it once; false when it already ended.
+bool finish(const std::shared_ptr<PendingSend>& state) {
+    {
+        std::lock_guard lock(registry().mutex);
+        if (state->done) return false;
+        state->done = true;
+        registry().waiting.erase(state);
+    }
+    state->waiting.resume();
+    return true;
+}
+}  // namespace
+
+SendAwaiter::SendAwaiter(std::shared_ptr<drogon::HttpClient> client,
+                         std::shared_ptr<drogon::HttpRequest> request, double timeout)
+    : client_(std::move(client)),
+      request_(std::move(request)),
+      timeout_(timeout),
+      state_(std::make_shared<PendingSend>()) {}
+
+void SendAwaiter::await_suspend(std::coroutine_handle<> waiting) {
+    state_->waiting = waiting;
+    {
+        std::lock_guard lock(registry().mutex);
+        registry().waiting.insert(state_);
+    }
+    // the callback holds the state, never the frame: an exchange ended at teardown leaves
+    // nothing behind when its answer never comes
+    client_->sendRequest(
+        request_,
+        [state = state_](drogon::ReqResult result, const drogon::HttpResponsePtr& response) {
+            state->result = result;
+            state->response = response;
+            finish(state);
+        },
+        timeout_);
+}
+
+drogon::HttpResponsePtr SendAwaiter::await_resume() {
+    if (state_->ended_at_shutdown) throw std::runtime_error("[IOLoop] request ended at shutdown");
+    if (state_->result != drogon::ReqResult::Ok) throw drogon::HttpException(state_->result);
+    return state_->response;
+}
+
+void end_pending_sends() {
+    std::set<std::shared_ptr<PendingSend>> waiting;
+    {
+        std::lock_guard lock(registry().mutex);
+        waiting = registry().waiting;
+    }
+    for (const auto& state : waiting) {
+        if (state->done) continue;
+        state->ended_at_shutdown = true;
+        finish(state);
+    }
+}
+
+}  // namespace kiv::web::request

@@ -1,0 +1,46 @@
+#pragma once
+// HTTP exchanges that the web layer's teardown can end. A coroutine waiting in the HTTP
+// client's own awaiter is held only by the client's callback while the client is held by the
+// coroutine's frame: if the loop ends first, that cycle is never freed. Exchanges sent through
+// `send_request` are listed here, and `end_pending_sends` (on the network thread, before the
+// loop quits) resumes each waiting coroutine with an error, so that its end steps run and its
+// frame and the client go.
+#include <drogon/HttpClient.h>
+#include <drogon/HttpRequest.h>
+#include <drogon/HttpResponse.h>
+
+#include <coroutine>
+#include <exception>
+#include <memory>
+
+namespace kiv::web::request {
+
+struct PendingSend;
+
+class SendAwaiter {
+  public:
+    SendAwaiter(std::shared_ptr<drogon::HttpClient> client,
+                std::shared_ptr<drogon::HttpRequest> request, double timeout);
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiting);
+    // The answer; a failed exchange throws drogon::HttpException (as the client's own
+    // awaiter does), an exchange ended at teardown std::runtime_error.
+    drogon::HttpResponsePtr await_resume();
+
+  private:
+    std::shared_ptr<drogon::HttpClient> client_;
+    std::shared_ptr<drogon::HttpRequest> request_;
+    double timeout_;
+    std::shared_ptr<PendingSend> state_;
+};
+
+// Sends on the network thread and suspends until the answer, a failure or the teardown.
+inline SendAwaiter send_request(std::shared_ptr<drogon::HttpClient> client,
+                                std::shared_ptr<drogon::HttpRequest> request, double timeout) {
+    return SendAwaiter(std::move(client), std::move(request), timeout);
+}
+
+// Network thread: resumes every waiting exchange with "[IOLoop] request ended at shutdown".
+void end_pending_sends();
+
+}  // namespace kiv::web::request

@@ -1,0 +1,327 @@
+// The general-ledger page (5) and the financial-statement page (6) against the stand-in data
+// service, in the fiscal year before this one, which holds the seeded closed period (id 1):
+// 42 ledger lines, statement lines in all five categories, an account name with a comma.
+#include <SDL3/SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "harness.hpp"
+#include "standin_control.hpp"
+#include "standin_process.hpp"
+#include "store/store.hpp"
+#include "web/io_loop/io_loop.hpp"
+#include "widgets_input.hpp"
+
+using kiv::screen::click_in;
+using kiv::screen::Harness;
+using kiv::screen::Rgba;
+using kiv::screen::step_until;
+namespace page = kiv::gui::page;
+
+namespace {
+
+constexpr int ledger_nav_x = 125, statement_nav_x = 175, nav_y = 25;
+// the operation window's header: title, 集計日, 抽出 (ledger only), CSV; close on the right
+constexpr int select_x = 60, filter_x = 100, close_x = 492, header_y = 20;
+int csv_x(bool ledger) {
+    return ledger ? 140 : 100;
+}
+// the first closed-period button, under the 40-pixel header
+constexpr int period_x = 10, period_y = 46;
+
+struct ClosedPeriodPages : ::testing::Test {
+    kiv::test::StandinProcess standin{KIV_STANDIN_PATH};
+    Harness h{kiv::screen::HarnessOptions{{}, true}};
+    kiv::test::StandinControl control;
+
+    void SetUp() override {
+        h.step(2);
+        // the fiscal year before this one: a fiscal-year change as the selector makes it
+        h.store().year = h.store().year - 1;
+        h.store().refresh = true;
+        h.step(2);
+    }
+
+    std::vector<std::string> messages() const {
+        std::vector<std::string> texts;
+        for (const auto& m : h.store().messages_snapshot()) texts.push_back(m.text);
+        return texts;
+    }
+
+    // Queries of the GETs received on `path`, oldest first.
+    std::vector<std::string> queries(const std::string& path) {
+        std::vector<std::string> found;
+        for (const auto& entry : control.requests())
+            if (entry["path"].asString() == path) found.push_back(entry["query"].asString());
+        return found;
+    }
+
+    // Presses a page's navigation button while the page is shown (opens its operation window)
+    // and returns the window's name.
+    std::string open_operation_window(int nav_x) {
+        const auto before = h.windows();
+        h.click(nav_x, nav_y);
+        std::string opened;
+        step_until(
+            h,
+            [&] {
+                for (const auto& w : h.windows())
+                    if (std::find(before.begin(), before.end(), w) == before.end()) opened = w;
+                return !opened.empty();
+            },
+            20);
+        h.step(2);
+        return opened;
+    }
+
+    bool window_open(const std::string& window) {
+        const auto all = h.windows();
+        return std::find(all.begin(), all.end(), window) != all.end();
+    }
+
+    // The operation window on the closed-period picker, the seeded period chosen.
+    void choose_seeded_period(const std::string& window) {
+        ASSERT_TRUE(step_until(
+            h, [&] { return !queries("/journal_closed/json").empty(); }, 300));
+        h.step(5);
+        click_in(h, window, period_x, period_y);
+        ASSERT_EQ(h.store().journal_closed_id.load(), 1u);
+    }
+};
+
+// Keyboard input for the field that has the focus in `window`.
+void key_in(Harness& h, const std::string& window, SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_EVENT_KEY_DOWN;
+    event.key.windowID = SDL_GetWindowID(h.sdl_window(window));
+    event.key.key = key;
+    event.key.down = true;
+    h.push(event);
+    h.step();
+}
+void text_in(Harness& h, const std::string& window, const std::string& text) {
+    static std::vector<std::unique_ptr<std::string>> kept;  // SDL keeps only the pointer
+    kept.push_back(std::make_unique<std::string>(text));
+    SDL_Event event{};
+    event.type = SDL_EVENT_TEXT_INPUT;
+    event.text.windowID = SDL_GetWindowID(h.sdl_window(window));
+    event.text.text = kept.back()->c_str();
+    h.push(event);
+    h.step(2);
+}
+
+// One wheel turn over (x, y) of `window`, the pointer moved there first.
+void wheel_in(Harness& h, const std::string& window, int x, int y, float dy) {
+    SDL_Window* sdl = h.sdl_window(window);
+    SDL_WarpMouseInWindow(sdl, static_cast<float>(x), static_cast<float>(y));
+    SDL_Event motion{};
+    motion.type = SDL_EVENT_MOUSE_MOTION;
+    motion.motion.windowID = SDL_GetWindowID(sdl);
+    motion.motion.x = static_cast<float>(x);
+    motion.motion.y = static_cast<float>(y);
+    h.push(motion);
+    h.step();
+    SDL_Event event{};
+    event.type = SDL_EVENT_MOUSE_WHEEL;
+    event.wheel.windowID = SDL_GetWindowID(sdl);
+    event.wheel.y = dy;
+    event.wheel.mouse_x = static_cast<float>(x);
+    event.wheel.mouse_y = static_cast<float>(y);
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    h.push(event);
+    h.step(3);
+}
+
+std::string read_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+// The filter's rows in the operation window: the input fields and their buttons.
+constexpr int field_x = 200, button_x = 413, date_from_y = 89, code_y = 224;
+constexpr int calender_icon_x = 386;
+// "実行" of the confirmation dialog
+constexpr int exec_x = 96, exec_y = 264;
+
+TEST_F(ClosedPeriodPages, GeneralLedgerPageWithPickerFilterAndCsv) {
+    h.click(ledger_nav_x, nav_y);
+    ASSERT_EQ(h.store().page, page::GENERAL_LEDGER);
+    // the table asks once after it is built, for no period yet
+    ASSERT_TRUE(step_until(
+        h, [&] { return !queries("/general_ledgers/json").empty(); }, 300));
+    EXPECT_EQ(queries("/general_ledgers/json").front(), "journal_closed_id=0");
+    h.step(3);
+    h.screenshot("ledger_page_empty.png");
+
+    // the navigation button opens the operation window on the closed-period picker
+    const std::string window = open_operation_window(ledger_nav_x);
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(step_until(
+        h, [&] { return !queries("/journal_closed/json").empty(); }, 300));
+    h.step(5);
+    h.screenshot(window, "ledger_operation_picker.png");
+
+    // CSV without a period: refused under the export's tag
+    auto confirm_csv = [&] {
+        const auto before = h.windows();
+        click_in(h, window, csv_x(true), header_y);
+        h.step(2);
+        std::string dialog;
+        for (const auto& w : h.windows())
+            if (std::find(before.begin(), before.end(), w) == before.end()) dialog = w;
+        ASSERT_FALSE(dialog.empty()) << "no confirmation";
+        h.screenshot(dialog, "ledger_csv_question.png");
+        click_in(h, dialog, exec_x, exec_y);
+        h.step();
+    };
+    confirm_csv();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages().back(), "[GENERAL LEDGER] Invalid Input Data Type");
+
+    choose_seeded_period(window);
+    ASSERT_TRUE(step_until(
+        h, [&] { return queries("/general_ledgers/json").back() == "journal_closed_id=1"; }, 300));
+    h.step(20);
+    h.screenshot("ledger_page_1.png");
+    h.click(548, 681);  // the page bar's next-page arrow
+    h.step(10);
+    h.screenshot("ledger_page_2.png");
+
+    // CSV with the period: the file; a second press within the second is refused
+    const auto csv = Harness::staged_tree() / "share" / "csv" / "general_ledger.csv";
+    std::filesystem::remove(csv);
+    confirm_csv();
+    ASSERT_TRUE(step_until(
+        h, [&] { return std::filesystem::exists(csv); }, 300));
+    confirm_csv();
+    EXPECT_EQ(messages().back(), "[GENERAL LEDGER] Too Many Request");
+    const std::string written = read_file(csv);
+    std::filesystem::remove(csv);
+    EXPECT_EQ(written.rfind("仕訳日,勘定科目,相手科目,摘要欄,借方金額,貸方金額\r\n", 0), 0u);
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 43);  // header and 42 lines
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\r'), 43);
+    EXPECT_NE(written.find(",\"支払手数料(振込,代引)\","), std::string::npos);
+
+    // 抽出: a refused account code, then a start date that narrows the table
+    click_in(h, window, filter_x, header_y);
+    h.step(3);
+    EXPECT_EQ(h.store().journal_closed_id.load(), 1u);
+    click_in(h, window, field_x, code_y);
+    text_in(h, window, "12a");
+    click_in(h, window, button_x, code_y);
+    EXPECT_EQ(messages().back(), "[FILTER JOURNAL] Invalid Input Data Type");
+
+    const std::string year = std::to_string(h.store().year.load());
+    click_in(h, window, field_x, date_from_y);
+    for (int i = 0; i < 10; ++i) key_in(h, window, SDLK_BACKSPACE);
+    text_in(h, window, year + "-10-01");
+    click_in(h, window, button_x, date_from_y);
+    h.step(20);
+    h.screenshot(window, "ledger_filter_inputs.png");
+    h.screenshot("ledger_page_filtered.png");
+    // the chip shows under the five rows: scroll down to it; a click removes it
+    const Rgba background{40, 40, 40, 255};
+    for (int i = 0; i < 20; ++i) wheel_in(h, window, 256, 200, -1.0F);
+    h.screenshot(window, "ledger_filter_chip.png");
+    auto chip_shown = [&] {
+        for (int y = 44; y < 70; ++y)
+            for (int x = 85; x < 300; ++x)
+                if (h.pixel(window, x, y) != background) return true;
+        return false;
+    };
+    EXPECT_TRUE(chip_shown()) << "no chip";
+    click_in(h, window, 150, 56);
+    h.step(5);
+    h.screenshot(window, "ledger_filter_chip_removed.png");
+    EXPECT_FALSE(chip_shown()) << "the chip stayed";
+    h.screenshot("ledger_page_unfiltered.png");
+
+    for (int i = 0; i < 20; ++i) wheel_in(h, window, 256, 200, 1.0F);
+
+    // leaving 抽出 closes an open calendar
+    const auto before_calender = h.windows();
+    click_in(h, window, calender_icon_x, date_from_y);
+    h.step(3);
+    std::string calender;
+    for (const auto& w : h.windows())
+        if (std::find(before_calender.begin(), before_calender.end(), w) == before_calender.end())
+            calender = w;
+    ASSERT_FALSE(calender.empty()) << "the calendar did not open";
+    click_in(h, window, select_x, header_y);
+    h.step(3);
+    EXPECT_FALSE(window_open(calender));
+    EXPECT_TRUE(window_open(window));
+
+    // the close button closes the operation window
+    click_in(h, window, close_x, header_y);
+    h.step(3);
+    EXPECT_FALSE(window_open(window));
+}
+
+TEST_F(ClosedPeriodPages, FinancialStatementPageWithCsvAndAYearChangeEmptiesBothPages) {
+    h.click(statement_nav_x, nav_y);
+    ASSERT_EQ(h.store().page, page::FINANCIAL_STATEMENT);
+    const std::string window = open_operation_window(statement_nav_x);
+    ASSERT_FALSE(window.empty());
+    choose_seeded_period(window);
+    ASSERT_TRUE(step_until(
+        h,
+        [&] {
+            const auto asked = queries("/financial_statements/json");
+            return !asked.empty() && asked.back() == "journal_closed_id=1";
+        },
+        300));
+    h.step(10);
+    h.screenshot("statement_page_1.png");
+    // one request feeds the five tables
+    const auto statement_queries = queries("/financial_statements/json");
+    EXPECT_EQ(std::count(statement_queries.begin(), statement_queries.end(), "journal_closed_id=1"),
+              1);
+
+    const auto csv = Harness::staged_tree() / "share" / "csv" / "financial_statement.csv";
+    std::filesystem::remove(csv);
+    const auto before = h.windows();
+    click_in(h, window, csv_x(false), header_y);
+    h.step(2);
+    std::string dialog;
+    for (const auto& w : h.windows())
+        if (std::find(before.begin(), before.end(), w) == before.end()) dialog = w;
+    ASSERT_FALSE(dialog.empty());
+    click_in(h, dialog, exec_x, exec_y);
+    ASSERT_TRUE(step_until(
+        h, [&] { return std::filesystem::exists(csv); }, 300));
+    const std::string written = read_file(csv);
+    std::filesystem::remove(csv);
+    EXPECT_EQ(written.rfind("区分,勘定科目,金額\r\n", 0), 0u);
+    EXPECT_NE(written.find("\r\n費用,\"支払手数料(振込,代引)\",440\r\n"), std::string::npos);
+    EXPECT_TRUE(messages().empty()) << messages().front();
+
+    // another fiscal year: both pages start empty and their windows are closed
+    h.store().year = h.store().year + 1;
+    h.store().refresh = true;
+    h.step(3);
+    EXPECT_FALSE(window_open(window));
+    EXPECT_EQ(h.store().journal_closed_id.load(), 0u);
+    h.click(statement_nav_x, nav_y);
+    const auto asked = queries("/financial_statements/json").size();
+    ASSERT_TRUE(step_until(
+        h, [&] { return queries("/financial_statements/json").size() > asked; }, 300));
+    EXPECT_EQ(queries("/financial_statements/json").back(), "journal_closed_id=0");
+    h.step(5);
+    h.screenshot("statement_page_after_year_change.png");
+    h.click(ledger_nav_x, nav_y);
+    h.step(5);
+    h.screenshot("ledger_page_after_year_change.png");
+}

@@ -1,0 +1,204 @@
+// The table machinery's requests against the stand-in service: the list fetch into a holder,
+// row PUT and DELETE with their revision callbacks, failures, the time-out, and a fetch that
+// outlives the table that posted it.
+#include <gtest/gtest.h>
+
+#include "config/request.hpp"
+#include "format/quorvel/account_item.hpp"
+#include "utils/json.hpp"
+#include "web/callback/format/pplx_delete_format_callback.hpp"
+#include "web/callback/format/pplx_get_format_decoration_table_callback.hpp"
+#include "web/callback/format/pplx_update_format_callback.hpp"
+#include "web/request/put_delete_format.hpp"
+#include "web_environment.hpp"
+
+namespace kiv::test {
+
+namespace {
+
+using kiv::format::AccountItem;
+using Holder = kiv::web::callback::pplx::GetFormatCallback<AccountItem>;
+
+std::string list_path() {
+    return "/account_items/json?year=" + std::to_string(web().store->year.load());
+}
+
+void run(std::function<void()> task, Timer& timer,
+         std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    ASSERT_FALSE(web().io->io_busy());
+    timer.suspend();
+    web().io->post(std::move(task));
+    ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }, limit));
+}
+
+class TableRequests : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        web().control->reset();
+        first_message_ = web().store->message_count();
+    }
+    std::vector<std::string> new_messages() const {
+        std::vector<std::string> texts;
+        for (const auto& m : web().store->messages_snapshot()) texts.push_back(m.text);
+        return {texts.begin() + static_cast<long>(first_message_), texts.end()};
+    }
+    Holder fetched() {
+        Holder holder(web().mod, "account_items");
+        Timer timer;
+        run(kiv::web::fetch_format_task<AccountItem>(web().mod, timer, holder, list_path()), timer);
+        return holder;
+    }
+    Json::Value last_http() {
+        const Json::Value log = entries("http");
+        return log[log.size() - 1];
+    }
+    std::size_t first_message_ = 0;
+};
+
+}  // namespace
+
+TEST_F(TableRequests, AFetchFillsTheHolderAndMakesItCurrent) {
+    bool followed = false;
+    Holder holder(web().mod, "account_items");
+    EXPECT_FALSE(holder.is_current());
+    Timer timer;
+    run(kiv::web::fetch_format_task<AccountItem>(web().mod, timer, holder, list_path(),
+                                                 [&followed] { followed = true; }),
+        timer);
+    EXPECT_TRUE(followed);
+    EXPECT_TRUE(timer.running());
+    EXPECT_TRUE(holder.is_current());
+    ASSERT_GT(holder.get_rows()->size(), 0u);
+    EXPECT_EQ(last_http()["path"].asString(), "/account_items/json");
+    EXPECT_TRUE(new_messages().empty());
+}
+
+TEST_F(TableRequests, PutSendsEveryMemberAndRenewsOnlyItsResource) {
+    Holder holder = fetched();
+    Json::Value original = holder.get_rows()->front().json;
+    original["memo"] = "kept";  // a member the record does not name
+    AccountItem record(original);
+    record.json["name"] = "現金（改）";
+
+    const std::string journals = web().store->version("journals");
+    const std::string before = web().store->version("account_items");
+    Timer timer;
+    const kiv::gui::MOD mod = web().mod;
+    testing::internal::CaptureStdout();
+    run(kiv::web::update_format_task(
+            mod, timer, record, "/account_items/json",
+            [mod] { kiv::web::callback::pplx::UpdateFormatCallback{mod}("account_items"); }),
+        timer);
+    const std::string out = testing::internal::GetCapturedStdout();
+
+    const Json::Value put = last_http();
+    EXPECT_EQ(put["method"].asString(), "PUT");
+    const Json::Value body = kiv::utils::parse_json(put["body"].asString());
+    Json::Value expected = original;
+    expected["name"] = "現金（改）";
+    EXPECT_EQ(body, expected);
+    EXPECT_NE(out.find("現金（改）"), std::string::npos);  // the body is written before it goes
+    EXPECT_NE(web().store->version("account_items"), before);
+    EXPECT_EQ(web().store->version("journals"), journals);
+    EXPECT_FALSE(holder.is_current());
+    EXPECT_TRUE(timer.running());
+
+    // the service kept the unknown member: it comes back with the list
+    Holder again = fetched();
+    bool seen = false;
+    for (const auto& item : *again.get_rows())
+        if (item.id == record.id) seen = item.json["memo"].asString() == "kept";
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(TableRequests, DeleteCarriesTheOriginalObject) {
+    Holder holder = fetched();
+    const AccountItem record = holder.get_rows()->back();
+    const kiv::gui::MOD mod = web().mod;
+    Timer timer;
+    run(kiv::web::delete_format_task(
+            mod, record, timer, "/account_items/json",
+            [mod] { kiv::web::callback::pplx::DeleteFormatCallback{mod}("account_items"); }),
+        timer);
+    const Json::Value sent = last_http();
+    EXPECT_EQ(sent["method"].asString(), "DELETE");
+    EXPECT_EQ(kiv::utils::parse_json(sent["body"].asString()), record.json);
+    Holder again = fetched();
+    EXPECT_EQ(again.get_rows()->size() + 1, holder.get_rows()->size());
+}
+
+TEST_F(TableRequests, AFailedWriteRenewsNothingAndFreesTheRow) {
+    Holder holder = fetched();
+    const std::string before = web().store->version("account_items");
+    Json::Value next;
+    next["status"] = 500;
+    web().control->next("/account_items/json", next, "PUT");
+    const kiv::gui::MOD mod = web().mod;
+    Timer timer;
+    run(kiv::web::update_format_task(
+            mod, timer, holder.get_rows()->front(), "/account_items/json",
+            [mod] { kiv::web::callback::pplx::UpdateFormatCallback{mod}("account_items"); }),
+        timer);
+    EXPECT_EQ(new_messages(), std::vector<std::string>{"HTTP STATUS CODE: 500"});
+    EXPECT_EQ(web().store->version("account_items"), before);
+    EXPECT_TRUE(timer.running());
+}
+
+TEST_F(TableRequests, AFailedFetchKeepsTheRowsAndGivesOneMessage) {
+    Holder holder = fetched();
+    const auto rows = holder.get_rows();
+    holder.update_version();
+    Json::Value next;
+    next["status"] = 500;
+    web().control->next("/account_items/json", next);
+    Timer timer;
+    run(kiv::web::fetch_format_task<AccountItem>(web().mod, timer, holder, list_path()), timer);
+    EXPECT_EQ(new_messages(), std::vector<std::string>{"HTTP STATUS CODE: 500"});
+    EXPECT_EQ(holder.get_rows(), rows);
+    EXPECT_FALSE(holder.is_current());
+    EXPECT_TRUE(timer.running());
+    EXPECT_FALSE(web().io->io_busy());
+}
+
+// The table and its model go while their fetch is held by the service, as when the fiscal year
+// changes: the fetch ends on shared state only.
+TEST_F(TableRequests, AFetchOutlivesTheTableThatPostedIt) {
+    Json::Value next;
+    next["delay"] = 1.0;
+    web().control->next("/account_items/json", next);
+    Timer timer;
+    {
+        Holder holder(web().mod, "account_items");
+        auto model = std::make_unique<
+            kiv::web::callback::pplx::GetFormatDecorationTableCallback<AccountItem>>(
+            web().mod, 776, 652, 29, 24, std::vector<unsigned>{100},
+            [] { return std::list<TdComponent>{}; },
+            [](AccountItem) { return std::list<TdComponent>{}; }, 24);
+        timer.suspend();
+        web().io->post(kiv::web::fetch_format_task<AccountItem>(
+            web().mod, timer, holder, list_path(), model->mark_stale_fc()));
+        web().store->refresh = true;
+    }
+    ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }));
+    web().store->refresh = false;
+    EXPECT_TRUE(timer.running());
+    EXPECT_TRUE(new_messages().empty());
+}
+
+TEST_F(TableRequests, ARequestWithoutAnAnswerTimesOutWithAMessage) {
+    Json::Value next;
+    next["delay"] = kiv::config::request::timeout_seconds + 5;
+    web().control->next("/account_items/json", next);
+    Holder holder(web().mod, "account_items");
+    Timer timer;
+    const auto started = std::chrono::steady_clock::now();
+    run(kiv::web::fetch_format_task<AccountItem>(web().mod, timer, holder, list_path()), timer,
+        std::chrono::seconds(60));
+    const auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_GE(waited, std::chrono::seconds(29));
+    EXPECT_EQ(new_messages(), std::vector<std::string>{"Timeout"});
+    EXPECT_TRUE(timer.running());
+    EXPECT_FALSE(web().io->io_busy());
+}
+
+}  // namespace kiv::test
