@@ -25,7 +25,7 @@ namespace {
 constexpr int row0_y = 50 + 29 + 12;
 constexpr int debit_money_x = 377, update_x = 967, always_on_x = 936;
 // the right end of the debit code cell, blank behind a short code
-constexpr int blank_x = 272;
+constexpr int blank_x = 255;
 // The year's actions: a 40 x 40 pair at the bottom left of the content area (50 + 674).
 constexpr int actions_y = 724 - 20, csv_x = 20, invalid_x = 60;
 constexpr int exec_x = 96, buttons_y = 264;
