@@ -26,7 +26,7 @@ namespace {
 // The main header's journal icon (the first 50-pixel cell) and account-item icon (the sixth).
 constexpr int JOURNAL_X = 25, ACCOUNT_ITEM_X = 275, HEADER_Y = 25;
 // Table rows (24 high under the 29-pixel header row); a blank spot of a body row.
-constexpr int TABLE_BLANK_X = 272;
+constexpr int TABLE_BLANK_X = 255;
 int table_row_y(int row) {
     return 50 + 29 + 12 + 24 * row;
 }
