@@ -44,7 +44,7 @@ void BM_JournalPageOf100000Entries(benchmark::State& state) {
     while (!h.mod().io_loop->io_busy() && frames < 1000) h.step(), ++frames;
     while (h.mod().io_loop->io_busy() && frames < 10000) h.step(), ++frames;
     int first_page_frames = 0;
-    while (!(h.pixel(272, row0_y) == Rgba{255, 255, 255, 255}) && first_page_frames < 1000)
+    while (!(h.pixel(255, row0_y) == Rgba{255, 255, 255, 255}) && first_page_frames < 1000)
         h.step(), ++first_page_frames;
     h.step(5);
     h.screenshot("bench_journal_first_page.png");

@@ -1,6 +1,8 @@
 #include "web/export/csv_export_task.hpp"
 
+#include <exception>
 #include <iostream>
+#include <optional>
 
 #include "store/store.hpp"
 #include "web/callback/format/pplx_alert_callback.hpp"
@@ -28,24 +30,37 @@ std::function<void()> export_task(kiv::gui::MOD mod, Timer timer, std::string ta
                                   std::function<void()> done) {
     return kiv::web::request_task(
         mod, timer, [mod, tag, path, write, done]() -> drogon::Task<void> {
+            // Failures are taken out of the handlers and dealt with after them: no co_return
+            // or rethrow inside a handler of a coroutine.
+            std::exception_ptr status;
+            std::optional<std::string> failure;
             drogon::HttpResponsePtr response;
             try {
                 response = co_await kiv::web::request::send(
                     mod.io_loop->client, mod.io_loop->request, drogon::Get, path);
-            } catch (const drogon::HttpStatusCode& status) {
-                std::cerr << "HTTP STATUS CODE: " << static_cast<int>(status) << std::endl;
-                throw;
+            } catch (const drogon::HttpStatusCode& code) {
+                std::cerr << "HTTP STATUS CODE: " << static_cast<int>(code) << std::endl;
+                status = std::current_exception();
             } catch (const std::exception& error) {
-                report(mod, tag, error.what());
-                co_return;
+                failure = error.what();
             }
-            try {
-                co_await kiv::web::off_loop<void>([response, write] { write(response->body()); });
-            } catch (const std::exception& error) {
-                report(mod, tag, error.what());
-                co_return;
+            // the request guard turns a status into "HTTP STATUS CODE: " and the number
+            if (status) std::rethrow_exception(status);
+            if (!failure) {
+                try {
+                    // a named awaiter: g++ 12 mishandles temporaries inside a co_await operand
+                    auto writing = kiv::web::off_loop<void>(
+                        std::function<void()>([response, write] { write(response->body()); }));
+                    co_await writing;
+                } catch (const std::exception& error) {
+                    failure = error.what();
+                }
             }
-            if (done) done();
+            if (failure) {
+                report(mod, tag, *failure);
+            } else if (done) {
+                done();
+            }
         });
 }
 

@@ -37,7 +37,9 @@ drogon::Task<std::list<F>> read_answer(drogon::HttpResponsePtr response) {
         return records_from_body(response->body(), std::type_identity<F>{});
     };
     if (response->body().size() < off_loop_body_size) co_return read();
-    co_return co_await off_loop<std::list<F>>(std::move(read));
+    // a named awaiter: g++ 12 mishandles temporaries inside a co_await operand
+    auto reading = off_loop<std::list<F>>(std::move(read));
+    co_return co_await reading;
 }
 
 }  // namespace kiv::web::request

@@ -25,7 +25,7 @@ namespace {
 constexpr int row0_y = 50 + 29 + 12;
 constexpr int debit_money_x = 377, update_x = 967, always_on_x = 936;
 // the right end of the debit code cell, blank behind a short code
-constexpr int blank_x = 272;
+constexpr int blank_x = 255;
 // The year's actions: the fourth and fifth 40-pixel cells of the operation window's header,
 // which the page's own icon in the main header (the first cell) opens.
 constexpr int actions_y = 20, csv_x = 140, invalid_x = 180, journal_icon_x = 25;
