@@ -181,8 +181,9 @@ TEST(WebSocket, TheChannelComesBackByItselfAfterTheServiceRestarts) {
     web().io->set_message_handler([promised, delivered](std::string&& text,
                                                         const drogon::WebSocketClientPtr&,
                                                         const drogon::WebSocketMessageType& type) {
-        if (type == drogon::WebSocketMessageType::Text && !delivered->exchange(true))
-            promised->set_value(text);
+        // the service's greeting of the new connection is handed over first
+        if (type == drogon::WebSocketMessageType::Text && text != "back") return;
+        if (!delivered->exchange(true)) promised->set_value(text);
     });
     ASSERT_EQ(web().control->push("back"), 1u);
     ASSERT_EQ(received.wait_for(std::chrono::seconds(10)), std::future_status::ready);
