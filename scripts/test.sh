@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test twice: the normal build (build/), then an
+# Sets up, builds and runs every test on the normal build (build/); on request also on an
 # AddressSanitizer + UndefinedBehaviorSanitizer build with leak checking (build-asan/).
 # Then every fuzz target runs for a few seconds (KIV_FUZZ_SECONDS, default 10).
 # KIV_TEST_STAGES picks stages (default "normal fuzz"); "normal asan fuzz" adds the sanitizer build,
