@@ -337,9 +337,10 @@ TEST_F(SubjournalPage, TheFormPostsAnEntryAndKeepsWhatWasTypedUntilTheServiceToo
         h, [&] { return received("GET", "/journals/json") > 0; }, 200));
     h.step(3);
     h.screenshot(window, "subjournal_form_cleared.png");
-    // cleared but for the date: a save now is refused
+    // cleared but for the date, and scrolled back to the top: a save now is refused
     std::this_thread::sleep_for(std::chrono::milliseconds(550));
     wait_idle();
+    wheel_in(window, -30);
     confirm(window, 255, store_y);
     EXPECT_EQ(messages().back(), "[POST SUBJOURNAL] Invalid Input Data Type");
 }
@@ -352,10 +353,7 @@ TEST_F(SubjournalPage, ARowIsUpdatedWithItsEditedKeysAndDeletedAsServed) {
     h.step(3);
     const Json::Value served = entries_of("売上").front();
     std::this_thread::sleep_for(std::chrono::milliseconds(550));
-    h.click(debit_money_x, row_y(0));
-    for (int i = 0; i < 12; ++i) h.key(SDLK_BACKSPACE);
-    h.text("1234");
-    h.step(3);
+    type_in(h.main_window(), debit_money_x, row_y(0), "1234");
     control.clear_requests();
     confirm(h.main_window(), update_x, row_y(0));
     wait_idle();
@@ -459,8 +457,9 @@ TEST_F(SubjournalPage, AYearChangeDuringACopyOrAFetchComesBackWithNothingChosen)
     h.store().year = h.store().year.load() - 1;
     h.store().refresh = true;
     h.step(3);
+    h.store().page = kiv::gui::page::SUBJOURNAL;
     wait_idle();
-    EXPECT_EQ(messages().size(), 0u) << messages().back();
+    EXPECT_TRUE(messages().empty());
 
     // and once more while the table's fetch is under way
     control.next("/journals/json", [] {
