@@ -51,9 +51,11 @@ struct SubjournalPage : ::testing::Test {
     kiv::test::StandinControl control;
     std::string year = std::to_string(h.store().year.load());
 
+    // The service is asked nothing before the client's first fetch has been answered.
     void SetUp() override {
         h.store().page = kiv::gui::page::SUBJOURNAL;
-        h.step(3);
+        h.step(150);
+        wait_idle();
     }
 
     std::string operation_window() {
@@ -75,38 +77,58 @@ struct SubjournalPage : ::testing::Test {
             h, [&] { return !h.mod().io_loop->io_busy(); }, 500));
         h.step(2);
     }
-    // The picker's buttons, in reading order: areas of the button colour (or red) below the
-    // header.
-    std::vector<Box> buttons(const std::string& window, Rgba colour) {
-        const int w = 512, top = 41, bottom = 384;
-        std::vector<char> seen(static_cast<std::size_t>(w * bottom), 0);
-        std::vector<Box> found;
+    // The buttons of a list window, in reading order: the connected areas below its header
+    // (`top`) that are not the window's background, each with whether it holds `colour`.
+    struct Button {
+        Box box;
+        bool holds;
+    };
+    std::vector<Button> buttons(const std::string& window, Rgba colour, int top = 41) {
+        SDL_Surface* surface = h.frame(window);
+        if (surface == nullptr) return {};
+        const int w = surface->w, bottom = surface->h;
+        std::vector<Rgba> pixels(static_cast<std::size_t>(w * bottom));
         for (int y = top; y < bottom; ++y)
             for (int x = 0; x < w; ++x) {
-                if (seen[y * w + x] || h.pixel(window, x, y) != colour) continue;
-                Box box{x, y, x, y};
+                Rgba& c = pixels[y * w + x];
+                SDL_ReadSurfacePixel(surface, x, y, &c.r, &c.g, &c.b, &c.a);
+            }
+        std::vector<char> seen(pixels.size(), 0);
+        std::vector<Button> found;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (seen[y * w + x] || pixels[y * w + x] == background) continue;
+                Button button{{x, y, x, y}, false};
                 std::queue<std::pair<int, int>> todo;
                 todo.push({x, y});
                 seen[y * w + x] = 1;
                 while (!todo.empty()) {
                     auto [px, py] = todo.front();
                     todo.pop();
-                    box = {std::min(box.x0, px), std::min(box.y0, py), std::max(box.x1, px),
-                           std::max(box.y1, py)};
+                    Box& b = button.box;
+                    b = {std::min(b.x0, px), std::min(b.y0, py), std::max(b.x1, px),
+                         std::max(b.y1, py)};
+                    button.holds = button.holds || pixels[py * w + px] == colour;
                     for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                         const int nx = px + dx, ny = py + dy;
                         if (nx < 0 || nx >= w || ny < top || ny >= bottom) continue;
-                        if (seen[ny * w + nx] || h.pixel(window, nx, ny) != colour) continue;
+                        if (seen[ny * w + nx] || pixels[ny * w + nx] == background) continue;
                         seen[ny * w + nx] = 1;
                         todo.push({nx, ny});
                     }
                 }
-                if (box.x1 - box.x0 > 8 && box.y1 - box.y0 > 8) found.push_back(box);
+                if (button.box.x1 - button.box.x0 > 8 && button.box.y1 - button.box.y0 > 8)
+                    found.push_back(button);
             }
-        std::sort(found.begin(), found.end(), [](const Box& a, const Box& b) {
-            return a.y0 / 10 != b.y0 / 10 ? a.y0 < b.y0 : a.x0 < b.x0;
+        std::sort(found.begin(), found.end(), [](const Button& a, const Button& b) {
+            return a.box.y0 / 10 != b.box.y0 / 10 ? a.box.y0 < b.box.y0 : a.box.x0 < b.box.x0;
         });
         return found;
+    }
+    std::size_t red_buttons(const std::string& window) {
+        std::size_t n = 0;
+        for (const auto& b : buttons(window, Rgba{255, 0, 0, 255})) n += b.holds;
+        return n;
     }
     std::vector<std::string> description_names() {
         std::vector<std::string> names;
@@ -134,19 +156,14 @@ struct SubjournalPage : ::testing::Test {
         kiv::screen::click_in(h, window, SELECT_X, OP_Y);
         const auto names = description_names();
         const auto index = std::find(names.begin(), names.end(), name) - names.begin();
-        std::vector<Box> grey;
+        std::vector<Button> all;
         for (int attempt = 0; attempt < 40; ++attempt) {
             h.step(10);
-            grey = buttons(window, Rgba{80, 80, 80, 255});
-            if (grey.size() + buttons(window, Rgba{255, 0, 0, 255}).size() == names.size()) break;
+            all = buttons(window, Rgba{255, 0, 0, 255});
+            if (all.size() == names.size()) break;
         }
-        auto all = grey;
-        for (const auto& b : buttons(window, Rgba{255, 0, 0, 255})) all.push_back(b);
-        std::sort(all.begin(), all.end(), [](const Box& a, const Box& b) {
-            return a.y0 / 10 != b.y0 / 10 ? a.y0 < b.y0 : a.x0 < b.x0;
-        });
         if (static_cast<std::size_t>(index) >= all.size()) return "";
-        const Box target = all[index];
+        const Box target = all[index].box;
         kiv::screen::click_in(h, window, target.cx(), target.cy());
         kiv::screen::step_until(
             h,
@@ -225,8 +242,6 @@ struct SubjournalPage : ::testing::Test {
 // Fails on the merged tree; see the subsidiary-book issue.
 TEST_F(SubjournalPage, DISABLED_ChoosingADescriptionListsItsEntriesPagedBy24) {
     // the 13-column header and no rows before a choice, also once the year's entries came
-    h.step(150);
-    wait_idle();
     EXPECT_EQ(h.pixel(2, 52), (Rgba{80, 80, 80, 255}));
     EXPECT_EQ(h.pixel(description_x, row_y(0)), background);
     h.screenshot("subjournal_no_choice.png");
@@ -234,8 +249,8 @@ TEST_F(SubjournalPage, DISABLED_ChoosingADescriptionListsItsEntriesPagedBy24) {
     const std::string window = choose("売上");
     ASSERT_FALSE(window.empty());
     h.screenshot(window, "subjournal_picker.png");
-    EXPECT_EQ(buttons(window, Rgba{255, 0, 0, 255}).size(), 1u);
-    EXPECT_EQ(buttons(window, Rgba{80, 80, 80, 255}).size() + 1, description_names().size());
+    EXPECT_EQ(red_buttons(window), 1u);
+    EXPECT_EQ(buttons(window, Rgba{255, 0, 0, 255}).size(), description_names().size());
 
     ASSERT_TRUE(rows_shown());
     h.step(5);
@@ -259,7 +274,7 @@ TEST_F(SubjournalPage, DISABLED_TheFormPostsAnEntryAndKeepsWhatWasTypedUntilTheS
     kiv::screen::click_in(h, window, COPY_BUTTON_X, input_y(6, -300));
     h.step(3);
     h.screenshot(window, "subjournal_form_typed.png");
-    wheel_in(window, -15);  // to the bottom: rows 7 to 11
+    wheel_in(window, -30);  // to the bottom: rows 7 to 11
     const int store_y = 40 + 68 * 11 + 34 - 472;
     confirm(window, 255, store_y);
     EXPECT_EQ(messages().back(), "[POST SUBJOURNAL] Invalid Input Data Type");
@@ -274,12 +289,12 @@ TEST_F(SubjournalPage, DISABLED_TheFormPostsAnEntryAndKeepsWhatWasTypedUntilTheS
             for (const auto& w : h.windows())
                 if (w != window && std::find(before.begin(), before.end(), w) == before.end())
                     picker = w;
-            return !picker.empty() && !buttons(picker, Rgba{0xcf, 0xe9, 0xc2, 255}).empty();
+            return !picker.empty() && !buttons(picker, white, 25).empty();
         },
         300);
     ASSERT_FALSE(picker.empty());
     h.screenshot(picker, "subjournal_classify_picker.png");
-    const Box sales = buttons(picker, Rgba{0xcf, 0xe9, 0xc2, 255}).front();
+    const Box sales = buttons(picker, white, 25).front().box;
     kiv::screen::click_in(h, picker, sales.cx(), sales.cy());
     h.step(5);
     confirm(window, 255, store_y);
@@ -290,7 +305,7 @@ TEST_F(SubjournalPage, DISABLED_TheFormPostsAnEntryAndKeepsWhatWasTypedUntilTheS
     wheel_in(window, -15);
     kiv::screen::click_in(h, window, COPY_BUTTON_X, input_y(6, -300));
     h.step(3);
-    wheel_in(window, -15);
+    wheel_in(window, -30);
     // a 500 answer keeps the entry as typed: the next save sends it as it stands
     control.next(
         "/journals/json",
@@ -324,9 +339,10 @@ TEST_F(SubjournalPage, DISABLED_TheFormPostsAnEntryAndKeepsWhatWasTypedUntilTheS
         h, [&] { return received("GET", "/journals/json") > 0; }, 200));
     h.step(3);
     h.screenshot(window, "subjournal_form_cleared.png");
-    // cleared but for the date: a save now is refused
+    // cleared but for the date, and scrolled back to the top: a save now is refused
     std::this_thread::sleep_for(std::chrono::milliseconds(550));
     wait_idle();
+    wheel_in(window, -30);
     confirm(window, 255, store_y);
     EXPECT_EQ(messages().back(), "[POST SUBJOURNAL] Invalid Input Data Type");
 }
@@ -340,10 +356,7 @@ TEST_F(SubjournalPage, DISABLED_ARowIsUpdatedWithItsEditedKeysAndDeletedAsServed
     h.step(3);
     const Json::Value served = entries_of("売上").front();
     std::this_thread::sleep_for(std::chrono::milliseconds(550));
-    h.click(debit_money_x, row_y(0));
-    for (int i = 0; i < 12; ++i) h.key(SDLK_BACKSPACE);
-    h.text("1234");
-    h.step(3);
+    type_in(h.main_window(), debit_money_x, row_y(0), "1234");
     control.clear_requests();
     confirm(h.main_window(), update_x, row_y(0));
     wait_idle();
@@ -449,8 +462,9 @@ TEST_F(SubjournalPage, DISABLED_AYearChangeDuringACopyOrAFetchComesBackWithNothi
     h.store().year = h.store().year.load() - 1;
     h.store().refresh = true;
     h.step(3);
+    h.store().page = kiv::gui::page::SUBJOURNAL;
     wait_idle();
-    EXPECT_EQ(messages().size(), 0u) << messages().back();
+    EXPECT_TRUE(messages().empty());
 
     // and once more while the table's fetch is under way
     control.next("/journals/json", [] {
