@@ -170,7 +170,12 @@ void Harness::release(int x, int y, std::uint8_t button) {
     push(event);
 }
 
+void Harness::settle(int frames) {
+    for (int i = 0; i < frames && !engine().capturesIdle(); ++i) step();
+}
+
 void Harness::click(int x, int y) {
+    settle();
     press(x, y);
     step();
     release(x, y);

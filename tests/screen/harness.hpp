@@ -62,7 +62,10 @@ class Harness {
     void mouse_move(int x, int y);
     void press(int x, int y, std::uint8_t button = SDL_BUTTON_LEFT);
     void release(int x, int y, std::uint8_t button = SDL_BUTTON_LEFT);
-    // Press, one frame, release, one frame.
+    // Runs frames until no capture is painting a backlog (at most `frames`): the loop leaves
+    // input in SDL's queue meanwhile, so a click pushed earlier would land frames later.
+    void settle(int frames = 2000);
+    // Settles, then press, one frame, release, one frame.
     void click(int x, int y);
     // Moves the pointer to (x, y), then one wheel step of (dx, dy).
     void wheel(int x, int y, float dx, float dy);

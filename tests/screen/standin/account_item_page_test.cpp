@@ -14,6 +14,7 @@
 
 using kiv::screen::Harness;
 using kiv::screen::Rgba;
+using kiv::screen::wheel_in;
 
 namespace {
 
@@ -29,21 +30,6 @@ int input_y(int row) {
     return 40 + 68 * row + 5 + 29 + 14;
 }
 
-// One wheel notch over (x, y) of a window other than the main one.
-void wheel_in(Harness& h, const std::string& window, int x, int y, float dy) {
-    SDL_Window* sdl = h.sdl_window(window);
-    SDL_WarpMouseInWindow(sdl, static_cast<float>(x), static_cast<float>(y));
-    for (int i = 0; i < 10; ++i) SDL_PumpEvents();
-    SDL_Event event{};
-    event.type = SDL_EVENT_MOUSE_WHEEL;
-    event.wheel.windowID = SDL_GetWindowID(sdl);
-    event.wheel.y = dy;
-    event.wheel.mouse_x = static_cast<float>(x);
-    event.wheel.mouse_y = static_cast<float>(y);
-    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-    h.push(event);
-    h.step();
-}
 
 struct PageScreen : ::testing::Test {
     kiv::test::StandinProcess standin{KIV_STANDIN_PATH};
@@ -105,8 +91,8 @@ TEST_F(PageScreen, OperationWindowOpensSwitchesAndCloses) {
     EXPECT_FALSE(window_open());
     EXPECT_EQ(h.store().page, kiv::gui::page::JOURNAL);
     h.click(ACCOUNT_ITEM_X, HEADER_Y);
-    h.step(3);
-    EXPECT_EQ(h.store().page, kiv::gui::page::ACCOUNT_ITEM);
+    ASSERT_TRUE(kiv::screen::step_until(
+        h, [&] { return h.store().page == kiv::gui::page::ACCOUNT_ITEM; }, 2000));
     EXPECT_FALSE(window_open());
 }
 

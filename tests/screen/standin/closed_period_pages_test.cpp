@@ -23,6 +23,7 @@
 using kiv::screen::click_in;
 using kiv::screen::Harness;
 using kiv::screen::Rgba;
+using kiv::screen::wheel_in;
 using kiv::screen::step_until;
 namespace page = kiv::gui::page;
 
@@ -118,27 +119,6 @@ void text_in(Harness& h, const std::string& window, const std::string& text) {
     h.step(2);
 }
 
-// One wheel turn over (x, y) of `window`, the pointer moved there first.
-void wheel_in(Harness& h, const std::string& window, int x, int y, float dy) {
-    SDL_Window* sdl = h.sdl_window(window);
-    SDL_WarpMouseInWindow(sdl, static_cast<float>(x), static_cast<float>(y));
-    SDL_Event motion{};
-    motion.type = SDL_EVENT_MOUSE_MOTION;
-    motion.motion.windowID = SDL_GetWindowID(sdl);
-    motion.motion.x = static_cast<float>(x);
-    motion.motion.y = static_cast<float>(y);
-    h.push(motion);
-    h.step();
-    SDL_Event event{};
-    event.type = SDL_EVENT_MOUSE_WHEEL;
-    event.wheel.windowID = SDL_GetWindowID(sdl);
-    event.wheel.y = dy;
-    event.wheel.mouse_x = static_cast<float>(x);
-    event.wheel.mouse_y = static_cast<float>(y);
-    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-    h.push(event);
-    h.step(3);
-}
 
 std::string read_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

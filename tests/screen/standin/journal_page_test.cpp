@@ -20,6 +20,7 @@
 
 using kiv::screen::Harness;
 using kiv::screen::Rgba;
+using kiv::screen::wheel_in;
 
 namespace {
 
@@ -42,20 +43,6 @@ int input_y(int row, int offset = 0) {
 // The confirmation dialog's "実行"; the picker's first button (現金, 101).
 constexpr int EXEC_X = 96, EXEC_Y = 264, FIRST_ITEM_X = 12, FIRST_ITEM_Y = 24 + 14;
 
-void wheel_in(Harness& h, const std::string& window, int x, int y, float dy) {
-    SDL_Window* sdl = h.sdl_window(window);
-    SDL_WarpMouseInWindow(sdl, static_cast<float>(x), static_cast<float>(y));
-    for (int i = 0; i < 10; ++i) SDL_PumpEvents();
-    SDL_Event event{};
-    event.type = SDL_EVENT_MOUSE_WHEEL;
-    event.wheel.windowID = SDL_GetWindowID(sdl);
-    event.wheel.y = dy;
-    event.wheel.mouse_x = static_cast<float>(x);
-    event.wheel.mouse_y = static_cast<float>(y);
-    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-    h.push(event);
-    h.step();
-}
 
 struct JournalPageScreen : ::testing::Test {
     kiv::test::StandinProcess standin{KIV_STANDIN_PATH};
@@ -302,7 +289,7 @@ TEST_F(JournalPageScreen, RefusedAndFailedSavesKeepWhatWasTyped) {
 }
 
 // The chip click is not seen on the merged tree; see the journal-page issue.
-TEST_F(JournalPageScreen, DISABLED_FilterRowsNarrowTheTableAndChipsWithdrawThem) {
+TEST_F(JournalPageScreen, FilterRowsNarrowTheTableAndChipsWithdrawThem) {
     const Rgba white{255, 255, 255, 255};
     open_form();
     ASSERT_FALSE(window.empty());

@@ -209,18 +209,8 @@ struct SubjournalPage : ::testing::Test {
         h.step(3);
     }
     void wheel_in(const std::string& window, float dy) {
-        SDL_Window* sdl = h.sdl_window(window);
-        SDL_WarpMouseInWindow(sdl, 255.f, 200.f);
-        for (int i = 0; i < 10; ++i) SDL_PumpEvents();
-        SDL_Event event{};
-        event.type = SDL_EVENT_MOUSE_WHEEL;
-        event.wheel.windowID = SDL_GetWindowID(sdl);
-        event.wheel.y = dy;
-        event.wheel.mouse_x = 255.f;
-        event.wheel.mouse_y = 200.f;
-        event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-        h.push(event);
-        h.step(3);
+        kiv::screen::wheel_in(h, window, 255, 200, dy);
+        h.step(2);
     }
     Json::Value sent(const std::string& method, const std::string& path) {
         Json::Value found;
@@ -240,7 +230,7 @@ struct SubjournalPage : ::testing::Test {
 }  // namespace
 
 // Fails on the merged tree; see the subsidiary-book issue.
-TEST_F(SubjournalPage, DISABLED_ChoosingADescriptionListsItsEntriesPagedBy24) {
+TEST_F(SubjournalPage, ChoosingADescriptionListsItsEntriesPagedBy24) {
     // the 13-column header and no rows before a choice, also once the year's entries came
     EXPECT_EQ(h.pixel(2, 52), (Rgba{80, 80, 80, 255}));
     EXPECT_EQ(h.pixel(description_x, row_y(0)), background);
@@ -261,7 +251,7 @@ TEST_F(SubjournalPage, DISABLED_ChoosingADescriptionListsItsEntriesPagedBy24) {
 }
 
 // Fails on the merged tree; see the subsidiary-book issue.
-TEST_F(SubjournalPage, DISABLED_TheFormPostsAnEntryAndKeepsWhatWasTypedUntilTheServiceTookIt) {
+TEST_F(SubjournalPage, TheFormPostsAnEntryAndKeepsWhatWasTypedUntilTheServiceTookIt) {
     const std::string window = choose("売上");
     ASSERT_FALSE(window.empty());
     kiv::screen::click_in(h, window, FORM_X, OP_Y);
@@ -348,7 +338,7 @@ TEST_F(SubjournalPage, DISABLED_TheFormPostsAnEntryAndKeepsWhatWasTypedUntilTheS
 }
 
 // Fails on the merged tree; see the subsidiary-book issue.
-TEST_F(SubjournalPage, DISABLED_ARowIsUpdatedWithItsEditedKeysAndDeletedAsServed) {
+TEST_F(SubjournalPage, ARowIsUpdatedWithItsEditedKeysAndDeletedAsServed) {
     const std::string window = choose("売上");
     ASSERT_FALSE(window.empty());
     kiv::screen::click_in(h, window, 492, OP_Y);  // close the window
@@ -417,7 +407,7 @@ TEST_F(SubjournalPage, FiltersNarrowAndAnotherDescriptionDropsThem) {
 }
 
 // Fails on the merged tree; see the subsidiary-book issue.
-TEST_F(SubjournalPage, DISABLED_ThePreviousYearCopyIsLockedThenAsksAndCopies) {
+TEST_F(SubjournalPage, ThePreviousYearCopyIsLockedThenAsksAndCopies) {
     const std::string window = choose("売上");
     ASSERT_FALSE(window.empty());
     ASSERT_TRUE(h.store().locked.load());
@@ -447,7 +437,7 @@ TEST_F(SubjournalPage, DISABLED_ThePreviousYearCopyIsLockedThenAsksAndCopies) {
 }
 
 // Fails on the merged tree; see the subsidiary-book issue.
-TEST_F(SubjournalPage, DISABLED_AYearChangeDuringACopyOrAFetchComesBackWithNothingChosen) {
+TEST_F(SubjournalPage, AYearChangeDuringACopyOrAFetchComesBackWithNothingChosen) {
     const std::string window = choose("売上");
     ASSERT_FALSE(window.empty());
     h.store().locked = false;
