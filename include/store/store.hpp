@@ -20,6 +20,7 @@
 #include "gui/page.hpp"
 #include "store/system_message.hpp"
 #include "utils/handoff_queue.hpp"
+#include "utils/work_gate.hpp"
 
 namespace kiv::gui {
 class DOM;
@@ -56,6 +57,9 @@ struct Store : StoreBase {
 
     Store();
     explicit Store(std::chrono::system_clock::time_point now);
+    // Waits for the page builders still running: they post messages and hand released views
+    // back through the store.
+    ~Store();
 
     // Closes the selection, empties every resource revision, marks every window closed,
     // clears a failed renewal and the refresh request; everything else stays.
@@ -89,4 +93,7 @@ struct Store : StoreBase {
     std::list<SystemMessage> messages;  // under mutex
     std::int32_t batch_status = 1;      // under mutex
     std::string batch_message;          // under mutex
+    // Page builders running on their own threads (each holds a pass while it may touch the
+    // store, directly or by releasing views).
+    kiv::WorkGate page_builders;
 };

@@ -24,6 +24,10 @@ Store::Store(std::chrono::system_clock::time_point at)
     for (const char* name : resource_names) versions[name] = "";
 }
 
+Store::~Store() {
+    page_builders.wait_idle();
+}
+
 void Store::reset() {
     journal_closed_id = 0;
     {

@@ -2,6 +2,7 @@
 // configure drives them, over a plain record type.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -270,4 +271,32 @@ TEST_F(Fixture, ListHolderIsCurrentAfterAFetchUntilTheRevisionChanges) {
 
     GetFormatCallback<Rec> unknown(mod, "nothing");
     EXPECT_THROW(unknown.is_current(), kiv::assert::Error);
+}
+
+TEST(PageBuilders, TheStoreWaitsForTheWorkersStillBuildingWithIt) {
+    std::atomic<int> building{0};
+    {
+        kiv::test::Services services;
+        GetFormatDecorationTableCallback<Rec> m(
+            services.mod, 776, 652, 29, 24, {100, 100}, [] { return std::list<TdComponent>{}; },
+            [&](Rec) {
+                ++building;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                --building;
+                return std::list<TdComponent>{};
+            },
+            24);
+        GetFormatCallback<Rec> holder(services.mod, "journals");
+        holder(recs(24));
+        std::unique_ptr<TablePageCoro<Rec>> coro;
+        m.mark_stale();
+        for (int i = 0; i < 500 && building == 0; ++i) {
+            m.advance(coro, holder);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(services.store.page_builders.running(), 1u);
+        coro.reset();
+    }
+    // the page of 24 rows was still being built when the services went
+    EXPECT_EQ(building, 0);
 }

@@ -1,7 +1,9 @@
 // The request tests: every process starts its own stand-in service and one web layer.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "web_environment.hpp"
 
@@ -28,10 +30,14 @@ class WebEnvironment : public ::testing::Environment {
     }
     void TearDown() override {
         shared = nullptr;
+        // The service goes first, as when it stops under a running client: an exchange it
+        // still held (a test of time-outs) sees its connection closed while the network thread
+        // runs, which is what frees the HTTP client that waited on it.
         web_.control.reset();
+        web_.standin.reset();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         web_.io.reset();
         web_.store.reset();
-        web_.standin.reset();
     }
 
   private:

@@ -344,10 +344,16 @@ struct TablePageAwaiter {
         auto settled = std::make_shared<std::atomic<bool>>(false);
         promise.settled = settled;
         try {
+            // The pass keeps the store until the worker is done with it, the builder's last
+            // share (whose views hand their captures back through the store) included.
+            kiv::WorkGate::Pass pass;
+            if (promise.mod.store != nullptr) pass = promise.mod.store->page_builders.enter();
             std::thread([constructor = promise.constructor, settled, page = page,
-                         mod = promise.mod]() {
+                         mod = promise.mod, pass = std::move(pass)]() mutable {
                 run_worker(constructor, page, mod);
+                constructor.reset();
                 settled->store(true, std::memory_order_release);
+                pass.release();
             }).detach();
         } catch (const std::system_error& error) {
             std::cout << error.what() << std::endl;
