@@ -57,12 +57,20 @@ void BM_JournalPageOf100000Entries(benchmark::State& state) {
     h.step(5);
     h.screenshot("bench_journal_second_page.png");
 
-    h.program().before_present = nullptr;
-    for (auto _ : state) h.program().frame_work();
+    // The frame's own work (rebuild, input, passes and draw calls) apart from the present, where
+    // the software renderer of a headless run rasterises what a GPU would.
+    kiv::Program::Clock::time_point drawn;
+    h.program().before_present = [&](SDL_Engine&) { drawn = kiv::Program::Clock::now(); };
+    double work_ms = 0;
+    for (auto _ : state) {
+        const auto start = h.program().frame_work();
+        work_ms += std::chrono::duration<double, std::milli>(drawn - start).count();
+    }
+    state.counters["work_before_present_ms"] = work_ms / static_cast<double>(state.iterations());
     state.counters["frames_answer_to_first_page"] = first_page_frames;
     state.counters["frames_to_next_page"] = next_page_frames;
 }
-BENCHMARK(BM_JournalPageOf100000Entries)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_JournalPageOf100000Entries)->Unit(benchmark::kMillisecond)->Iterations(2000);
 
 }  // namespace
 
