@@ -30,7 +30,6 @@ int input_y(int row) {
     return 40 + 68 * row + 5 + 29 + 14;
 }
 
-
 struct PageScreen : ::testing::Test {
     kiv::test::StandinProcess standin{KIV_STANDIN_PATH};
     Harness h{kiv::screen::HarnessOptions{{}, true}};

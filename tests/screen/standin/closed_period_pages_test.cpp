@@ -23,8 +23,8 @@
 using kiv::screen::click_in;
 using kiv::screen::Harness;
 using kiv::screen::Rgba;
-using kiv::screen::wheel_in;
 using kiv::screen::step_until;
+using kiv::screen::wheel_in;
 namespace page = kiv::gui::page;
 
 namespace {
@@ -118,7 +118,6 @@ void text_in(Harness& h, const std::string& window, const std::string& text) {
     h.push(event);
     h.step(2);
 }
-
 
 std::string read_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -229,6 +228,28 @@ TEST_F(ClosedPeriodPages, GeneralLedgerPageWithPickerFilterAndCsv) {
     h.screenshot("ledger_page_unfiltered.png");
 
     for (int i = 0; i < 20; ++i) wheel_in(h, window, 256, 200, 1.0F);
+
+    // a code row picks from the year's account items (its list icon stands where a date row's
+    // calendar icon does): 現金 (101) replaces the refused text and passes the check
+    const auto before_picker = h.windows();
+    click_in(h, window, calender_icon_x, code_y);
+    h.step(3);
+    std::string picker;
+    for (const auto& w : h.windows())
+        if (std::find(before_picker.begin(), before_picker.end(), w) == before_picker.end())
+            picker = w;
+    ASSERT_FALSE(picker.empty()) << "the account-item picker did not open";
+    const Rgba first_item{0xf6, 0xe3, 0xb4, 255};
+    ASSERT_TRUE(step_until(
+        h, [&] { return h.pixel(picker, 12, 38) == first_item; }, 400));
+    h.screenshot(picker, "ledger_filter_account_picker.png");
+    click_in(h, picker, 12, 38);
+    h.step(3);
+    const std::size_t refused = messages().size();
+    click_in(h, window, button_x, code_y);
+    h.step(5);
+    EXPECT_EQ(messages().size(), refused);
+    h.screenshot(window, "ledger_filter_account_picked.png");
 
     // leaving 抽出 closes an open calendar
     const auto before_calender = h.windows();

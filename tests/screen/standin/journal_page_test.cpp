@@ -43,7 +43,6 @@ int input_y(int row, int offset = 0) {
 // The confirmation dialog's "実行"; the picker's first button (現金, 101).
 constexpr int EXEC_X = 96, EXEC_Y = 264, FIRST_ITEM_X = 12, FIRST_ITEM_Y = 24 + 14;
 
-
 struct JournalPageScreen : ::testing::Test {
     kiv::test::StandinProcess standin{KIV_STANDIN_PATH};
     Harness h{kiv::screen::HarnessOptions{{}, true}};

@@ -348,8 +348,8 @@ struct TablePageAwaiter {
             // share (whose views hand their captures back through the store) included.
             kiv::WorkGate::Pass pass;
             if (promise.mod.store != nullptr) pass = promise.mod.store->page_builders.enter();
-            std::thread([constructor = promise.constructor, settled, page = page,
-                         mod = promise.mod, pass = std::move(pass)]() mutable {
+            std::thread([constructor = promise.constructor, settled, page = page, mod = promise.mod,
+                         pass = std::move(pass)]() mutable {
                 run_worker(constructor, page, mod);
                 constructor.reset();
                 settled->store(true, std::memory_order_release);

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "assert/assert.hpp"
-#include "gui/components/atoms/box_text/box_text_component.hpp"
 #include "gui/components/molecules/filter/filter_item_component.hpp"
 #include "gui/components/molecules/filter/filter_text_component.hpp"
+#include "gui/components/organisms/account_item/account_item_input_component.hpp"
 #include "gui/components/organisms/calender/calender_input_component.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
@@ -68,6 +68,7 @@ GeneralLedgerFilterComponent::GeneralLedgerFilterComponent(
     : Component(mod, false),
       remove(std::move(remove)),
       keys(std::make_shared<std::list<std::string>>()),
+      name_text(std::make_shared<kiv::gui::Text<std::nullptr_t>>()),
       mode(mode) {
     using kiv::gui::box::MIDDLE_LEFT;
     const kiv::gui::ClassicTheme theme;
@@ -82,6 +83,8 @@ GeneralLedgerFilterComponent::GeneralLedgerFilterComponent(
 
     calender_picker = kiv::make_value<CalenderPickerWindowComponent>(this->mod, size);
     window_ids.push_back(calender_picker->get_id());
+    account_item_picker = kiv::make_value<AccountItemPickerWindowComponent>(this->mod);
+    window_ids.push_back(account_item_picker->get_id());
 
     const auto start = kiv::utils::today_in_year(std::chrono::year(mod.store->year.load()));
     auto date_row = [&](std::string title, std::function<void(std::string)> on_text) {
@@ -95,11 +98,12 @@ GeneralLedgerFilterComponent::GeneralLedgerFilterComponent(
         row.set_color(40, 40, 40);
         return child(row);
     };
-    // the code fields take the account's code as typed
+    // the code rows take a code as typed or as picked from the year's account items
     auto code_row = [&](std::string title, std::function<void(std::string)> on_text) {
-        const BoxTextComponent input(this->mod, input_width, input_height, 255, 255, 255, 255,
-                                     MIDDLE_LEFT, true, "", size, 0, 0, 0);
-        auto text = input.share_text();
+        const AccountItemInputComponent input(this->mod, input_width, input_height, 255, 255, 255,
+                                              255, MIDDLE_LEFT, "", name_text.get(), size, 0, 0, 0,
+                                              account_item_picker->account_item_picker());
+        auto* text = input.get_text();
         FilterItemComponent row(this->mod, width, row_height, 40, 40, 40, 255, std::move(title),
                                 size, 255, 255, 255, 255, 255, 255, 255, child(input),
                                 [text, on_text] { on_text(text->text); });
@@ -160,6 +164,7 @@ void GeneralLedgerFilterComponent::check_capture() {
 
 void GeneralLedgerFilterComponent::configure() {
     append_child(calender_picker.get());
+    append_child(account_item_picker.get());
     if (*mode != kiv::gui::journal_closed::FILTER) {
         // leaving the filter closes an open calendar; coming back does not reopen it
         for (const auto& id : window_ids) {

@@ -3,7 +3,7 @@
 // (仕訳開始日, 仕訳終了日, 勘定科目番号, 相手科目番号, 摘要) over the breadcrumbs of the installed
 // filters. A row's button checks its input and hands a named filter to the table; a
 // breadcrumb's click removes every filter of its key. Outside the filter mode it shows nothing
-// and keeps its calendar window closed.
+// and keeps its calendar and account-item picker windows closed.
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -17,6 +17,7 @@
 #include "gui/components/molecules/breadcrumb/breadcrumbs_list_component.hpp"
 #include "gui/components/molecules/list/list_vertical_component.hpp"
 #include "gui/components/molecules/scroll_box/scroll_box_component.hpp"
+#include "gui/components/organisms/account_item/account_item_picker_window_component.hpp"
 #include "gui/components/organisms/calender/calender_picker_window_component.hpp"
 #include "gui/journal_closed.hpp"
 #include "utils/value_ptr.hpp"
@@ -54,6 +55,7 @@ class GeneralLedgerFilterComponent : public Component {
     kiv::value_ptr<BoxComponent> inputs_box;
     kiv::value_ptr<BoxComponent> breadcrumbs_box;
     kiv::value_ptr<CalenderPickerWindowComponent> calender_picker;
+    kiv::value_ptr<AccountItemPickerWindowComponent> account_item_picker;
     kiv::value_ptr<ListVerticalComponent> input_list;
     kiv::value_ptr<BreadcrumbsListComponent> breadcrumbs;
     kiv::value_ptr<ScrollBoxComponent> scroll_box;
@@ -62,6 +64,8 @@ class GeneralLedgerFilterComponent : public Component {
     unsigned half_height = 0;
     Delete remove;
     std::shared_ptr<std::list<std::string>> keys;
+    // the account name a picked code would show; these rows show none
+    std::shared_ptr<kiv::gui::Text<std::nullptr_t>> name_text;
     kiv::gui::journal_closed::OPERATION* mode;
     std::list<std::string> window_ids;
     std::size_t last_breadcrumb_count = static_cast<std::size_t>(-1);
