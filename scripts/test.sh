@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test on the normal build (build/); on request also on an
+# Sets up, builds and runs every test on the normal build (build/), then on an
 # AddressSanitizer + UndefinedBehaviorSanitizer build with leak checking (build-asan/).
 # Then every fuzz target runs for a few seconds (KIV_FUZZ_SECONDS, default 10).
-# KIV_TEST_STAGES picks stages (default "normal fuzz"); "normal asan fuzz" adds the sanitizer build,
-# which is not yet checked over the bookkeeping pages.
+# KIV_TEST_STAGES picks stages (default "normal asan fuzz").
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR="${KIV_BUILD_DIR:-$ROOT/build}"
 ASAN_BUILD_DIR="${KIV_ASAN_BUILD_DIR:-$ROOT/build-asan}"
-STAGES=" ${KIV_TEST_STAGES:-normal fuzz} "
+STAGES=" ${KIV_TEST_STAGES:-normal asan fuzz} "
 CTEST_ARGS=(-j "$(nproc)" --output-on-failure --timeout 300)
 
 if [[ $STAGES == *" normal "* ]]; then

@@ -144,9 +144,10 @@ TEST_F(FiscalRequests, AHeldCompileEndsAtTheTimeOutWithAMessageAndTheNextRunWork
     web().control->next("/batchtes/compile", held);
     Timer timer;
     timer.suspend();
-    web().io->post(kiv::web::request::compile(web().mod, timer, false));
     {
+        // installed before the post, which hands it to the network thread that writes to it
         StderrCapture quiet;
+        web().io->post(kiv::web::request::compile(web().mod, timer, false));
         ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }, std::chrono::seconds(40)));
     }
     EXPECT_TRUE(timer.running());

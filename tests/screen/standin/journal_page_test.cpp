@@ -288,7 +288,6 @@ TEST_F(JournalPageScreen, RefusedAndFailedSavesKeepWhatWasTyped) {
     EXPECT_EQ(sent[1].toStyledString(), sent[0].toStyledString());
 }
 
-// The chip click is not seen on the merged tree; see the journal-page issue.
 TEST_F(JournalPageScreen, FilterRowsNarrowTheTableAndChipsWithdrawThem) {
     const Rgba white{255, 255, 255, 255};
     open_form();

@@ -229,7 +229,6 @@ struct SubjournalPage : ::testing::Test {
 
 }  // namespace
 
-// Fails on the merged tree; see the subsidiary-book issue.
 TEST_F(SubjournalPage, ChoosingADescriptionListsItsEntriesPagedBy24) {
     // the 13-column header and no rows before a choice, also once the year's entries came
     EXPECT_EQ(h.pixel(2, 52), (Rgba{80, 80, 80, 255}));
@@ -250,7 +249,6 @@ TEST_F(SubjournalPage, ChoosingADescriptionListsItsEntriesPagedBy24) {
     EXPECT_EQ(h.pixel(description_x, row_y(23)), white);
 }
 
-// Fails on the merged tree; see the subsidiary-book issue.
 TEST_F(SubjournalPage, TheFormPostsAnEntryAndKeepsWhatWasTypedUntilTheServiceTookIt) {
     const std::string window = choose("売上");
     ASSERT_FALSE(window.empty());
@@ -337,7 +335,6 @@ TEST_F(SubjournalPage, TheFormPostsAnEntryAndKeepsWhatWasTypedUntilTheServiceToo
     EXPECT_EQ(messages().back(), "[POST SUBJOURNAL] Invalid Input Data Type");
 }
 
-// Fails on the merged tree; see the subsidiary-book issue.
 TEST_F(SubjournalPage, ARowIsUpdatedWithItsEditedKeysAndDeletedAsServed) {
     const std::string window = choose("売上");
     ASSERT_FALSE(window.empty());
@@ -406,7 +403,6 @@ TEST_F(SubjournalPage, FiltersNarrowAndAnotherDescriptionDropsThem) {
     EXPECT_EQ(h.pixel(description_x, row_y(11)), white) << "12 entries of rent, unfiltered";
 }
 
-// Fails on the merged tree; see the subsidiary-book issue.
 TEST_F(SubjournalPage, ThePreviousYearCopyIsLockedThenAsksAndCopies) {
     const std::string window = choose("売上");
     ASSERT_FALSE(window.empty());
@@ -436,7 +432,6 @@ TEST_F(SubjournalPage, ThePreviousYearCopyIsLockedThenAsksAndCopies) {
         h, [&] { return received("GET", "/journals/json") > 0; }, 200));
 }
 
-// Fails on the merged tree; see the subsidiary-book issue.
 TEST_F(SubjournalPage, AYearChangeDuringACopyOrAFetchComesBackWithNothingChosen) {
     const std::string window = choose("売上");
     ASSERT_FALSE(window.empty());
@@ -456,15 +451,20 @@ TEST_F(SubjournalPage, AYearChangeDuringACopyOrAFetchComesBackWithNothingChosen)
     wait_idle();
     EXPECT_TRUE(messages().empty());
 
-    // and once more while the table's fetch is under way
+    // and once more while the table's fetch is under way: a change of year empties the lists,
+    // so the new tree fetches them again about a second later, and that fetch is held
     control.next("/journals/json", [] {
         Json::Value next;
         next["delay"] = 1.0;
         return next;
     }());
-    ASSERT_TRUE(kiv::screen::step_until(
-        h, [&] { return h.mod().io_loop->io_busy(); }, 300));
     h.store().year = h.store().year.load() + 1;
+    h.store().refresh = true;
+    h.step(3);
+    h.store().page = kiv::gui::page::SUBJOURNAL;
+    ASSERT_TRUE(kiv::screen::step_until(
+        h, [&] { return h.mod().io_loop->io_busy(); }, 600));
+    h.store().year = h.store().year.load() - 1;
     h.store().refresh = true;
     h.step(3);
     wait_idle();
