@@ -247,3 +247,65 @@ TEST(DomPasses, AFailedInputWalkFiresNothingLater) {
     services.frame(root);
     EXPECT_EQ(*log, std::vector<std::string>{"click button"});
 }
+
+namespace {
+// A draw or capture handler behind a gate that the test opens and closes, as layout does.
+struct Gated {
+    EventLog log;
+    std::string label;
+    std::shared_ptr<bool> closed;
+    void operator()(PlainView*) const { log->push_back(label); }
+    bool idle(const PlainView*) const { return *closed; }
+};
+}  // namespace
+
+TEST(DomPasses, ASettledSubtreeRunsOnlyItsLiveHandlersUntilRequeued) {
+    // index ── m (memoised) ─┬─ a ── b
+    //                        └─ c
+    Nodes nodes;
+    auto log = makeLog();
+    nodes.make("index");
+    nodes.make("m", "index");
+    nodes.make("a", "m");
+    nodes.make("b", "a");
+    nodes.make("c", "m");
+    nodes["m"].getPassFlags().memoised = true;
+    std::map<std::string, std::shared_ptr<bool>> closed;
+    for (const char* name : {"a", "b", "c"}) {
+        closed[name] = std::make_shared<bool>(false);
+        for (int op : {kiv::gui::DRAW, kiv::gui::CAPTURE}) {
+            const std::string label = std::string(name) + (op == kiv::gui::DRAW ? "9" : "10");
+            nodes.by_name.at(name)->addDispatcher(
+                op, kiv::gui::makeDispatcher(&nodes.view, Gated{log, label, closed[name]}));
+        }
+    }
+    // c draws on a lower layer than a and b
+    nodes["c"].addDispatcher(kiv::gui::VIEW_PROPS,
+                             kiv::gui::makeDispatcher(&nodes.view, SetLayer{&nodes["c"], 3}));
+    kiv::gui::EventHandler handler;
+    const auto frame = [&] {
+        log->clear();
+        kiv::gui::runFramePasses(nodes["index"], handler);
+        return *log;
+    };
+    using Log = std::vector<std::string>;
+    EXPECT_EQ(frame(), (Log{"a10", "b10", "c10", "a9", "b9", "c9"}));
+
+    // b is painted into its capture: the settled subtree leaves it out of both walks.
+    *closed["b"] = true;
+    nodes["b"].requeueCapture();
+    EXPECT_EQ(frame(), (Log{"a10", "c10", "a9", "c9"}));
+    // Only layout reopens a gate, so without a requeue nothing else changes...
+    *closed["b"] = false;
+    EXPECT_EQ(frame(), (Log{"a10", "c10", "a9", "c9"}));
+    // ...and a node taken out of the tree without one is not run either.
+    nodes["m"].clear();
+    nodes["m"].addNode(nodes.by_name.at("c"));
+    EXPECT_EQ(frame(), (Log{"c10", "c9"}));
+
+    nodes["m"].addNode(nodes.by_name.at("a"));
+    nodes["a"].addNode(nodes.by_name.at("b"));
+    nodes["b"].requeueCapture();
+    // Put back and requeued, they run again in walk order, drawn by layer.
+    EXPECT_EQ(frame(), (Log{"c10", "a10", "b10", "a9", "b9", "c9"}));
+}

@@ -16,6 +16,8 @@ struct DrawerPreprocess {
     void operator()(T* view) const {
         if (store->windows.contains(view->window) && !view->capture) draw(view);
     }
+    // A view inside a capture is painted there, never drawn; `capture` is set by layout.
+    bool idle(const T* view) const { return view->capture; }
 };
 
 template <class T>
@@ -28,6 +30,8 @@ struct CapturerPreprocess {
         if (window != store->windows.end() && view->capture && window->second && !view->captured)
             capture(view);
     }
+    // Outside a capture, or held by it: layout alone changes either.
+    bool idle(const T* view) const { return !view->capture || view->captured; }
 };
 
 }  // namespace kiv::gui::sdl

@@ -1,6 +1,7 @@
 #pragma once
 // The type-erased handler that a view-tree node runs for one operation id: one view
 // record bound to one functor. Atoms build them in their constructors; the node keeps them.
+#include <concepts>
 #include <memory>
 
 namespace kiv::gui {
@@ -12,6 +13,10 @@ class DispatcherPrototype {
     virtual void dispatch() = 0;
     // A new dispatcher on the same view with a copy of the functor.
     virtual std::unique_ptr<DispatcherPrototype> clone() const = 0;
+    // True when running it can do nothing until the view's layout runs again (a gate that
+    // only looks at laid-out fields and is closed). Walks of a settled subtree leave such
+    // dispatchers out.
+    virtual bool idle() const { return false; }
 };
 
 template <class T, class Fc>
@@ -22,6 +27,15 @@ class DispatcherTypeErasure : public virtual DispatcherPrototype {
     void dispatch() override { functor_(view_); }
     std::unique_ptr<DispatcherPrototype> clone() const override {
         return std::make_unique<DispatcherTypeErasure>(view_, functor_);
+    }
+
+    bool idle() const override {
+        if constexpr (requires(const Fc& functor, T* view) {
+                          { functor.idle(view) } -> std::convertible_to<bool>;
+                      })
+            return functor_.idle(view_);
+        else
+            return false;
     }
 
     T* view() const { return view_; }

@@ -101,6 +101,8 @@ void clearDoneFlags(PassFlags& flags) {
     flags.view_props_done = false;
     flags.table_props_done = false;
     flags.numbering_done = false;
+    flags.live_capture_known = false;
+    flags.live_draw_known = false;
 }
 }  // namespace
 

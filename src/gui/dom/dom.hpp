@@ -116,6 +116,18 @@ class DOM : public std::enable_shared_from_this<DOM> {
     // Draw candidates of one frame, by layer, in walk order.
     using DrawQueue = std::array<std::vector<std::shared_ptr<DOM>>, DRAW_LAYER_COUNT>;
     void collectDrawQueue(DrawQueue& queue);
+    // A memoised node whose layout is done: until it is requeued, the views below keep
+    // what the layout gave them, so the walks need visit only the dispatchers that can act.
+    bool settled() const { return flags_.memoised && flags_.view_props_done; }
+    // The descendants, in walk order, with a dispatcher of the id that is not idle.
+    void collectLive(int operation, std::vector<std::weak_ptr<DOM>>& live);
+    // The listed node while it still hangs below this one.
+    std::shared_ptr<DOM> liveBelow(const std::weak_ptr<DOM>& link) const;
+    struct LiveDispatchers {
+        std::vector<std::weak_ptr<DOM>> capture;
+        std::vector<std::weak_ptr<DOM>> draw;
+    };
+    LiveDispatchers& liveDispatchers();
 
     // What every walk touches comes first, so that a visit reads few cache lines.
     std::vector<std::weak_ptr<DOM>> children_;
@@ -137,6 +149,8 @@ class DOM : public std::enable_shared_from_this<DOM> {
     // Kept between frames by the node the draw layers are run from (the index node), so
     // that drawing allocates nothing once the tree has settled.
     std::unique_ptr<DrawQueue> draw_queue_;
+    // Only settled memoised nodes have one.
+    std::unique_ptr<LiveDispatchers> live_;
 };
 
 }  // namespace kiv::gui

@@ -37,8 +37,42 @@ void DOM::dispatchViewProps() {
     flags_.view_props_done = true;
 }
 
+DOM::LiveDispatchers& DOM::liveDispatchers() {
+    if (!live_) live_ = std::make_unique<LiveDispatchers>();
+    return *live_;
+}
+
+void DOM::collectLive(int operation, std::vector<std::weak_ptr<DOM>>& live) {
+    if (const auto* dispatcher = findDispatcher(operation); dispatcher && !dispatcher->idle())
+        live.push_back(weak_from_this());
+    forEachChild([operation, &live](DOM& child) { child.collectLive(operation, live); });
+}
+
+std::shared_ptr<DOM> DOM::liveBelow(const std::weak_ptr<DOM>& link) const {
+    auto node = link.lock();
+    // A node taken out of the subtree without a requeue is dropped, as the walk would.
+    if (node && node->hasAncestor(this)) return node;
+    return nullptr;
+}
+
+// A settled subtree is painted into its capture already, or holds views that wait for a
+// window: only those can act, and which they are changes with layout alone.
 void DOM::dispatchCapture() {
-    dispatchTree<CAPTURE>();
+    dispatch(CAPTURE);
+    if (!settled()) {
+        forEachChild([](DOM& child) { child.dispatchCapture(); });
+        return;
+    }
+    auto& live = liveDispatchers().capture;
+    if (!flags_.live_capture_known) {
+        live.clear();
+        forEachChild([&live](DOM& child) { child.collectLive(CAPTURE, live); });
+        flags_.live_capture_known = true;
+    }
+    // By index: the list is only rebuilt by this walk, and a capture run may requeue.
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        if (auto node = liveBelow(live[i])) node->dispatch(CAPTURE);
+    }
 }
 
 void DOM::dispatchDrawLayer(std::uint32_t layer) {
@@ -70,7 +104,23 @@ void DOM::collectDrawQueue(DrawQueue& queue) {
     const std::uint32_t layer = inherited_props_.layer;
     if (layer < DRAW_LAYER_COUNT && findDispatcher(DRAW))
         queue[layer].push_back(shared_from_this());
-    forEachChild([&queue](DOM& child) { child.collectDrawQueue(queue); });
+    if (!settled()) {
+        forEachChild([&queue](DOM& child) { child.collectDrawQueue(queue); });
+        return;
+    }
+    // Below a settled node most views are painted into a capture and never drawn live.
+    auto& live = liveDispatchers().draw;
+    if (!flags_.live_draw_known) {
+        live.clear();
+        forEachChild([&live](DOM& child) { child.collectLive(DRAW, live); });
+        flags_.live_draw_known = true;
+    }
+    for (const auto& link : live) {
+        auto node = liveBelow(link);
+        if (!node) continue;
+        const std::uint32_t below = node->inherited_props_.layer;
+        if (below < DRAW_LAYER_COUNT) queue[below].push_back(std::move(node));
+    }
 }
 
 }  // namespace kiv::gui

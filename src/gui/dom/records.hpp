@@ -57,6 +57,10 @@ struct PassFlags {
     bool view_props_done = false;
     bool table_props_done = false;
     bool numbering_done = false;
+    // The live dispatchers below a settled memoised node are listed; cleared with the done
+    // flags, since only layout changes which of them are live.
+    bool live_capture_known = false;
+    bool live_draw_known = false;
 };
 
 struct ScrollOffset {
