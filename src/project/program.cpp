@@ -84,7 +84,10 @@ Program::Clock::time_point Program::frame_work() {
     const Clock::time_point start = Clock::now();
     store->set_revision(kiv::Uuid().str());
     rebuildAndPump();
+    render->beginFrame();
     runPasses();
+    // Only the windows whose drawing differs from what they show are rasterised.
+    guarded([&] { render->finishFrame(); });
     if (before_present) guarded([&] { before_present(*render); });
     present();
     return start;
@@ -156,6 +159,8 @@ void Program::runPasses() {
 
 void Program::present() {
     for (const auto& [name, renderer] : render->renderers) {
+        // A window whose picture did not change keeps showing the last one presented.
+        if (!render->presents(name)) continue;
         guarded([&] {
             if (!SDL_RenderPresent(renderer.get())) std::cerr << SDL_GetError() << std::endl;
         });

@@ -69,7 +69,9 @@ class Program {
     const std::vector<std::string>& getTeardownOrder() const { return teardown_order; }
 
     // Called after the draw passes and before the renderers are presented: the moment
-    // at which a window's pixels are complete (screen tests read them here).
+    // at which a window's pixels are complete (screen tests read them here). Only the
+    // windows for which the engine `presents` were drawn in this frame; the others still
+    // show, and their renderers may no longer hold, the picture presented last.
     std::function<void(SDL_Engine&)> before_present;
 
   private:

@@ -73,8 +73,12 @@ void Harness::step(int frames) {
 }
 
 void Harness::capture(SDL_Engine& engine) {
-    frames_.clear();
+    // A closed window has no last frame; one whose picture did not change keeps the last one
+    // read (its renderer need not hold it any more).
+    std::erase_if(frames_,
+                  [&](const auto& entry) { return !engine.renderers.contains(entry.first); });
     for (const auto& [name, renderer] : engine.renderers) {
+        if (!engine.presents(name) && frames_.contains(name)) continue;
         SDL_Surface* read = SDL_RenderReadPixels(renderer.get(), nullptr);
         if (read == nullptr) throw std::runtime_error(SDL_GetError());
         SDL_Surface* converted = SDL_ConvertSurface(read, SDL_PIXELFORMAT_RGBA32);

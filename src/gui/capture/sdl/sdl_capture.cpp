@@ -1,6 +1,7 @@
 #include "gui/capture/sdl/sdl_capture.hpp"
 
 #include "assert/assert.hpp"
+#include "gui/engine/sdl/window_canvas.hpp"
 
 namespace kiv::gui::sdl {
 
@@ -71,6 +72,7 @@ void SDL_Capture::write() {
     }
     kiv::assert::check_boolean(
         SDL_UpdateTexture(texture_, nullptr, surface_->pixels, surface_->pitch), SDL_GetError());
+    WindowCanvas::contentChanged(texture_);
 }
 
 SDL_Rect SDL_Capture::rect() const {

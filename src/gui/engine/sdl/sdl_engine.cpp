@@ -86,11 +86,12 @@ void SDL_Engine::createWindow(std::string name, std::string title, std::string i
     SDL_Renderer* renderer = SDL_CreateRenderer(window, nullptr);
     kiv::assert::check_pointer(renderer, SDL_GetError());
     renderers.insert_or_assign(name, kiv::gui::sdl::RendererHandle(renderer));
+    canvases.insert_or_assign(name, std::make_unique<kiv::gui::sdl::WindowCanvas>(renderer));
 
     for (const auto& [file, surface] : surfaces) {
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface.get());
         kiv::assert::check_pointer(texture, SDL_GetError());
-        textures.insert_or_assign(name + file, kiv::gui::sdl::TextureHandle(texture));
+        textures.insert_or_assign(name + file, ownTexture(texture));
         if (file == icon) SDL_SetWindowIcon(window, surface.get());
     }
 
@@ -106,6 +107,8 @@ bool SDL_Engine::hasWindow(std::string name) const {
 
 void SDL_Engine::destroyWindow(std::string name) {
     if (!hasWindow(name)) return;
+    // Its drawing goes with it, before the textures it names.
+    eraseContaining(canvases, name);
     destroyTextures(name);
     destroyCaptures(name);
     eraseContaining(renderers, name);
@@ -133,6 +136,7 @@ void SDL_Engine::destroyReleasedTextures() {
 }
 
 void SDL_Engine::destroyCaptures(std::string window_name) {
+    spillCanvases();
     for (auto it = captures.begin(); it != captures.end();) {
         if (it->second && it->second->is(window_name)) {
             it->second->destroy();
@@ -144,6 +148,7 @@ void SDL_Engine::destroyCaptures(std::string window_name) {
 }
 
 void SDL_Engine::destroyQueuedCapture(std::string capture_id) {
+    spillCanvases();
     for (auto it = captures.begin(); it != captures.end();) {
         if (contains(it->first, capture_id)) {
             if (it->second && !it->second->destroy()) {
@@ -154,6 +159,61 @@ void SDL_Engine::destroyQueuedCapture(std::string capture_id) {
             ++it;
         }
     }
+}
+
+void SDL_Engine::beginFrame() {
+    for (auto& [name, canvas] : canvases) canvas->begin();
+}
+
+void SDL_Engine::finishFrame() {
+    for (auto& [name, canvas] : canvases) canvas->finish();
+}
+
+bool SDL_Engine::presents(const std::string& name) const {
+    const auto found = canvases.find(name);
+    return found != canvases.end() && found->second->drawn();
+}
+
+kiv::gui::sdl::WindowCanvas* SDL_Engine::findCanvas(const std::string& name) const {
+    const auto found = canvases.find(name);
+    return found == canvases.end() ? nullptr : found->second.get();
+}
+
+void SDL_Engine::invalidateLostPixels(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_EVENT_WINDOW_SHOWN:
+        case SDL_EVENT_WINDOW_EXPOSED:
+        case SDL_EVENT_WINDOW_RESIZED:
+        case SDL_EVENT_WINDOW_PIXEL_SIZE_CHANGED:
+        case SDL_EVENT_WINDOW_RESTORED:
+        case SDL_EVENT_WINDOW_MAXIMIZED:
+        case SDL_EVENT_WINDOW_DISPLAY_CHANGED:
+        case SDL_EVENT_WINDOW_DISPLAY_SCALE_CHANGED:
+        case SDL_EVENT_WINDOW_ENTER_FULLSCREEN:
+        case SDL_EVENT_WINDOW_LEAVE_FULLSCREEN:
+            for (const auto& [name, window] : windows) {
+                if (window && SDL_GetWindowID(window.get()) == event.window.windowID) {
+                    if (auto* canvas = findCanvas(name)) canvas->invalidate();
+                }
+            }
+            break;
+        case SDL_EVENT_RENDER_TARGETS_RESET:
+        case SDL_EVENT_RENDER_DEVICE_RESET:
+            for (auto& [name, canvas] : canvases) canvas->invalidate();
+            break;
+        default:
+            break;
+    }
+}
+
+void SDL_Engine::spillCanvases() {
+    for (auto& [name, canvas] : canvases) canvas->spill();
+}
+
+void kiv::gui::sdl::TextureRelease::operator()(SDL_Texture* texture) const {
+    if (texture == nullptr) return;
+    if (engine != nullptr) engine->spillCanvases();
+    SDL_DestroyTexture(texture);
 }
 
 bool SDL_Engine::capturesIdle() const {

@@ -13,6 +13,7 @@
 #include "gui/capture/sdl/sdl_capture.hpp"
 #include "gui/engine/sdl/sdl_owned.hpp"
 #include "gui/engine/sdl/wheel_accumulator.hpp"
+#include "gui/engine/sdl/window_canvas.hpp"
 #include "utils/handoff_queue.hpp"
 
 namespace kiv::gui {
@@ -52,6 +53,22 @@ class SDL_Engine {
     // Drains SDL's event queue into the event handler.
     void pollEvents();
 
+    // --- A frame's drawing --------------------------------------------------------------
+    // Every window starts an empty draw list; the drawers record into it.
+    void beginFrame();
+    // Draws every window whose list differs from what it shows (or whose pixels were lost).
+    void finishFrame();
+    // Whether the window was drawn in this frame and so has a new picture to present.
+    bool presents(const std::string& name) const;
+    // The window's draw list for this frame; null when the window is not open.
+    kiv::gui::sdl::WindowCanvas* findCanvas(const std::string& name) const;
+    // A handle to a texture this engine's maps own.
+    kiv::gui::sdl::TextureHandle ownTexture(SDL_Texture* texture) {
+        return kiv::gui::sdl::TextureHandle(texture, kiv::gui::sdl::TextureRelease(this));
+    }
+    // Sends the drawing recorded so far, before a texture it may name is destroyed.
+    void spillCanvases();
+
     // Checked look-up: throws std::out_of_range for a name the engine lacks.
     SDL_Window* getWindow(const std::string& name) const { return windows.at(name).get(); }
     // Plain look-ups: null when the engine holds nothing under the key.
@@ -65,6 +82,8 @@ class SDL_Engine {
     // renderers, and renderers before their windows.
     std::map<std::string, kiv::gui::sdl::WindowHandle> windows;
     std::map<std::string, kiv::gui::sdl::RendererHandle> renderers;
+    // key: window name; one per renderer, gone before it
+    std::map<std::string, std::unique_ptr<kiv::gui::sdl::WindowCanvas>> canvases;
     float mouse_x = 0.0F;
     float mouse_y = 0.0F;
     // key: image file name
@@ -82,6 +101,10 @@ class SDL_Engine {
 
   private:
     kiv::HandoffQueue<std::string> released_textures_;
+
+    // A window that was exposed, resized, restored or whose renderer lost its targets shows
+    // its picture again in the next frame, even when nothing in it changed.
+    void invalidateLostPixels(const SDL_Event& event);
 
     void loadImages();
     void loadFonts();

@@ -21,6 +21,7 @@ void SDL_Engine::pollEvents() {
     SDL_GetMouseState(&mouse_x, &mouse_y);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        invalidateLostPixels(event);
         switch (event.type) {
             case SDL_EVENT_QUIT:
                 // Closing the last window does not end the program: only the shutdown

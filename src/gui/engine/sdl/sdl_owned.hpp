@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class SDL_Engine;
+
 namespace kiv::gui::sdl {
 
 template <auto Release>
@@ -18,7 +20,14 @@ struct SdlRelease {
 using WindowHandle = std::unique_ptr<SDL_Window, SdlRelease<&SDL_DestroyWindow>>;
 using RendererHandle = std::unique_ptr<SDL_Renderer, SdlRelease<&SDL_DestroyRenderer>>;
 using SurfaceHandle = std::unique_ptr<SDL_Surface, SdlRelease<&SDL_DestroySurface>>;
-using TextureHandle = std::unique_ptr<SDL_Texture, SdlRelease<&SDL_DestroyTexture>>;
+// A texture may be destroyed while a window's frame still lists it for drawing: the engine
+// first sends the windows' pending drawing, so the list never names a texture that is gone.
+struct TextureRelease {
+    explicit TextureRelease(SDL_Engine* engine) : engine(engine) {}
+    void operator()(SDL_Texture* texture) const;
+    SDL_Engine* engine;  // not owned
+};
+using TextureHandle = std::unique_ptr<SDL_Texture, TextureRelease>;
 using FontHandle = std::unique_ptr<TTF_Font, SdlRelease<&TTF_CloseFont>>;
 
 }  // namespace kiv::gui::sdl

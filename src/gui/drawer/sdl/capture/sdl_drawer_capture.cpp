@@ -17,7 +17,10 @@ constexpr const char* source = "src/gui/drawer/sdl/capture/sdl_drawer_capture";
 
 void SDL_DrawerCapture::operator()(kiv::gui::Capture<std::nullptr_t>* view) const {
     SDL_Renderer* renderer = engine->findRenderer(view->window);
-    if (renderer == nullptr || view->w == 0 || view->h == 0 || !view->capturing) return;
+    WindowCanvas* canvas = engine->findCanvas(view->window);
+    if (renderer == nullptr || canvas == nullptr || view->w == 0 || view->h == 0 ||
+        !view->capturing)
+        return;
 
     if (engine->captures.contains(view->capture_id)) {
         view->captured = true;
@@ -41,8 +44,8 @@ void SDL_DrawerCapture::operator()(kiv::gui::Capture<std::nullptr_t>* view) cons
     const SDL_FRect to{static_cast<float>(view->x), static_cast<float>(view->y),
                        static_cast<float>(view->w), static_cast<float>(view->h)};
     try {
-        kiv::assert::check_boolean(SDL_RenderTexture(renderer, capture.texture(), &from, &to),
-                                   source, __LINE__, SDL_GetError());
+        kiv::assert::check_boolean(canvas->texture(capture.texture(), from, to), source, __LINE__,
+                                   SDL_GetError());
     } catch (const std::exception& error) {
         std::cout << "[ERROR] RENDER DESTROY CAPTURE" << std::endl;
         engine->destroyCaptures(view->window);

@@ -12,18 +12,14 @@ constexpr const char* kFile = "src/gui/drawer/sdl/highlight/sdl_drawer_highlight
 
 void SDL_DrawerHighlight::operator()(kiv::gui::Highlight<std::nullptr_t>* view) const {
     SDL_Renderer* renderer = engine->findRenderer(view->window);
-    if (renderer == nullptr) return;
+    WindowCanvas* canvas = engine->findCanvas(view->window);
+    if (renderer == nullptr || canvas == nullptr) return;
     if (!pointer_inside(*view, engine->mouse_x, engine->mouse_y)) return;
     if (SDL_GetRenderWindow(renderer) != SDL_GetMouseFocus()) return;
 
     const SDL_FRect rect{static_cast<float>(view->x), static_cast<float>(view->y),
                          static_cast<float>(view->w), static_cast<float>(view->h)};
-    kiv::assert::check_boolean(SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND), kFile,
-                               __LINE__, SDL_GetError());
-    kiv::assert::check_boolean(SDL_SetRenderDrawColor(renderer, view->r, view->g, view->b, view->a),
-                               kFile, __LINE__, SDL_GetError());
-    kiv::assert::check_boolean(SDL_RenderFillRect(renderer, &rect), kFile, __LINE__,
-                               SDL_GetError());
+    canvas->fill(rect, drawColour(view->r, view->g, view->b, view->a));
 }
 
 }  // namespace kiv::gui::sdl

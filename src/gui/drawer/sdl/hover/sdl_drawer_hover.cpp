@@ -67,7 +67,8 @@ SDL_DrawerHover::SDL_DrawerHover(SDL_Engine* engine)
 
 void SDL_DrawerHover::operator()(kiv::gui::Hover<std::nullptr_t>* view) {
     SDL_Renderer* renderer = engine->findRenderer(view->window);
-    if (renderer == nullptr) return;
+    WindowCanvas* canvas = engine->findCanvas(view->window);
+    if (renderer == nullptr || canvas == nullptr) return;
     if (!pointer_inside(*view, engine->mouse_x, engine->mouse_y)) return;
     if (SDL_GetRenderWindow(renderer) != SDL_GetMouseFocus()) return;
 
@@ -101,7 +102,7 @@ void SDL_DrawerHover::operator()(kiv::gui::Hover<std::nullptr_t>* view) {
         }
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface.get());
         kiv::assert::check_pointer(texture, kFile, __LINE__, SDL_GetError());
-        engine->textures.insert_or_assign(key, TextureHandle(texture));
+        engine->textures.insert_or_assign(key, engine->ownTexture(texture));
         tooltip->key = key;
         tooltip->texture = texture;
         tooltip->width = surface->w;
@@ -125,16 +126,10 @@ void SDL_DrawerHover::operator()(kiv::gui::Hover<std::nullptr_t>* view) {
     const SDL_FRect destination{static_cast<float>(placed->x), static_cast<float>(placed->y),
                                 static_cast<float>(placed->w), static_cast<float>(placed->h)};
 
-    kiv::assert::check_boolean(SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND), kFile,
-                               __LINE__, SDL_GetError());
-    kiv::assert::check_boolean(SDL_SetRenderDrawColor(renderer, view->r, view->g, view->b, view->a),
-                               kFile, __LINE__, SDL_GetError());
-    kiv::assert::check_boolean(SDL_RenderFillRect(renderer, &destination), kFile, __LINE__,
-                               SDL_GetError());
+    canvas->fill(destination, drawColour(view->r, view->g, view->b, view->a));
     try {
-        kiv::assert::check_boolean(
-            SDL_RenderTexture(renderer, tooltip->texture, &source, &destination), kFile, __LINE__,
-            SDL_GetError());
+        kiv::assert::check_boolean(canvas->texture(tooltip->texture, source, destination), kFile,
+                                   __LINE__, SDL_GetError());
     } catch (const std::exception& error) {
         std::cout << "[ERROR] HOVER DESTROY TEXT TEXTURE" << std::endl;
         tooltip->release();

@@ -9,8 +9,8 @@
 namespace kiv::gui::sdl {
 
 void SDL_DrawerImage::operator()(kiv::gui::Image<std::nullptr_t>* view) const {
-    SDL_Renderer* renderer = engine->findRenderer(view->window);
-    if (renderer == nullptr) return;
+    WindowCanvas* canvas = engine->findCanvas(view->window);
+    if (canvas == nullptr) return;
     const std::string key = view->window + view->file;
     // A picture that was not in the image folder at start is a fault of the caller.
     kiv::assert::check_contains(engine->textures, key, key);
@@ -27,8 +27,7 @@ void SDL_DrawerImage::operator()(kiv::gui::Image<std::nullptr_t>* view) const {
         const SDL_FRect source{0.0F, 0.0F, width, height};
         const SDL_FRect destination{static_cast<float>(view->x), static_cast<float>(view->y),
                                     static_cast<float>(view->w), static_cast<float>(view->h)};
-        kiv::assert::check_boolean(SDL_RenderTexture(renderer, texture, &source, &destination),
-                                   SDL_GetError());
+        kiv::assert::check_boolean(canvas->texture(texture, source, destination), SDL_GetError());
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
     }

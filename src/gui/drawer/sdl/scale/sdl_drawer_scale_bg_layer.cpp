@@ -11,15 +11,15 @@ constexpr const char* kFile = "src/gui/drawer/sdl/scale/sdl_drawer_scale_bg_laye
 }
 
 void SDL_DrawerScaleBgLayer::operator()(kiv::gui::ScaleBgLayer<std::nullptr_t>* view) const {
-    SDL_Renderer* renderer = engine->findRenderer(view->window);
-    if (renderer == nullptr) return;
-    const auto [window_w, window_h] = begin_band_fill(engine, renderer, *view);
+    WindowCanvas* canvas = engine->findCanvas(view->window);
+    if (canvas == nullptr) return;
+    const auto [window_w, window_h] = window_size(engine, *view);
     for (const bool check : clip_inside_window(*view, window_w, window_h)) {
         kiv::assert::check_boolean(check, kFile, __LINE__);
     }
+    const SDL_Color colour = drawColour(view->r, view->g, view->b, view->a);
     for (const SDL_FRect& band : bands_outside_clip(*view, window_w, window_h)) {
-        kiv::assert::check_boolean(SDL_RenderFillRect(renderer, &band), kFile, __LINE__,
-                                   SDL_GetError());
+        canvas->fill(band, colour);
     }
 }
 

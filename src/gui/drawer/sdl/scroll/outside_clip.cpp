@@ -5,18 +5,13 @@
 
 namespace kiv::gui::sdl {
 
-std::pair<int, int> begin_band_fill(SDL_Engine* engine, SDL_Renderer* renderer,
-                                    const kiv::gui::ViewIdentity& view) {
+std::pair<int, int> window_size(SDL_Engine* engine, const kiv::gui::ViewIdentity& view) {
     kiv::assert::check_contains(engine->windows, view.window, "");
     int window_w = 0;
     int window_h = 0;
     kiv::assert::check_boolean(
         SDL_GetWindowSize(engine->windows.at(view.window).get(), &window_w, &window_h),
         SDL_GetError());
-    kiv::assert::check_boolean(SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND),
-                               SDL_GetError());
-    kiv::assert::check_boolean(SDL_SetRenderDrawColor(renderer, view.r, view.g, view.b, view.a),
-                               SDL_GetError());
     return {window_w, window_h};
 }
 

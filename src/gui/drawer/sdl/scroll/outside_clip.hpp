@@ -13,10 +13,9 @@ class SDL_Engine;
 
 namespace kiv::gui::sdl {
 
-// Sets the renderer to blend the view's colour and returns the size of the view's window:
-// what both background drawers need before they check the clip and fill the bands.
-std::pair<int, int> begin_band_fill(SDL_Engine* engine, SDL_Renderer* renderer,
-                                    const kiv::gui::ViewIdentity& view);
+// The size of the view's window: what both background drawers need before they check the
+// clip and fill the bands.
+std::pair<int, int> window_size(SDL_Engine* engine, const kiv::gui::ViewIdentity& view);
 
 // Whether the clip rectangle lies inside a window of window_w x window_h, one check per
 // bound in the order the background drawers assert them.

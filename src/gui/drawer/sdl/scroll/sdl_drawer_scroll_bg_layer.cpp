@@ -13,9 +13,9 @@ constexpr const char* kFile = "src/gui/drawer/sdl/scroll/sdl_drawer_scroll_bg_la
 }
 
 void SDL_DrawerScrollBgLayer::operator()(kiv::gui::ScrollBgLayer<std::nullptr_t>* view) {
-    SDL_Renderer* renderer = engine->findRenderer(view->window);
-    if (renderer == nullptr) return;
-    const auto [window_w, window_h] = begin_band_fill(engine, renderer, *view);
+    WindowCanvas* canvas = engine->findCanvas(view->window);
+    if (canvas == nullptr) return;
+    const auto [window_w, window_h] = window_size(engine, *view);
 
     const auto inside = clip_inside_window(*view, window_w, window_h);
     bool all_inside = true;
@@ -34,9 +34,9 @@ void SDL_DrawerScrollBgLayer::operator()(kiv::gui::ScrollBgLayer<std::nullptr_t>
         return;
     }
     reported = false;
+    const SDL_Color colour = drawColour(view->r, view->g, view->b, view->a);
     for (const SDL_FRect& band : bands_outside_clip(*view, window_w, window_h)) {
-        kiv::assert::check_boolean(SDL_RenderFillRect(renderer, &band), kFile, __LINE__,
-                                   SDL_GetError());
+        canvas->fill(band, colour);
     }
 }
 

@@ -31,7 +31,8 @@ SDL_DrawerText::SDL_DrawerText(SDL_Engine* engine) : cache(std::make_shared<Cach
 void SDL_DrawerText::operator()(kiv::gui::Text<std::nullptr_t>* view) const {
     SDL_Engine* engine = cache->engine;
     SDL_Renderer* renderer = engine->findRenderer(view->window);
-    if (renderer == nullptr) return;
+    WindowCanvas* canvas = engine->findCanvas(view->window);
+    if (renderer == nullptr || canvas == nullptr) return;
     if (view->caret < 0 && view->text.empty()) return;
 
     const std::string key = view->window + view->id;
@@ -65,7 +66,7 @@ void SDL_DrawerText::operator()(kiv::gui::Text<std::nullptr_t>* view) const {
         const SurfaceHandle owned_surface(surface);
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
         kiv::assert::check_pointer(texture, source, __LINE__, SDL_GetError());
-        engine->textures.insert_or_assign(key, TextureHandle(texture));
+        engine->textures.insert_or_assign(key, engine->ownTexture(texture));
         cache->texture_w = surface->w;
         cache->texture_h = surface->h;
     }
@@ -79,8 +80,8 @@ void SDL_DrawerText::operator()(kiv::gui::Text<std::nullptr_t>* view) const {
     const SDL_FRect from{0.0F, 0.0F, w, h};
     const SDL_FRect to{static_cast<float>(view->x), static_cast<float>(view->y), w, h};
     try {
-        kiv::assert::check_boolean(SDL_RenderTexture(renderer, texture, &from, &to), source,
-                                   __LINE__, SDL_GetError());
+        kiv::assert::check_boolean(canvas->texture(texture, from, to), source, __LINE__,
+                                   SDL_GetError());
     } catch (const std::exception& error) {
         std::cout << "[ERROR] RENDER DESTROY TEXT TEXTURE" << std::endl;
         if (engine->textures.contains(key)) engine->destroyTextures(key);

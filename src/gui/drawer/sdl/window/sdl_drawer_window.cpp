@@ -15,20 +15,17 @@ void SDL_DrawerWindow::operator()(kiv::gui::Window<std::nullptr_t>* view) const 
                              static_cast<int>(view->h), SDL_Engine::window_flags);
     }
     kiv::assert::check_contains(engine->windows, view->window, "");
-    SDL_Renderer* renderer = engine->renderers.at(view->window).get();
+    WindowCanvas* canvas = engine->findCanvas(view->window);
+    kiv::assert::check_pointer(canvas, "");
     SDL_Window* window = engine->getWindow(view->window);
 
-    kiv::assert::check_boolean(
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND_PREMULTIPLIED), SDL_GetError());
-    kiv::assert::check_boolean(SDL_SetRenderDrawColor(renderer, view->r, view->g, view->b, view->a),
-                               SDL_GetError());
     const std::string title = view->title + " fps(" + std::to_string(view->fps) + ")";
     // Unchanged titles are not sent again: the window system would be told every frame.
     const char* shown = SDL_GetWindowTitle(window);
     if (shown == nullptr || title != shown) {
         kiv::assert::check_boolean(SDL_SetWindowTitle(window, title.c_str()), SDL_GetError());
     }
-    kiv::assert::check_boolean(SDL_RenderClear(renderer), SDL_GetError());
+    canvas->clear(drawColour(view->r, view->g, view->b, view->a));
     if (view->raise) kiv::assert::check_boolean(SDL_RaiseWindow(window), SDL_GetError());
 }
 
