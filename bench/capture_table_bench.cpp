@@ -1,6 +1,7 @@
 // Frame work time (rebuild, passes, drawing, present; no pacing) of a screen that shows a
 // 24-row x 12-column table of Japanese text, painted once into a capture, against the
-// same table drawn live in every frame.
+// same table drawn live in every frame. Every measured frame is drawn (the window is told its
+// pixels were lost): a frame whose picture did not change would not be drawn at all.
 #include <benchmark/benchmark.h>
 
 #include <list>
@@ -62,7 +63,10 @@ void frames(benchmark::State& state, bool captured) {
     for (int i = 0; i < 20; ++i) h.program().frame_work();
     // the harness reads every window back after drawing: not part of a real frame
     h.program().before_present = nullptr;
-    for (auto _ : state) h.program().frame_work();
+    for (auto _ : state) {
+        if (auto* canvas = h.engine().findCanvas(h.main_window())) canvas->invalidate();
+        h.program().frame_work();
+    }
     state.counters["captures"] = static_cast<double>(h.engine().captures.size());
 }
 

@@ -14,12 +14,12 @@ StandinControl::StandinControl()
           drogon::HttpClient::newHttpClient("http://127.0.0.1:5678", drogon::app().getLoop())) {}
 
 Json::Value StandinControl::call(drogon::HttpMethod method, const std::string& what,
-                                 std::string body) {
+                                 std::string body, double timeout) {
     auto request = drogon::HttpRequest::newHttpRequest();
     request->setMethod(method);
     request->setPath("/__control/" + what);
     request->setBody(std::move(body));
-    auto [result, response] = client_->sendRequest(request, 10.0);
+    auto [result, response] = client_->sendRequest(request, timeout);
     if (result != drogon::ReqResult::Ok || response->statusCode() != drogon::k200OK)
         throw std::runtime_error("control call failed: " + what);
     return kiv::utils::parse_json(std::string(response->body()));
@@ -51,7 +51,8 @@ void StandinControl::seed(unsigned year, unsigned count) {
     Json::Value body;
     body["year"] = year;
     body["count"] = count;
-    call(drogon::Post, "seed", body.toStyledString());
+    // A large year takes the service a while on a busy machine.
+    call(drogon::Post, "seed", body.toStyledString(), 120.0);
 }
 
 unsigned StandinControl::compile(unsigned year, bool closed_off) {

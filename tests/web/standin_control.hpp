@@ -41,7 +41,8 @@ class StandinControl {
                const std::string& body = "", std::uint16_t port = 5555);
 
   private:
-    Json::Value call(drogon::HttpMethod method, const std::string& what, std::string body);
+    Json::Value call(drogon::HttpMethod method, const std::string& what, std::string body,
+                     double timeout = 10.0);
     drogon::HttpClientPtr client_;
     drogon::HttpClientPtr batch_client_;
 };

@@ -13,9 +13,8 @@ void DOM::addDispatcher(int operation, std::unique_ptr<DispatcherPrototype> disp
                                __LINE__, "[DOM] DISPATCH ALREADY EXIST");
     auto at = std::lower_bound(dispatchers_.begin(), dispatchers_.end(), operation,
                                [](const auto& entry, int id) { return entry.first < id; });
-    DispatcherPrototype* stored = dispatcher.get();
     dispatchers_.emplace(at, operation, std::move(dispatcher));
-    if (operation >= 0 && operation < OPERATION_COUNT) by_operation_[operation] = stored;
+    if (operation >= 0 && operation < 32) registered_ |= std::uint32_t{1} << operation;
 }
 
 bool DOM::hasDispatcher(int operation) const {
@@ -23,7 +22,8 @@ bool DOM::hasDispatcher(int operation) const {
 }
 
 DispatcherPrototype* DOM::findDispatcher(int operation) const {
-    if (operation >= 0 && operation < OPERATION_COUNT) return by_operation_[operation];
+    if (operation >= 0 && operation < 32 && !(registered_ & (std::uint32_t{1} << operation)))
+        return nullptr;
     for (const auto& [id, dispatcher] : dispatchers_) {
         if (id == operation) return dispatcher.get();
         if (id > operation) break;

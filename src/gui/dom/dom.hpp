@@ -131,14 +131,13 @@ class DOM : public std::enable_shared_from_this<DOM> {
 
     // What every walk touches comes first, so that a visit reads few cache lines.
     std::vector<std::weak_ptr<DOM>> children_;
+    // Bit n set when operation n (below 32) has a dispatcher: most lookups are misses.
+    std::uint32_t registered_ = 0;
     std::uint32_t node_number_ = 0;
     PassFlags flags_;
-    // The dispatcher of each pass's operation id, or null: a visit finds its handler in
-    // the node itself rather than behind another pointer.
-    std::array<DispatcherPrototype*, OPERATION_COUNT> by_operation_{};
-    std::weak_ptr<DOM> parent_;
-    // Owns the dispatchers, sorted by operation id; a node holds a handful at most.
+    // Sorted by operation id; a node holds a handful at most.
     std::vector<std::pair<int, std::unique_ptr<DispatcherPrototype>>> dispatchers_;
+    std::weak_ptr<DOM> parent_;
     InheritedTableProps table_props_;
     InheritedProps inherited_props_;
 

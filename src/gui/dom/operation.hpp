@@ -18,9 +18,6 @@ enum OPERATION : int {
     CAPTURE = 10,
 };
 
-// Operation ids 0 to OPERATION_COUNT - 1 are the passes'.
-inline constexpr int OPERATION_COUNT = 11;
-
 enum OBSERVER : std::uint32_t {
     NOTICE_CAPTURE = 0,
     NOTICE_CAPTURE_REQUEUE = 1,
