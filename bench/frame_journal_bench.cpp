@@ -33,6 +33,8 @@ constexpr int header_y = 50 + 29;
 constexpr int row_height = 24;
 constexpr int rows_per_page = 24;
 constexpr int blank_x = 255;
+// an editable amount cell
+constexpr int debit_money_x = 377;
 constexpr Rgba white{255, 255, 255, 255};
 
 int row_y(int row) {
@@ -147,7 +149,7 @@ BENCHMARK(BM_StillJournalPage)->Unit(benchmark::kMillisecond)->Iterations(300)->
 void BM_ChangingJournalFrame(benchmark::State& state) {
     kiv::screen::Harness& h = session->h;
     if (h.store().page != kiv::gui::page::JOURNAL) session->open_journal_page();
-    h.click(blank_x - 40, row_y(3));
+    h.click(debit_money_x, row_y(3));
     h.mouse_move(600, row_y(5));
     session->settle();
     h.step(3);

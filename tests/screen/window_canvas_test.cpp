@@ -20,7 +20,7 @@ struct Target {
 
     SDL_Color pixel(int x, int y) {
         SDL_Color c{};
-        SDL_RenderFlush(renderer.get());
+        SDL_FlushRenderer(renderer.get());
         SDL_ReadSurfacePixel(surface.get(), x, y, &c.r, &c.g, &c.b, &c.a);
         return c;
     }
@@ -147,13 +147,16 @@ TEST(WindowCanvas, ANewTextureIsAChangeEvenAtTheAddressOfTheOneBeforeIt) {
     SDL_DestroyTexture(second);
 }
 
-TEST(WindowCanvas, OpaqueFillsReplaceAndTranslucentOnesBlend) {
+TEST(WindowCanvas, OpaqueFillsReplaceTranslucentOnesBlendAndInvisibleOnesAreLeftOut) {
     Target target;
     WindowCanvas canvas(target.renderer.get());
     canvas.begin();
     canvas.clear({0, 0, 0, 255});
     canvas.fill(whole, {100, 100, 100, 255});
     canvas.fill(corner, {255, 255, 255, 128});
+    // invisible: blending it would leave every pixel as it is
+    canvas.fill(whole, {255, 0, 0, 0});
+    canvas.line(0, 0, 63, 47, {255, 0, 0, 0});
     const auto& commands = canvas.commands();
     ASSERT_EQ(commands.size(), 3U);
     EXPECT_EQ(commands[1].blend, SDL_BLENDMODE_NONE);

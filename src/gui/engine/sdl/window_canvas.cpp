@@ -36,6 +36,8 @@ void WindowCanvas::clear(SDL_Color colour) {
 }
 
 void WindowCanvas::fill(const SDL_FRect& rect, SDL_Color colour) {
+    // Blending a colour of alpha 0 leaves every pixel as it is.
+    if (colour.a == 0) return;
     DrawCommand command;
     command.kind = DrawCommand::Kind::fill;
     command.blend = colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -45,6 +47,7 @@ void WindowCanvas::fill(const SDL_FRect& rect, SDL_Color colour) {
 }
 
 void WindowCanvas::line(float x1, float y1, float x2, float y2, SDL_Color colour) {
+    if (colour.a == 0) return;
     DrawCommand command;
     command.kind = DrawCommand::Kind::line;
     command.blend = colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
