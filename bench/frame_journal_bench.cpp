@@ -3,8 +3,8 @@
 // - frames from the answer read (the fetch has ended) to all 24 rows of the first page
 //   painted, and from a page change to the new page drawn;
 // - the process's CPU time per second of a still page, frames paced as the program paces them;
-// - the work of a frame whose picture changes (a row under the pointer, a caret blinking in one
-//   of its cells), from rebuild to present.
+// - the work of a frame whose picture changes, with a row under the pointer and the caret in one
+//   of its cells, from rebuild to present.
 // The framework's network loop runs once per process, so one session (stand-in, client and
 // its seeded year) serves every benchmark and every repetition. Run it alone on the fixed
 // ports (through the isolated runner), e.g. with --benchmark_repetitions=3.
@@ -144,8 +144,9 @@ void BM_StillJournalPage(benchmark::State& state) {
 }
 BENCHMARK(BM_StillJournalPage)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
 
-// A frame whose picture changes: a row under the pointer (its highlight) and the caret
-// blinking in the cell clicked. Every measured frame is drawn and presented.
+// A frame whose picture changes, with a row under the pointer (its highlight) and the caret in
+// the cell clicked. The caret mark does not blink, so each measured frame is made to draw the
+// whole window again, as any change of the picture does.
 void BM_ChangingJournalFrame(benchmark::State& state) {
     kiv::screen::Harness& h = session->h;
     if (h.store().page != kiv::gui::page::JOURNAL) session->open_journal_page();
@@ -159,7 +160,6 @@ void BM_ChangingJournalFrame(benchmark::State& state) {
     h.program().before_present = nullptr;
     int presented = 0;
     for (auto _ : state) {
-        // what the caret's next blink does to the window: the whole picture is drawn again
         if (auto* canvas = h.engine().findCanvas(h.main_window())) canvas->invalidate();
         h.program().frame_work();
         presented += h.engine().presents(h.main_window()) ? 1 : 0;
