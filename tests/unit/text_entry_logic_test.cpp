@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "gui/text/text_display.hpp"
 #include "gui/text/utf8.hpp"
@@ -225,4 +226,35 @@ TEST(TextEntry, KeysKeepTheShownComposition) {
     EXPECT_EQ(text.caret, 1);
     EXPECT_EQ(text.composition, "x");  // and the update collected with the key is lost
     EXPECT_TRUE(input.editing.empty());
+}
+
+TEST(TextEntry, EarlierKeysAndTextsOfTheFrameComeFirstInOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> earlier;
+        std::string input;
+        std::string text_after;
+        std::int32_t caret_after;
+        std::string composition_after;
+        std::string input_after;
+    };
+    const Case cases[] = {
+        {"letters then a commit", {"a", "b"}, "c", "xabc", 4, "か", ""},
+        {"keys between", {"a", "LEFT", "BACKSPACE", "b"}, "RIGHT", "ba", 2, "", ""},
+        {"a space among them types nothing", {"a", " "}, "b", "xab", 3, "か", ""},
+        // a MODE that comes last still freezes the entry, after what came before it
+        {"mode last", {"a"}, "MODE", "xa", 2, "", "MODE"},
+    };
+    for (const auto& c : cases) {
+        kiv::gui::TextFields text;
+        text.text = "x";
+        text.caret = 1;
+        kiv::gui::TextInputState input{c.input, "\xE3\x81\x8B", 1, 0, c.earlier};
+        kiv::gui::apply_text_input(text, input);
+        EXPECT_EQ(text.text, c.text_after) << c.name;
+        EXPECT_EQ(text.caret, c.caret_after) << c.name;
+        EXPECT_EQ(text.composition, c.composition_after) << c.name;
+        EXPECT_EQ(input.input, c.input_after) << c.name;
+        EXPECT_TRUE(input.earlier.empty()) << c.name;
+    }
 }
