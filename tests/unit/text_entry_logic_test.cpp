@@ -178,7 +178,7 @@ TEST(TextEntry, AppliesKeysCommittedTextAndCompositionByTheRules) {
         kiv::gui::TextFields text;
         text.text = c.text;
         text.caret = c.caret;
-        kiv::gui::TextInputState input{c.input, c.editing, c.start, c.length};
+        kiv::gui::TextInputState input{c.input, c.editing, c.start, c.length, {}};
         kiv::gui::apply_text_input(text, input);
         EXPECT_EQ(text.text, c.text_after) << c.input << " at " << c.caret;
         EXPECT_EQ(text.caret, c.caret_after) << c.input << " at " << c.caret;
@@ -193,20 +193,20 @@ TEST(TextEntry, EmptyInputClearsTheCompositionAndModeFreezesTheEntry) {
     kiv::gui::TextFields text;
     text.text = "ab";
     text.caret = 2;
-    kiv::gui::TextInputState input{"", "\xE3\x81\x8B", 1, 0};
+    kiv::gui::TextInputState input{"", "\xE3\x81\x8B", 1, 0, {}};
     kiv::gui::apply_text_input(text, input);
     EXPECT_EQ(text.composition, "\xE3\x81\x8B");
     EXPECT_EQ(text.composition_start, 1);
     EXPECT_EQ(text.composition_length, 0);
 
-    input = {"", "", 0, 0};  // the composition was cancelled
+    input = {"", "", 0, 0, {}};  // the composition was cancelled
     kiv::gui::apply_text_input(text, input);
     EXPECT_EQ(text.composition, "");
     EXPECT_EQ(text.composition_start, -1);
     EXPECT_EQ(text.composition_length, -1);
 
     // After MODE, compositions collect but are not shown until a key or a commit.
-    input = {"MODE", "\xE3\x81\x8B", 1, 0};
+    input = {"MODE", "\xE3\x81\x8B", 1, 0, {}};
     kiv::gui::apply_text_input(text, input);
     EXPECT_EQ(input.input, "MODE");
     EXPECT_EQ(text.composition, "");
@@ -221,7 +221,7 @@ TEST(TextEntry, KeysKeepTheShownComposition) {
     text.text = "ab";
     text.caret = 2;
     text.composition = "x";
-    kiv::gui::TextInputState input{"LEFT", "y", 0, 0};
+    kiv::gui::TextInputState input{"LEFT", "y", 0, 0, {}};
     kiv::gui::apply_text_input(text, input);
     EXPECT_EQ(text.caret, 1);
     EXPECT_EQ(text.composition, "x");  // and the update collected with the key is lost

@@ -284,7 +284,7 @@ TEST_F(Requests, CookiesOf200AnswersComeBackAndStayWithTheirService) {
     EXPECT_EQ(new_messages().size(), 1u);  // the 404
 
     const Json::Value http = entries("http");
-    ASSERT_EQ(http.size(), 6u);
+    ASSERT_EQ(http.size(), 5u);
     Json::Value session(Json::objectValue);
     session["session"] = "abc";
     Json::Value both = session;
@@ -292,11 +292,10 @@ TEST_F(Requests, CookiesOf200AnswersComeBackAndStayWithTheirService) {
     EXPECT_EQ(http[0]["cookies"], Json::Value(Json::objectValue));
     EXPECT_EQ(http[1]["cookies"], session);
     EXPECT_EQ(http[2]["cookies"], session);  // the 404's cookie was not kept
-    EXPECT_EQ(http[3]["cookies"], session);
-    EXPECT_EQ(http[4]["cookies"], both);
-    EXPECT_EQ(http[5]["port"].asUInt(), 5678u);
-    EXPECT_EQ(http[5]["path"].asString(), "/batchtes/compile");
-    EXPECT_EQ(http[5]["cookies"], Json::Value(Json::objectValue));
+    EXPECT_EQ(http[3]["cookies"], both);
+    EXPECT_EQ(http[4]["port"].asUInt(), 5678u);
+    EXPECT_EQ(http[4]["path"].asString(), "/batchtes/compile");
+    EXPECT_EQ(http[4]["cookies"], Json::Value(Json::objectValue));
     // no HTTP request carries the WebSocket upgrade or the channel's query
     for (const auto& entry : http) {
         EXPECT_FALSE(entry["headers"].isMember("upgrade")) << entry.toStyledString();
