@@ -27,6 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* keys[] = {"BACKSPACE", "LEFT", "RIGHT", "MODE", ""};
     while (in.remaining_bytes() > 0) {
         kiv::gui::TextInputState input;
+        // the keys and texts that came earlier in the same frame
+        const int earlier = in.ConsumeIntegralInRange<int>(0, 3);
+        for (int i = 0; i < earlier; ++i)
+            input.earlier.push_back(in.ConsumeBool() ? keys[in.ConsumeIntegralInRange<int>(0, 2)]
+                                                     : in.ConsumeRandomLengthString(8));
         if (in.ConsumeBool()) {
             input.input = keys[in.ConsumeIntegralInRange<int>(0, 4)];
         } else {
@@ -36,10 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         input.start = in.ConsumeIntegralInRange<std::int32_t>(-1, 10);
         input.length = in.ConsumeIntegralInRange<std::int32_t>(-1, 10);
         const bool frozen = input.input == "MODE";
+        const bool applied =
+            earlier > 0 || (!frozen && !(input.input.empty() && input.editing.empty()));
         kiv::gui::apply_text_input(text, input);
-        if (!frozen && !(input.input.empty() && input.editing.empty()) &&
-            !on_boundary(text.text, text.caret))
-            std::abort();
+        if (applied && !on_boundary(text.text, text.caret)) std::abort();
         (void)kiv::gui::text_display::for_screen(text.text, text.composition, text.caret, false);
         (void)kiv::gui::text_display::for_capture(text.text, text.composition,
                                                   text.composition_start, text.composition_length,

@@ -261,6 +261,77 @@ TEST(TextEntryOnScreen, FocusOnPressThenPushedInputByTheRules) {
     }
 }
 
+// Fast typing: several keys and texts reach the event pump within one frame, and each of them
+// is applied, in the order it came.
+TEST(TextEntryOnScreen, EveryKeyAndTextOfOneFrameIsApplied) {
+    using K = EntryStep;
+    const EntryCase cases[] = {
+        {"five mixed",
+         "",
+         {{K::TEXT, "仕"},
+          {K::TEXT, "a"},
+          {K::KEY, "", 0, 0, SDLK_LEFT},
+          {K::TEXT, " "},  // still typed as nothing
+          {K::TEXT, "b"}},
+         "仕ba",
+         4,
+         ""},
+        {"ten letters",
+         "",
+         {{K::TEXT, "a"},
+          {K::TEXT, "b"},
+          {K::TEXT, "c"},
+          {K::TEXT, "d"},
+          {K::TEXT, "e"},
+          {K::TEXT, "f"},
+          {K::TEXT, "g"},
+          {K::TEXT, "h"},
+          {K::TEXT, "i"},
+          {K::TEXT, "j"}},
+         "abcdefghij",
+         10,
+         ""},
+        {"backspaces in a row",
+         "abc",
+         {{K::KEY, "", 0, 0, SDLK_BACKSPACE},
+          {K::KEY, "", 0, 0, SDLK_BACKSPACE},
+          {K::TEXT, "x"},
+          {K::KEY, "", 0, 0, SDLK_RIGHT},
+          {K::KEY, "", 0, 0, SDLK_LEFT}},
+         "ax",
+         1,
+         ""},
+        {"mode between letters",
+         "",
+         {{K::TEXT, "a"}, {K::KEY, "", 0, 0, SDLK_MODE}, {K::TEXT, "b"}},
+         "ab",
+         2,
+         ""},
+    };
+    for (const auto& c : cases) {
+        Harness h;
+        std::shared_ptr<BoxTextComponent> field;
+        h.set_root(
+            [&](kiv::gui::MOD mod) {
+                field = std::make_shared<BoxTextComponent>(
+                    mod, 300, 30, 255, 255, 255, 255, box::TOP_LEFT, true, c.initial, 22, 0, 0, 0);
+                return ChildGenerator(Scene(mod, [&](Scene& s) { s.append_child(field.get()); }));
+            },
+            400, 100);
+        h.step();
+        h.click(20, 15);
+        ASSERT_EQ(field->get_text()->caret, static_cast<std::int32_t>(c.initial.size())) << c.name;
+        for (const auto& s : c.steps) {
+            if (s.kind == K::TEXT) h.text(s.text);
+            if (s.kind == K::KEY) h.key(s.key);
+        }
+        h.step(2);
+        EXPECT_EQ(field->get_text()->text, c.text) << c.name;
+        EXPECT_EQ(field->get_text()->caret, c.caret) << c.name;
+        EXPECT_EQ(field->get_text()->composition, c.composition) << c.name;
+    }
+}
+
 TEST(TextEntryOnScreen, CaretAndCompositionAreDrawn) {
     Harness h;
     std::shared_ptr<BoxTextComponent> field;

@@ -81,6 +81,19 @@ drogon::HttpResponsePtr push(const drogon::HttpRequestPtr& request) {
     return json_response(200, sent);
 }
 
+// Closes every open batch-log channel, as a service that drops them.
+drogon::HttpResponsePtr close_channels(const drogon::HttpRequestPtr&) {
+    std::set<drogon::WebSocketConnectionPtr> channels;
+    {
+        std::lock_guard lock(service().mutex);
+        channels = service().channels;
+    }
+    for (const auto& channel : channels) channel->forceClose();
+    Json::Value closed;
+    closed["closed"] = Json::UInt(channels.size());
+    return json_response(200, closed);
+}
+
 // {"status", "message"?, "delay"? (seconds)}: a well-formed batch-log frame, later if asked.
 drogon::HttpResponsePtr batch_log(const drogon::HttpRequestPtr& request) {
     const Json::Value body = object_body(request);
@@ -122,6 +135,7 @@ const std::vector<ControlRoute>& routes() {
         {drogon::Post, "reset", reset},
         {drogon::Post, "next", next},
         {drogon::Post, "push", push},
+        {drogon::Post, "close_channels", close_channels},
         {drogon::Post, "batch_log", batch_log},
         {drogon::Post, "seed", seed},
         {drogon::Post, "compile", compile_now},

@@ -224,6 +224,7 @@ class TestInput : public TestBox {
                                                        state.editing + "]");
                                         state.input.clear();
                                         state.editing.clear();
+                                        state.earlier.clear();
                                     });
                                 }));
             node->addDispatcher(

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "gui/text/text_display.hpp"
 #include "gui/text/utf8.hpp"
@@ -177,7 +178,7 @@ TEST(TextEntry, AppliesKeysCommittedTextAndCompositionByTheRules) {
         kiv::gui::TextFields text;
         text.text = c.text;
         text.caret = c.caret;
-        kiv::gui::TextInputState input{c.input, c.editing, c.start, c.length};
+        kiv::gui::TextInputState input{c.input, c.editing, c.start, c.length, {}};
         kiv::gui::apply_text_input(text, input);
         EXPECT_EQ(text.text, c.text_after) << c.input << " at " << c.caret;
         EXPECT_EQ(text.caret, c.caret_after) << c.input << " at " << c.caret;
@@ -192,20 +193,20 @@ TEST(TextEntry, EmptyInputClearsTheCompositionAndModeFreezesTheEntry) {
     kiv::gui::TextFields text;
     text.text = "ab";
     text.caret = 2;
-    kiv::gui::TextInputState input{"", "\xE3\x81\x8B", 1, 0};
+    kiv::gui::TextInputState input{"", "\xE3\x81\x8B", 1, 0, {}};
     kiv::gui::apply_text_input(text, input);
     EXPECT_EQ(text.composition, "\xE3\x81\x8B");
     EXPECT_EQ(text.composition_start, 1);
     EXPECT_EQ(text.composition_length, 0);
 
-    input = {"", "", 0, 0};  // the composition was cancelled
+    input = {"", "", 0, 0, {}};  // the composition was cancelled
     kiv::gui::apply_text_input(text, input);
     EXPECT_EQ(text.composition, "");
     EXPECT_EQ(text.composition_start, -1);
     EXPECT_EQ(text.composition_length, -1);
 
     // After MODE, compositions collect but are not shown until a key or a commit.
-    input = {"MODE", "\xE3\x81\x8B", 1, 0};
+    input = {"MODE", "\xE3\x81\x8B", 1, 0, {}};
     kiv::gui::apply_text_input(text, input);
     EXPECT_EQ(input.input, "MODE");
     EXPECT_EQ(text.composition, "");
@@ -220,9 +221,40 @@ TEST(TextEntry, KeysKeepTheShownComposition) {
     text.text = "ab";
     text.caret = 2;
     text.composition = "x";
-    kiv::gui::TextInputState input{"LEFT", "y", 0, 0};
+    kiv::gui::TextInputState input{"LEFT", "y", 0, 0, {}};
     kiv::gui::apply_text_input(text, input);
     EXPECT_EQ(text.caret, 1);
     EXPECT_EQ(text.composition, "x");  // and the update collected with the key is lost
     EXPECT_TRUE(input.editing.empty());
+}
+
+TEST(TextEntry, EarlierKeysAndTextsOfTheFrameComeFirstInOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> earlier;
+        std::string input;
+        std::string text_after;
+        std::int32_t caret_after;
+        std::string composition_after;
+        std::string input_after;
+    };
+    const Case cases[] = {
+        {"letters then a commit", {"a", "b"}, "c", "xabc", 4, "か", ""},
+        {"keys between", {"a", "LEFT", "BACKSPACE", "b"}, "RIGHT", "ba", 2, "", ""},
+        {"a space among them types nothing", {"a", " "}, "b", "xab", 3, "か", ""},
+        // a MODE that comes last still freezes the entry, after what came before it
+        {"mode last", {"a"}, "MODE", "xa", 2, "", "MODE"},
+    };
+    for (const auto& c : cases) {
+        kiv::gui::TextFields text;
+        text.text = "x";
+        text.caret = 1;
+        kiv::gui::TextInputState input{c.input, "\xE3\x81\x8B", 1, 0, c.earlier};
+        kiv::gui::apply_text_input(text, input);
+        EXPECT_EQ(text.text, c.text_after) << c.name;
+        EXPECT_EQ(text.caret, c.caret_after) << c.name;
+        EXPECT_EQ(text.composition, c.composition_after) << c.name;
+        EXPECT_EQ(input.input, c.input_after) << c.name;
+        EXPECT_TRUE(input.earlier.empty()) << c.name;
+    }
 }

@@ -67,6 +67,16 @@ std::function<void()> insert(kiv::format::Journal journal, Timer timer) {
     });
 }
 
+// Any request through the data service's shared objects, its answer left unread.
+std::function<void()> exchange(drogon::HttpMethod method, std::string path, std::string body,
+                               Timer timer) {
+    const kiv::gui::MOD mod = web().mod;
+    return kiv::web::request_task(mod, timer, [mod, method, path, body]() -> drogon::Task<void> {
+        co_await kiv::web::request::send(mod.io_loop->client, mod.io_loop->request, method, path,
+                                         body);
+    });
+}
+
 // Posts like a poster does (timer suspended first) and waits for the request's end.
 void run(std::function<void()> task, Timer& timer) {
     ASSERT_FALSE(web().io->io_busy());
@@ -220,6 +230,23 @@ TEST_F(Requests, FailuresWithoutAStatusEndTheRequestAndGoToStandardError) {
     EXPECT_EQ(fetched->journals->size(), 61u);
 }
 
+TEST_F(Requests, AGetAfterAWriteCarriesNoRecord) {
+    const std::string record = new_journal().value.toStyledString();
+    for (drogon::HttpMethod write : {drogon::Post, drogon::Put, drogon::Delete}) {
+        SCOPED_TRACE(drogon::to_string_view(write));
+        web().control->clear_requests();
+        Timer timer;
+        run(exchange(write, "/journals/json", record, timer), timer);
+        run(fetch(std::make_shared<Fetched>(), timer), timer);
+        const Json::Value http = entries("http");
+        ASSERT_EQ(http.size(), 2u);
+        EXPECT_EQ(http[0]["body"].asString(), record);
+        EXPECT_EQ(http[1]["method"].asString(), "GET");
+        const std::string body = http[1]["body"].asString();
+        EXPECT_TRUE(body.empty() || body == "null") << body;
+    }
+}
+
 TEST_F(Requests, CookiesOf200AnswersComeBackAndStayWithTheirService) {
     // a 200 answer sets a cookie, a 404 answer sets another
     Json::Value with_cookie;
@@ -232,7 +259,12 @@ TEST_F(Requests, CookiesOf200AnswersComeBackAndStayWithTheirService) {
     failing["cookies"]["refused"] = "x";
     web().control->next("/journals/json", failing);
     run(fetch(std::make_shared<Fetched>(), timer), timer);
+    // a later 200 answer sets another one
+    Json::Value another;
+    another["cookies"]["theme"] = "dark";
+    web().control->next("/journals/json", another, "POST");
     run(insert(new_journal(), timer), timer);
+    run(fetch(std::make_shared<Fetched>(), timer), timer);
 
     // the batch service through its own request object
     const kiv::gui::MOD mod = web().mod;
@@ -252,21 +284,32 @@ TEST_F(Requests, CookiesOf200AnswersComeBackAndStayWithTheirService) {
     EXPECT_EQ(new_messages().size(), 1u);  // the 404
 
     const Json::Value http = entries("http");
-    ASSERT_EQ(http.size(), 4u);
+    ASSERT_EQ(http.size(), 5u);
     Json::Value session(Json::objectValue);
     session["session"] = "abc";
+    Json::Value both = session;
+    both["theme"] = "dark";
     EXPECT_EQ(http[0]["cookies"], Json::Value(Json::objectValue));
     EXPECT_EQ(http[1]["cookies"], session);
     EXPECT_EQ(http[2]["cookies"], session);  // the 404's cookie was not kept
-    EXPECT_EQ(http[3]["port"].asUInt(), 5678u);
-    EXPECT_EQ(http[3]["path"].asString(), "/batchtes/compile");
-    EXPECT_EQ(http[3]["cookies"], Json::Value(Json::objectValue));
+    EXPECT_EQ(http[3]["cookies"], both);
+    EXPECT_EQ(http[4]["port"].asUInt(), 5678u);
+    EXPECT_EQ(http[4]["path"].asString(), "/batchtes/compile");
+    EXPECT_EQ(http[4]["cookies"], Json::Value(Json::objectValue));
     // no HTTP request carries the WebSocket upgrade or the channel's query
     for (const auto& entry : http) {
         EXPECT_FALSE(entry["headers"].isMember("upgrade")) << entry.toStyledString();
         EXPECT_FALSE(entry["headers"].isMember("sec-websocket-key"));
         EXPECT_EQ(entry["query"].asString().find("websockets"), std::string::npos);
     }
+
+    // the batch-log channel's upgrade goes to the data service too: when the channel comes
+    // back, it carries the cookies of the answers before it
+    ASSERT_TRUE(wait_until([] { return web().io->b_connected(); }));
+    ASSERT_EQ(web().control->close_channels(), 1u);
+    ASSERT_TRUE(wait_until([] { return entries("ws-connect").size() == 1; }));
+    EXPECT_EQ(entries("ws-connect")[0]["cookies"], both);
+    ASSERT_TRUE(wait_until([] { return web().io->b_connected(); }));
 }
 
 }  // namespace kiv::test

@@ -43,6 +43,10 @@ unsigned StandinControl::push(const std::string& text) {
     return call(drogon::Post, "push", text)["sent"].asUInt();
 }
 
+unsigned StandinControl::close_channels() {
+    return call(drogon::Post, "close_channels", "")["closed"].asUInt();
+}
+
 void StandinControl::reset() {
     call(drogon::Post, "reset", "");
 }

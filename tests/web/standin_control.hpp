@@ -29,6 +29,8 @@ class StandinControl {
     void clear_requests();
     // Sends the text as a frame to every connected WebSocket client; returns how many.
     unsigned push(const std::string& text);
+    // Closes every open batch-log channel; returns how many.
+    unsigned close_channels();
     void reset();
     // {"year", "count"}: generated journal entries for a fiscal year.
     void seed(unsigned year, unsigned count);

@@ -185,9 +185,10 @@ TEST_F(TableRequests, AFetchOutlivesTheTableThatPostedIt) {
     EXPECT_TRUE(new_messages().empty());
 }
 
-TEST_F(TableRequests, ARequestWithoutAnAnswerTimesOutWithAMessage) {
+TEST_F(TableRequests, ARequestWithoutAnAnswerTimesOutWithAMessageAndTheNextGoesThrough) {
+    // held past the next request's own time-out: only a new connection can answer that one
     Json::Value next;
-    next["delay"] = kiv::config::request::timeout_seconds + 5;
+    next["delay"] = 3 * kiv::config::request::timeout_seconds;
     web().control->next("/account_items/json", next);
     Holder holder(web().mod, "account_items");
     Timer timer;
@@ -199,6 +200,15 @@ TEST_F(TableRequests, ARequestWithoutAnAnswerTimesOutWithAMessage) {
     EXPECT_EQ(new_messages(), std::vector<std::string>{"Timeout"});
     EXPECT_TRUE(timer.running());
     EXPECT_FALSE(web().io->io_busy());
+
+    // the very next request reaches the service and is answered at once
+    web().control->clear_requests();
+    run(kiv::web::fetch_format_task<AccountItem>(web().mod, timer, holder, list_path()), timer,
+        std::chrono::seconds(5));
+    EXPECT_TRUE(holder.is_current());
+    EXPECT_FALSE(holder.get_rows()->empty());
+    EXPECT_EQ(new_messages(), std::vector<std::string>{"Timeout"});
+    EXPECT_EQ(entries("http").size(), 1u);
 }
 
 }  // namespace kiv::test

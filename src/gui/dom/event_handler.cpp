@@ -73,7 +73,12 @@ void EventHandler::textInput(std::string text) {
         return;
     }
     has_input_ = true;
-    focus->getTextInput().input = std::move(text);
+    TextInputState& state = focus->getTextInput();
+    // Every key and text of the frame is kept in order. A held "MODE" is only ever replaced:
+    // it freezes the entry until the next key or text.
+    if (!state.input.empty() && state.input != "MODE")
+        state.earlier.push_back(std::move(state.input));
+    state.input = std::move(text);
 }
 
 bool EventHandler::hitTest(DOM* node) {

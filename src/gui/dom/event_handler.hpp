@@ -28,8 +28,8 @@ class EventHandler {
     void wheelScroll(std::string window, std::int32_t dx, std::int32_t dy);
     // Composition (input method) text; dropped while no node has the focus.
     void textEditing(std::string text, std::int32_t start, std::int32_t length);
-    // Committed text or an editing key name ("BACKSPACE", "LEFT", "RIGHT", "MODE");
-    // dropped while no node has the focus.
+    // Committed text or an editing key name ("BACKSPACE", "LEFT", "RIGHT", "MODE"), kept
+    // after those that came before it in the frame; dropped while no node has the focus.
     void textInput(std::string text);
     bool hasInput() const { return has_input_; }
 

@@ -48,6 +48,9 @@ struct TextInputState {
     std::string editing;
     std::int32_t start = 0;
     std::int32_t length = 0;
+    // the typed texts and keys that came before `input` since the text last took its input,
+    // oldest first: fast typing brings several within one frame, and every one counts
+    std::vector<std::string> earlier;
 };
 
 struct PassFlags {

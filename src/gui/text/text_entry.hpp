@@ -8,8 +8,9 @@
 
 namespace kiv::gui {
 
-// Consumes `input` (except while it holds "MODE", which freezes the entry until the next
-// key or committed text). Of several inputs in one frame only the last arrives here.
+// Consumes `input`: the keys and committed texts collected since the last call, in the order
+// they came, then the composition with the last of them (a "MODE" last is kept: it freezes
+// the entry until the next key or committed text).
 void apply_text_input(TextFields& text, TextInputState& input);
 
 // True when what the text shows differs from what its capture last painted.

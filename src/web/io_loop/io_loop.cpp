@@ -136,8 +136,11 @@ void IOLoop::b_connect(Store* store) {
     ws_request->setParameter("websockets", "batches");
     if (channel_) return;
     // The first attempt uses ws_client; every later one a new client for the same address,
-    // forwarding to the same installed handler.
-    auto make_client = [first = ws_client, host = ws_host, slot = handler_slot_]() mutable {
+    // forwarding to the same installed handler. The upgrade goes to the data service too, so
+    // it carries the cookies its 200 answers gave until the moment of each attempt.
+    auto make_client = [first = ws_client, host = ws_host, slot = handler_slot_,
+                        upgrade = ws_request, data = request]() mutable {
+        for (const auto& [name, value] : data->cookies()) upgrade->addCookie(name, value);
         if (first) return std::exchange(first, nullptr);
         auto client =
             drogon::WebSocketClient::newWebSocketClient(host, drogon::app().getLoop(), false, true);
@@ -162,6 +165,12 @@ void IOLoop::post(std::function<void()>&& work) {
         return;
     }
     drogon::app().getLoop()->queueInLoop(std::move(work));
+}
+
+void IOLoop::drop_timed_out_connection() {
+    if (!kiv::web::request::take_timed_out(client)) return;
+    client =
+        make_http_client(kiv::config::data_service::http_base, kiv::config::data_service::port);
 }
 
 void IOLoop::post_unchecked(std::function<void()>&& work) {

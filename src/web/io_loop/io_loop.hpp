@@ -76,6 +76,11 @@ class IOLoop {
     // Queues the work without looking at or setting the busy flag.
     void post_unchecked(std::function<void()>&& work);
     bool io_busy() const { return busy->load(); }
+    // Network thread, while the busy flag is set: when an exchange on `client` timed out, the
+    // framework keeps it on the client's one connection and queues every later request
+    // behind it; `client` is then replaced by a new client for the same address, and the old
+    // one, with its connection, goes once the timed-out request has ended.
+    void drop_timed_out_connection();
     void io_free() { busy->store(false); }
 
     void quit();
@@ -106,7 +111,8 @@ class IOLoop {
     // channel went down it reconnects on new clients: ask b_connected for its state.
     std::shared_ptr<drogon::WebSocketClient> ws_client;
     // The WebSocket upgrade request: an object of its own, so that no HTTP request carries the
-    // upgrade headers or the channel's query.
+    // upgrade headers or the channel's query. Before each attempt of the channel it takes the
+    // cookies that `request` holds then.
     std::shared_ptr<drogon::HttpRequest> ws_request;
     // The request object of the batch service: cookies are kept per service, so the data
     // service's never reach the batch service.

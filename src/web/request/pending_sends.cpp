@@ -3,6 +3,7 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 namespace kiv::web::request {
 
@@ -20,6 +21,8 @@ namespace {
 struct Registry {
     std::mutex mutex;
     std::set<std::shared_ptr<PendingSend>> waiting;
+    // clients with an exchange that timed out and may still be held on their connection
+    std::vector<std::weak_ptr<drogon::HttpClient>> timed_out;
 };
 Registry& registry() {
     static Registry instance;
@@ -56,7 +59,12 @@ void SendAwaiter::await_suspend(std::coroutine_handle<> waiting) {
     // nothing behind when its answer never comes
     client_->sendRequest(
         request_,
-        [state = state_](drogon::ReqResult result, const drogon::HttpResponsePtr& response) {
+        [state = state_, client = std::weak_ptr<drogon::HttpClient>(client_)](
+            drogon::ReqResult result, const drogon::HttpResponsePtr& response) {
+            if (result == drogon::ReqResult::Timeout) {
+                std::lock_guard lock(registry().mutex);
+                registry().timed_out.push_back(client);
+            }
             state->result = result;
             state->response = response;
             finish(state);
@@ -68,6 +76,24 @@ drogon::HttpResponsePtr SendAwaiter::await_resume() {
     if (state_->ended_at_shutdown) throw std::runtime_error("[IOLoop] request ended at shutdown");
     if (state_->result != drogon::ReqResult::Ok) throw drogon::HttpException(state_->result);
     return state_->response;
+}
+
+bool any_timed_out() {
+    std::lock_guard lock(registry().mutex);
+    std::erase_if(registry().timed_out, [](const auto& entry) { return entry.expired(); });
+    return !registry().timed_out.empty();
+}
+
+bool take_timed_out(const std::shared_ptr<drogon::HttpClient>& client) {
+    std::lock_guard lock(registry().mutex);
+    auto& listed = registry().timed_out;
+    bool found = false;
+    std::erase_if(listed, [&](const std::weak_ptr<drogon::HttpClient>& entry) {
+        const std::shared_ptr<drogon::HttpClient> held = entry.lock();
+        if (held && held == client) found = true;
+        return !held || held == client;
+    });
+    return found;
 }
 
 void end_pending_sends() {

@@ -40,6 +40,13 @@ inline SendAwaiter send_request(std::shared_ptr<drogon::HttpClient> client,
     return SendAwaiter(std::move(client), std::move(request), timeout);
 }
 
+// Whether an exchange on `client` timed out since the last call for it. The framework leaves a
+// timed-out exchange on its connection, and the client sends nothing more on it until the
+// service answers or closes it: such a client is to be replaced, which drops the connection.
+bool take_timed_out(const std::shared_ptr<drogon::HttpClient>& client);
+// Whether any client that still exists has such an exchange.
+bool any_timed_out();
+
 // Network thread: resumes every waiting exchange with "[IOLoop] request ended at shutdown".
 void end_pending_sends();
 

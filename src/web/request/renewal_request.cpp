@@ -18,9 +18,11 @@ std::function<void()> renewal(kiv::gui::MOD mod, Timer timer) {
     options.alert_exchange_failures = true;
     return request_task(
         mod, std::optional<Timer>(timer),
-        [mod, client = mod.io_loop->client,
-         request = mod.io_loop->request]() -> drogon::Task<void> {
+        [mod]() -> drogon::Task<void> {
             mod.store->renewal = Store::Renewal::UNDER_WAY;
+            // taken here, on the network thread: the client is replaced after a time-out
+            const auto client = mod.io_loop->client;
+            const auto request = mod.io_loop->request;
             Json::Value body(Json::objectValue);
             body["year"] = Json::UInt(static_cast<std::uint32_t>(mod.store->year.load()));
             const std::string text = body.toStyledString();

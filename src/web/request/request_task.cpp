@@ -4,12 +4,14 @@
 
 #include "web/callback/format/pplx_alert_callback.hpp"
 #include "web/io_loop/io_loop.hpp"
+#include "web/request/pending_sends.hpp"
 
 namespace kiv::web {
 
 RequestEnd::RequestEnd(kiv::gui::MOD mod, std::optional<Timer> timer,
                        std::function<void()> completion, std::shared_ptr<std::mutex> poster_lock)
-    : busy_(mod.io_loop->busy),
+    : io_loop_(mod.io_loop),
+      busy_(mod.io_loop->busy),
       timer_(std::move(timer)),
       completion_(std::move(completion)),
       poster_lock_(std::move(poster_lock)) {}
@@ -25,6 +27,13 @@ void RequestEnd::finish() noexcept {
         std::cerr << error.what() << std::endl;
     } catch (...) {
         std::cerr << "[REQUEST] completion failed" << std::endl;
+    }
+    try {
+        // before the flag is free: the next request must go out on a new connection (asked
+        // only after a time-out, which the running network loop of a live web layer reports)
+        if (kiv::web::request::any_timed_out()) io_loop_->drop_timed_out_connection();
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
     }
     busy_->store(false);
     if (timer_) {

@@ -41,10 +41,12 @@ class RequestEnd {
     RequestEnd& operator=(const RequestEnd&) = delete;
     ~RequestEnd() { finish(); }
 
-    // The poster's completion, then the busy flag cleared, then the timer resumed.
+    // The poster's completion, then the data service's connection dropped if an exchange on
+    // it timed out, then the busy flag cleared, then the timer resumed.
     void finish() noexcept;
 
   private:
+    kiv::web::IOLoop* io_loop_;
     std::shared_ptr<std::atomic<bool>> busy_;
     std::optional<Timer> timer_;
     std::function<void()> completion_;

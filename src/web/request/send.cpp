@@ -15,7 +15,8 @@ drogon::Task<drogon::HttpResponsePtr> send(std::shared_ptr<drogon::HttpClient> c
                                            std::string body) {
     request->setMethod(method);
     request->setPath(path);
-    if (method != drogon::Get) request->setBody(std::move(body));
+    // The object is shared by every request: a GET must not carry the last write's record.
+    request->setBody(method == drogon::Get ? std::string() : std::move(body));
     drogon::HttpResponsePtr response =
         co_await send_request(client, request, kiv::config::request::timeout_seconds);
     if (response->statusCode() != drogon::k200OK) throw response->statusCode();
