@@ -2,15 +2,10 @@
 
 #include "gui/components/atoms/box_text/box_text_component.hpp"
 #include "gui/components/molecules/item/click_item_component.hpp"
-#include "gui/components/organisms/account_item/account_item_table_record_generator.hpp"
 #include "gui/theme.hpp"
+#include "utils/number.hpp"
 #include "utils/pattern.hpp"
 #include "utils/translation.hpp"
-#include "web/callback/format/pplx_alert_callback.hpp"
-#include "web/callback/format/pplx_delete_format_callback.hpp"
-#include "web/callback/format/pplx_update_format_callback.hpp"
-#include "web/io_loop/io_loop.hpp"
-#include "web/request/put_delete_format.hpp"
 
 namespace {
 
@@ -26,86 +21,24 @@ using Generator = JournalDescriptionTableRecordGenerator;
 
 Generator::Update::Update(kiv::gui::MOD mod, kiv::format::JournalDescription record, TextView rank,
                           TextView name, TextView classify, TextView color)
-    : mod(mod),
-      record(std::move(record)),
-      rank(rank),
-      name(name),
-      classify(classify),
-      color(color),
-      timer(std::make_unique<Timer>()) {}
-
-Generator::Update::Update(const Update& other)
-    : mod(other.mod),
-      record(other.record),
-      rank(other.rank),
-      name(other.name),
-      classify(other.classify),
-      color(other.color),
-      timer(std::make_unique<Timer>(*other.timer)) {}
-
-Generator::Update& Generator::Update::operator=(const Update& other) {
-    mod = other.mod;
-    record = other.record;
-    rank = other.rank;
-    name = other.name;
-    classify = other.classify;
-    color = other.color;
-    timer = std::make_unique<Timer>(*other.timer);
-    return *this;
-}
-
-void Generator::Update::operator()() {
-    (*this)([mod = mod] {
-        kiv::web::callback::pplx::UpdateFormatCallback{mod}("journal_descriptions");
-        kiv::web::callback::pplx::UpdateFormatCallback{mod}("journals");
-    });
-}
-
-void Generator::Update::operator()(std::function<void()> done) {
-    kiv::web::callback::pplx::AlertCallback alert{mod};
-    if (timer->elapsed() <= 499) return alert.too_many_request(update_tag);
-    if (mod.io_loop->io_busy()) return alert.io_busy(update_busy_tag);
-    if (!kiv::utils::is_number(rank->text) || !kiv::utils::is_color(color->text))
-        return alert.invalid_input(update_tag);
-    // digits beyond 32 bits pass the pattern; they are refused like any other bad rank
-    const auto rank_value = kiv::utils::parse_code(rank->text);
-    if (!rank_value) return alert.invalid_input(update_tag);
-
-    record.json["rank"] = Json::UInt(*rank_value);
-    record.json["name"] = name->text;
-    record.json["classify"] = classify->text;
-    record.json["color"] = color->text;
-
-    timer->suspend();
-    mod.io_loop->post(kiv::web::update_format_task(mod, *timer, record, path, std::move(done)));
-}
+    : RowUpdate(mod, std::move(record),
+                {path, update_tag, update_busy_tag, {"journal_descriptions", "journals"}},
+                [rank, name, classify, color](kiv::format::JournalDescription& edited) {
+                    if (!kiv::utils::is_number(rank->text) || !kiv::utils::is_color(color->text))
+                        return false;
+                    // digits beyond 32 bits pass the pattern; they are refused like any other
+                    // bad rank
+                    const auto rank_value = kiv::utils::to_uint32(rank->text);
+                    if (!rank_value) return false;
+                    edited.json["rank"] = Json::UInt(*rank_value);
+                    edited.json["name"] = name->text;
+                    edited.json["classify"] = classify->text;
+                    edited.json["color"] = color->text;
+                    return true;
+                }) {}
 
 Generator::Delete::Delete(kiv::gui::MOD mod, kiv::format::JournalDescription record)
-    : mod(mod), record(std::move(record)), timer(std::make_unique<Timer>()) {}
-
-Generator::Delete::Delete(const Delete& other)
-    : mod(other.mod), record(other.record), timer(std::make_unique<Timer>(*other.timer)) {}
-
-Generator::Delete& Generator::Delete::operator=(const Delete& other) {
-    mod = other.mod;
-    record = other.record;
-    timer = std::make_unique<Timer>(*other.timer);
-    return *this;
-}
-
-void Generator::Delete::operator()() {
-    (*this)([mod = mod] {
-        kiv::web::callback::pplx::DeleteFormatCallback{mod}("journal_descriptions");
-    });
-}
-
-void Generator::Delete::operator()(std::function<void()> done) {
-    kiv::web::callback::pplx::AlertCallback alert{mod};
-    if (timer->elapsed() <= 499) return alert.too_many_request(delete_tag);
-    if (mod.io_loop->io_busy()) return alert.io_busy(delete_tag);
-    timer->suspend();
-    mod.io_loop->post(kiv::web::delete_format_task(mod, record, *timer, path, std::move(done)));
-}
+    : RowDelete(mod, std::move(record), {path, delete_tag, delete_tag, {"journal_descriptions"}}) {}
 
 Generator::JournalDescriptionTableRecordGenerator(kiv::gui::MOD mod, unsigned row_height,
                                                   std::vector<unsigned> widths, unsigned font_size,

@@ -9,18 +9,12 @@
 #include "gui/components/organisms/calender/calender_input_component.hpp"
 #include "gui/components/organisms/journal_description/journal_description_classify_input_component.hpp"
 #include "utils/translation.hpp"
-#include "web/callback/format/pplx_alert_callback.hpp"
-#include "web/callback/format/pplx_delete_format_callback.hpp"
-#include "web/callback/format/pplx_update_format_callback.hpp"
-#include "web/io_loop/io_loop.hpp"
-#include "web/request/put_delete_format.hpp"
 
 namespace {
 
 constexpr const char* path = "/journals/json";
 constexpr const char* update_tag = "UPDATE SUBJOURNAL";
 constexpr const char* delete_tag = "DELETE SUBJOURNAL";
-constexpr std::int64_t throttle_ms = 500;
 
 template <class C>
 ChildGenerator child(C component) {
@@ -45,80 +39,18 @@ kiv::format::subjournal::EntryTexts SubjournalTableRecordGenerator::RowInputs::t
 
 SubjournalTableRecordGenerator::Update::Update(kiv::gui::MOD mod, kiv::format::Journal journal,
                                                RowInputs inputs)
-    : timer(std::make_unique<Timer>()),
-      mod(mod),
-      journal(std::move(journal)),
-      inputs(std::move(inputs)) {}
-
-SubjournalTableRecordGenerator::Update::Update(const Update& other)
-    : timer(std::make_unique<Timer>(*other.timer)),
-      mod(other.mod),
-      journal(other.journal),
-      inputs(other.inputs) {}
-
-SubjournalTableRecordGenerator::Update& SubjournalTableRecordGenerator::Update::operator=(
-    const Update& other) {
-    timer = std::make_unique<Timer>(*other.timer);
-    mod = other.mod;
-    journal = other.journal;
-    inputs = other.inputs;
-    return *this;
-}
-
-void SubjournalTableRecordGenerator::Update::operator()() {
-    const kiv::gui::MOD context = mod;
-    (*this)([context] { kiv::web::callback::pplx::UpdateFormatCallback{context}("journals"); });
-}
-
-void SubjournalTableRecordGenerator::Update::operator()(std::function<void()> done) {
-    kiv::web::callback::pplx::AlertCallback alert{mod};
-    if (timer->elapsed() < throttle_ms) {
-        std::cout << "timer" << std::endl;
-        return alert.too_many_request(update_tag);
-    }
-    if (mod.io_loop->io_busy()) {
-        std::cout << "io_budy" << std::endl;
-        return alert.io_busy(update_tag);
-    }
-    const kiv::format::subjournal::EntryTexts texts = inputs.texts();
-    kiv::format::Journal edited = journal;
-    if (!kiv::format::subjournal::write_entry(edited.value, texts)) {
-        for (bool passed : kiv::format::subjournal::shape_checks(texts))
-            std::cout << (passed ? "1" : "0") << std::endl;
-        std::cout << texts.journal_description_id << std::endl;
-        return alert.invalid_input(update_tag);
-    }
-    timer->suspend();
-    mod.io_loop->post(
-        kiv::web::update_format_task(mod, *timer, std::move(edited), path, std::move(done)));
-}
+    : RowUpdate(mod, std::move(journal), {path, update_tag, update_tag, {"journals"}, true},
+                [inputs = std::move(inputs)](kiv::format::Journal& edited) {
+                    const kiv::format::subjournal::EntryTexts texts = inputs.texts();
+                    if (kiv::format::subjournal::write_entry(edited.value, texts)) return true;
+                    for (bool passed : kiv::format::subjournal::shape_checks(texts))
+                        std::cout << (passed ? "1" : "0") << std::endl;
+                    std::cout << texts.journal_description_id << std::endl;
+                    return false;
+                }) {}
 
 SubjournalTableRecordGenerator::Delete::Delete(kiv::gui::MOD mod, kiv::format::Journal journal)
-    : timer(std::make_unique<Timer>()), mod(mod), journal(std::move(journal)) {}
-
-SubjournalTableRecordGenerator::Delete::Delete(const Delete& other)
-    : timer(std::make_unique<Timer>(*other.timer)), mod(other.mod), journal(other.journal) {}
-
-SubjournalTableRecordGenerator::Delete& SubjournalTableRecordGenerator::Delete::operator=(
-    const Delete& other) {
-    timer = std::make_unique<Timer>(*other.timer);
-    mod = other.mod;
-    journal = other.journal;
-    return *this;
-}
-
-void SubjournalTableRecordGenerator::Delete::operator()() {
-    const kiv::gui::MOD context = mod;
-    (*this)([context] { kiv::web::callback::pplx::DeleteFormatCallback{context}("journals"); });
-}
-
-void SubjournalTableRecordGenerator::Delete::operator()(std::function<void()> done) {
-    kiv::web::callback::pplx::AlertCallback alert{mod};
-    if (timer->elapsed() < throttle_ms) return alert.too_many_request(delete_tag);
-    if (mod.io_loop->io_busy()) return alert.io_busy(delete_tag);
-    timer->suspend();
-    mod.io_loop->post(kiv::web::delete_format_task(mod, journal, *timer, path, std::move(done)));
-}
+    : RowDelete(mod, std::move(journal), {path, delete_tag, delete_tag, {"journals"}}) {}
 
 SubjournalTableRecordGenerator::SubjournalTableRecordGenerator(
     kiv::gui::MOD mod, unsigned tr_height, std::vector<unsigned> td_width, unsigned text_size,
