@@ -3,8 +3,8 @@
 #include "assert/assert.hpp"
 #include "format/financial_category.hpp"
 #include "gui/components/atoms/box_text/box_text_component.hpp"
-#include "gui/components/molecules/item/click_item_component.hpp"
 #include "gui/components/molecules/select/select_box_component.hpp"
+#include "gui/components/molecules/table/row_write_buttons.hpp"
 #include "utils/number.hpp"
 #include "utils/pattern.hpp"
 #include "utils/translation.hpp"
@@ -88,18 +88,11 @@ std::list<TdComponent> AccountItemTableRecordGenerator::operator()(
     BoxTextComponent color(mod, width(4), h, r, g, b, 255, kiv::gui::box::CENTER, true,
                            record.color, font_size, 255, 255, 255);
 
-    Update update(mod, record, code.share_text(), name.share_text(), select.category,
-                  color.share_text());
-    BoxTextComponent update_label(mod, width(5), h, 200, 200, 200, 255, kiv::gui::box::CENTER,
-                                  false, "更新", font_size, 0, 0, 0);
-    ClickItemComponent update_button(mod, confirm(std::function<void()>(update), "更新しますか？"),
-                                     child(update_label));
-
-    Delete remove(mod, record);
-    BoxTextComponent delete_label(mod, width(6), h, 200, 200, 200, 255, kiv::gui::box::CENTER,
-                                  false, "削除", font_size, 0, 0, 0);
-    ClickItemComponent delete_button(mod, confirm(std::function<void()>(remove), "削除しますか？"),
-                                     child(delete_label));
+    kiv::gui::table::RowWriteButtons buttons(
+        mod, width(5), width(6), h, font_size, confirm,
+        Update(mod, record, code.share_text(), name.share_text(), select.category,
+               color.share_text()),
+        Delete(mod, record));
 
     std::list<TdComponent> cells;
     cells.emplace_back(mod, child(year));
@@ -107,7 +100,7 @@ std::list<TdComponent> AccountItemTableRecordGenerator::operator()(
     cells.emplace_back(mod, child(name));
     cells.emplace_back(mod, child(category));
     cells.emplace_back(mod, child(color));
-    cells.emplace_back(mod, child(update_button));
-    cells.emplace_back(mod, child(delete_button));
+    cells.emplace_back(mod, child(buttons.update));
+    cells.emplace_back(mod, child(buttons.remove));
     return cells;
 }

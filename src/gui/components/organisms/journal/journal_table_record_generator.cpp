@@ -2,7 +2,7 @@
 
 #include "gui/components/atoms/box_text/box_text_component.hpp"
 #include "gui/components/molecules/checkbox/check_box_component.hpp"
-#include "gui/components/molecules/item/click_item_component.hpp"
+#include "gui/components/molecules/table/row_write_buttons.hpp"
 #include "gui/components/organisms/account_item/account_item_input_component.hpp"
 #include "gui/components/organisms/calender/calender_input_component.hpp"
 #include "utils/date_number_text.hpp"
@@ -106,20 +106,13 @@ std::list<TdComponent> JournalTableRecordGenerator::operator()(kiv::format::Jour
     CheckBoxComponent check_box_valid = check(8, journal.valid, valid);
     CheckBoxComponent check_box_always_on = check(9, journal.always_on, always_on);
 
-    Update update(mod, journal, calender_input_date.share_text(),
-                  account_input_debit_code.share_text(), box_text_debit_money.share_text(),
-                  account_input_credit_code.share_text(), box_text_credit_money.share_text(),
-                  box_text_description.share_text(), valid, always_on);
-    BoxTextComponent box_text_update(mod, width(10), h, 200, 200, 200, 255, kiv::gui::box::CENTER,
-                                     false, "更新", text_size, 0, 0, 0);
-    ClickItemComponent click_item_update(
-        mod, confirm_fc(std::function<void()>(update), "更新しますか？"), child(box_text_update));
-
-    Delete del(mod, journal);
-    BoxTextComponent box_text_delete(mod, width(11), h, 200, 200, 200, 255, kiv::gui::box::CENTER,
-                                     false, "削除", text_size, 0, 0, 0);
-    ClickItemComponent click_item_delete(
-        mod, confirm_fc(std::function<void()>(del), "削除しますか？"), child(box_text_delete));
+    kiv::gui::table::RowWriteButtons buttons(
+        mod, width(10), width(11), h, text_size, confirm_fc,
+        Update(mod, journal, calender_input_date.share_text(),
+               account_input_debit_code.share_text(), box_text_debit_money.share_text(),
+               account_input_credit_code.share_text(), box_text_credit_money.share_text(),
+               box_text_description.share_text(), valid, always_on),
+        Delete(mod, journal));
 
     std::list<TdComponent> cells;
     cells.emplace_back(mod, child(calender_input_date));
@@ -132,7 +125,7 @@ std::list<TdComponent> JournalTableRecordGenerator::operator()(kiv::format::Jour
     cells.emplace_back(mod, child(box_text_description));
     cells.emplace_back(mod, child(check_box_valid));
     cells.emplace_back(mod, child(check_box_always_on));
-    cells.emplace_back(mod, child(click_item_update));
-    cells.emplace_back(mod, child(click_item_delete));
+    cells.emplace_back(mod, child(buttons.update));
+    cells.emplace_back(mod, child(buttons.remove));
     return cells;
 }

@@ -1,7 +1,7 @@
 #include "gui/components/organisms/journal_description/journal_description_table_record_generator.hpp"
 
 #include "gui/components/atoms/box_text/box_text_component.hpp"
-#include "gui/components/molecules/item/click_item_component.hpp"
+#include "gui/components/molecules/table/row_write_buttons.hpp"
 #include "gui/theme.hpp"
 #include "utils/number.hpp"
 #include "utils/pattern.hpp"
@@ -53,7 +53,6 @@ std::list<TdComponent> Generator::operator()(kiv::format::JournalDescription rec
     const kiv::gui::ClassicTheme theme;
     const auto& white = theme.row_color;
     const auto& black = theme.row_text_color;
-    const auto& button = theme.action_color;
     const unsigned h = row_height - 1;
     const auto cell = [&](std::size_t column, bool editable, std::string text) {
         return BoxTextComponent(mod, widths[column] - 1, h, white.r, white.g, white.b, white.a,
@@ -68,21 +67,11 @@ std::list<TdComponent> Generator::operator()(kiv::format::JournalDescription rec
     BoxTextComponent color(mod, widths[4] - 1, h, red, green, blue, 255, kiv::gui::box::CENTER,
                            true, record.color, font_size, 255, 255, 255);
 
-    const auto button_cell = [&](std::size_t column, std::string label,
-                                 std::function<void()> action, std::string question) {
-        BoxTextComponent text(mod, widths[column] - 1, h, button.r, button.g, button.b, button.a,
-                              kiv::gui::box::CENTER, false, std::move(label), font_size, black.r,
-                              black.g, black.b);
-        return ClickItemComponent(mod, confirm(std::move(action), std::move(question)),
-                                  ChildGenerator(text));
-    };
-    Update update(mod, record, rank.share_text(), name.share_text(), classify.share_text(),
-                  color.share_text());
-    ClickItemComponent update_button =
-        button_cell(5, "更新", std::function<void()>(update), "更新しますか？");
-    Delete remove(mod, record);
-    ClickItemComponent delete_button =
-        button_cell(6, "削除", std::function<void()>(remove), "削除しますか？");
+    kiv::gui::table::RowWriteButtons buttons(
+        mod, widths[5] - 1, widths[6] - 1, h, font_size, confirm,
+        Update(mod, record, rank.share_text(), name.share_text(), classify.share_text(),
+               color.share_text()),
+        Delete(mod, record));
 
     std::list<TdComponent> row;
     row.emplace_back(mod, ChildGenerator(year));
@@ -90,7 +79,7 @@ std::list<TdComponent> Generator::operator()(kiv::format::JournalDescription rec
     row.emplace_back(mod, ChildGenerator(name));
     row.emplace_back(mod, ChildGenerator(classify));
     row.emplace_back(mod, ChildGenerator(color));
-    row.emplace_back(mod, ChildGenerator(update_button));
-    row.emplace_back(mod, ChildGenerator(delete_button));
+    row.emplace_back(mod, ChildGenerator(buttons.update));
+    row.emplace_back(mod, ChildGenerator(buttons.remove));
     return row;
 }

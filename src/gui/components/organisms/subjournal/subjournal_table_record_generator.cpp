@@ -4,7 +4,7 @@
 
 #include "gui/components/atoms/box_text/box_text_component.hpp"
 #include "gui/components/molecules/checkbox/check_box_component.hpp"
-#include "gui/components/molecules/item/click_item_component.hpp"
+#include "gui/components/molecules/table/row_write_buttons.hpp"
 #include "gui/components/organisms/account_item/account_item_input_component.hpp"
 #include "gui/components/organisms/calender/calender_input_component.hpp"
 #include "gui/components/organisms/journal_description/journal_description_classify_input_component.hpp"
@@ -112,17 +112,9 @@ std::list<TdComponent> SubjournalTableRecordGenerator::operator()(kiv::format::J
                      box_text_description.share_text(),
                      valid,
                      always_on};
-    Update update(mod, journal, std::move(inputs));
-    BoxTextComponent box_text_update(mod, width(11), h, 200, 200, 200, 255, center, false, "更新",
-                                     text_size, 0, 0, 0);
-    ClickItemComponent click_item_update(
-        mod, confirm(std::function<void()>(update), "更新しますか？"), child(box_text_update));
-
-    Delete del(mod, journal);
-    BoxTextComponent box_text_delete(mod, width(12), h, 200, 200, 200, 255, center, false, "削除",
-                                     text_size, 0, 0, 0);
-    ClickItemComponent click_item_delete(mod, confirm(std::function<void()>(del), "削除しますか？"),
-                                         child(box_text_delete));
+    kiv::gui::table::RowWriteButtons buttons(mod, width(11), width(12), h, text_size, confirm,
+                                             Update(mod, journal, std::move(inputs)),
+                                             Delete(mod, journal));
 
     std::list<TdComponent> td;
     td.emplace_back(mod, child(calender_input_date));
@@ -136,7 +128,7 @@ std::list<TdComponent> SubjournalTableRecordGenerator::operator()(kiv::format::J
     td.emplace_back(mod, child(box_text_description));
     td.emplace_back(mod, child(check_box_valid));
     td.emplace_back(mod, child(check_box_always_on));
-    td.emplace_back(mod, child(click_item_update));
-    td.emplace_back(mod, child(click_item_delete));
+    td.emplace_back(mod, child(buttons.update));
+    td.emplace_back(mod, child(buttons.remove));
     return td;
 }
