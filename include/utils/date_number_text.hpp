@@ -7,10 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "utils/number.hpp"
+
 namespace kiv::utils {
 
 // An optional sign, then one or more decimal digits, nothing else ("+0", "-15", "000123").
-// The value may not fit any integer type: the caller converts with to_int32.
+// The value may not fit any integer type: the caller converts with to_int32 (utils/number.hpp).
 bool is_integer(std::string text);
 // "YYYY-MM-DD" in shape only: month and day are not range-tested ("2025-13-45" passes).
 bool is_ymd(std::string text);
@@ -25,10 +27,5 @@ std::chrono::year_month_day today_in_year(std::chrono::year year,
 std::string ymd_to_datetime(std::string text);
 // The first ten characters ("YYYY-MM-DD" of a date-time text), or the whole text if shorter.
 std::string to_date(std::string text);
-
-// The value of a text that passed is_integer (or is_number), if it fits the width; empty
-// for text of another shape and for a value out of range.
-std::optional<std::int32_t> to_int32(const std::string& text);
-std::optional<std::uint32_t> to_uint32(const std::string& text);
 
 }  // namespace kiv::utils

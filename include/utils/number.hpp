@@ -1,7 +1,9 @@
 #pragma once
-// Numbers typed into forms and filters. The pattern checks (utils/pattern.hpp) test the
-// shape; these read the value into the record's width and refuse what does not fit.
+// Numbers typed into forms, filters and table rows. The pattern checks (utils/pattern.hpp,
+// is_integer) test the shape; this reads the value into the record's exact width and refuses
+// what does not fit.
 #include <charconv>
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -9,14 +11,29 @@
 
 namespace kiv::utils {
 
-// The whole text as a decimal unsigned 32-bit number (leading zeros allowed); nothing when
-// the text is empty, holds anything but digits, or exceeds 4294967295.
-inline std::optional<std::uint32_t> to_u32(std::string_view text) {
-    std::uint32_t value = 0;
+// The whole text as a decimal number of the given width: an optional sign ("-" only for a
+// signed type), then digits, leading zeros allowed. Nothing for any other text, and for a value
+// out of the type's range however many digits it has.
+template <std::integral Integer>
+std::optional<Integer> to_number(std::string_view text) {
+    // from_chars takes a minus but no plus
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '-' || text.front() == '+')) return std::nullopt;
+    }
+    if (text.empty()) return std::nullopt;
+    Integer value{};
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    if (error != std::errc() || stop != end) return std::nullopt;
     return value;
+}
+
+inline std::optional<std::int32_t> to_int32(std::string_view text) {
+    return to_number<std::int32_t>(text);
+}
+inline std::optional<std::uint32_t> to_uint32(std::string_view text) {
+    return to_number<std::uint32_t>(text);
 }
 
 }  // namespace kiv::utils

@@ -59,14 +59,15 @@ TEST(AccountItemFormSubmit, RefusesBeforeSendingAndKeepsTheInputs) {
         unsigned category;
     };
     const std::vector<Case> refused{
-        {"", "#a0b0c0", 2},            // no code
-        {"12a", "#a0b0c0", 2},         // a letter
-        {"-1", "#a0b0c0", 2},          // a sign
-        {"4294967296", "#a0b0c0", 2},  // beyond 32 bits
-        {"601", "#A0B0C0", 2},         // upper-case digits
-        {"601", "#abc", 2},            // three digits
-        {"601", "a0b0c0", 2},          // no "#"
-        {"601", "#a0b0c0", 6},         // no category chosen
+        {"", "#a0b0c0", 2},                       // no code
+        {"12a", "#a0b0c0", 2},                    // a letter
+        {"-1", "#a0b0c0", 2},                     // a sign
+        {"4294967296", "#a0b0c0", 2},             // beyond 32 bits
+        {std::string(40000, '9'), "#a0b0c0", 2},  // a pasted run of digits
+        {"601", "#A0B0C0", 2},                    // upper-case digits
+        {"601", "#abc", 2},                       // three digits
+        {"601", "a0b0c0", 2},                     // no "#"
+        {"601", "#a0b0c0", 6},                    // no category chosen
     };
     for (const auto& c : refused) {
         code.text = c.code;

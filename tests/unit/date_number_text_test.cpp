@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
 using namespace std::chrono;
 
 TEST(DateNumberText, IntegerAndDateShapes) {
@@ -49,4 +54,53 @@ TEST(DateNumberText, NumbersFitTheRecordWidthOrAreRefused) {
     EXPECT_EQ(kiv::utils::to_uint32("4294967295"), 4294967295u);
     for (const char* text : {"4294967296", "-1", "12a", ""})
         EXPECT_FALSE(kiv::utils::to_uint32(text).has_value()) << text;
+}
+
+// Every number a form, filter or row reads goes through one reader into the record's width.
+TEST(DateNumberText, OneReaderForEveryWidthAndAnyLength) {
+    const std::string many_nines(40000, '9');
+    const std::string padded_one = std::string(40000, '0') + "1";
+    struct Case {
+        std::string text;
+        std::optional<std::int32_t> as_int32;
+        std::optional<std::uint32_t> as_uint32;
+    };
+    const std::vector<Case> cases{
+        {"0", 0, 0u},
+        {"007", 7, 7u},
+        {"+15", 15, 15u},
+        {"-15", -15, std::nullopt},
+        {"2147483647", 2147483647, 2147483647u},
+        {"2147483648", std::nullopt, 2147483648u},
+        {"-2147483648", INT32_MIN, std::nullopt},
+        {"4294967295", std::nullopt, 4294967295u},
+        {"4294967296", std::nullopt, std::nullopt},
+        {many_nines, std::nullopt, std::nullopt},
+        {"-" + many_nines, std::nullopt, std::nullopt},
+        {padded_one, 1, 1u},
+        {"", std::nullopt, std::nullopt},
+        {"+", std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt},
+        {"++1", std::nullopt, std::nullopt},
+        {"+-1", std::nullopt, std::nullopt},
+        {"1 ", std::nullopt, std::nullopt},
+        {" 1", std::nullopt, std::nullopt},
+        {"0x10", std::nullopt, std::nullopt},
+        {"１２", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kiv::utils::to_int32(c.text), c.as_int32) << c.text.substr(0, 20);
+        EXPECT_EQ(kiv::utils::to_uint32(c.text), c.as_uint32) << c.text.substr(0, 20);
+    }
+}
+
+// The shape checks walk the text once: a pasted run of tens of thousands of characters is
+// judged without recursion.
+TEST(DateNumberText, ShapeChecksTakeTextsOfAnyLength) {
+    const std::string digits(40000, '7');
+    EXPECT_TRUE(kiv::utils::is_integer(digits));
+    EXPECT_TRUE(kiv::utils::is_integer("-" + digits));
+    EXPECT_FALSE(kiv::utils::is_integer(digits + "x"));
+    EXPECT_FALSE(kiv::utils::is_ymd(digits));
+    EXPECT_FALSE(kiv::utils::is_ymd("2025-04-01" + digits));
 }

@@ -30,7 +30,7 @@ std::function<void(std::string)> number_handler(
     kiv::gui::MOD mod, Keys keys, InsertCallback insert_fc, bool (*shape)(const std::string&),
     kiv::format::account_item::NamedFilter (*build)(unsigned int)) {
     return [=](std::string text) {
-        const auto value = shape(text) ? kiv::utils::to_u32(text) : std::nullopt;
+        const auto value = shape(text) ? kiv::utils::to_uint32(text) : std::nullopt;
         if (!value) return kiv::web::callback::pplx::AlertCallback{mod}.invalid_input(TAG);
         hand_on(keys, insert_fc, build(*value));
     };

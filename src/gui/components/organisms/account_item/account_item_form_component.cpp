@@ -1,17 +1,12 @@
 #include "gui/components/organisms/account_item/account_item_form_component.hpp"
 
-#include <drogon/utils/coroutine.h>
-
 #include <list>
 
 #include "format/financial_category.hpp"
 #include "format/quorvel/account_item.hpp"
-#include "gui/components/atoms/box_item/box_item_component.hpp"
-#include "gui/components/atoms/image/image_component.hpp"
+#include "gui/components/molecules/form/form_save_button.hpp"
 #include "gui/components/molecules/form/form_selectbox_component.hpp"
 #include "gui/components/molecules/form/form_text_component.hpp"
-#include "gui/components/molecules/item/click_item_component.hpp"
-#include "gui/components/molecules/item/hover_item_component.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
 #include "utils/color.hpp"
@@ -19,9 +14,6 @@
 #include "utils/pattern.hpp"
 #include "web/callback/format/pplx_alert_callback.hpp"
 #include "web/callback/format/pplx_insert_format_callback.hpp"
-#include "web/io_loop/io_loop.hpp"
-#include "web/request/post_format.hpp"
-#include "web/request/request_task.hpp"
 
 namespace {
 
@@ -43,29 +35,20 @@ AccountItemFormComponent::Submit::Submit(kiv::gui::MOD mod, kiv::gui::Text<std::
                                          kiv::gui::Text<std::nullptr_t>* code,
                                          kiv::gui::Text<std::nullptr_t>* name, Selection* category,
                                          kiv::gui::Text<std::nullptr_t>* color)
-    : lock(std::make_shared<std::mutex>()),
-      mod(mod),
-      year(year),
-      code(code),
-      name(name),
-      category(category),
-      color(color),
-      reset(std::make_shared<bool>(false)) {}
+    : mod(mod), year(year), code(code), name(name), category(category), color(color) {}
 
 void AccountItemFormComponent::Submit::operator()() {
     (*this)([mod = mod] { kiv::web::callback::pplx::InsertFormatCallback{mod}("account_items"); });
 }
 
 void AccountItemFormComponent::Submit::operator()(std::function<void()> done) {
+    if (!save.ready(mod, TAG)) return;
     kiv::web::callback::pplx::AlertCallback alert{mod};
-    // A paused timer reads 0: a save whose request is still in flight is refused here too.
-    if (timer.elapsed() < 500) return alert.too_many_request(TAG);
-    if (mod.io_loop->io_busy()) return alert.io_busy(TAG);
     if (!kiv::utils::is_year(year->text) || !kiv::utils::is_number(code->text) ||
         !kiv::utils::is_color(color->text))
         return alert.invalid_input(TAG);
-    const auto year_value = kiv::utils::to_u32(year->text);
-    const auto code_value = kiv::utils::to_u32(code->text);
+    const auto year_value = kiv::utils::to_uint32(year->text);
+    const auto code_value = kiv::utils::to_uint32(code->text);
     // No category chosen: the service would store a record that fails the record check, and
     // that would refuse every later list of the year.
     const auto names = kiv::format::financial_category_names();
@@ -78,33 +61,17 @@ void AccountItemFormComponent::Submit::operator()(std::function<void()> done) {
     record.json["name"] = name->text;
     record.json["category"] = Json::UInt(category->first);
     record.json["color"] = color->text;
-
-    timer.suspend();
-    auto saved = std::make_shared<bool>(false);
-    auto body = [mod = mod, record, done, saved]() -> drogon::Task<void> {
-        co_await kiv::web::request::post_format(mod.io_loop->client, mod.io_loop->request,
-                                                "/account_items/json", record);
-        *saved = true;
-        if (done) done();
-    };
-    // The form keeps what was typed unless the save went through.
-    auto completion = [lock = lock, reset = reset, saved] {
-        std::lock_guard guard(*lock);
-        if (*saved) *reset = true;
-    };
-    mod.io_loop->post(kiv::web::request_task(mod, timer, std::move(body), std::move(completion)));
+    save.post(mod, "/account_items/json", record.json, std::move(done));
 }
 
 bool AccountItemFormComponent::Submit::check_reset() {
-    std::lock_guard guard(*lock);
-    if (!*reset) return false;
-    *reset = false;
-    year->text = fiscal_year_text(mod);
-    code->text.clear();
-    name->text.clear();
-    *category = unchosen_category();
-    color->text = default_color();
-    return true;
+    return save.take_reset([this] {
+        year->text = fiscal_year_text(mod);
+        code->text.clear();
+        name->text.clear();
+        *category = unchosen_category();
+        color->text = default_color();
+    });
 }
 
 AccountItemFormComponent::AccountItemFormComponent(kiv::gui::MOD mod) : Component(mod, false) {
@@ -117,7 +84,6 @@ AccountItemFormComponent::AccountItemFormComponent(kiv::gui::MOD mod) : Componen
     const auto& bg = theme.form_color;
     const auto& light = theme.light_color;
     const auto& tip = theme.action_color;
-    const auto& tip_text = theme.action_text_color;
 
     auto text_row = [&](std::string title, bool editable) {
         return FormTextComponent(this->mod, width, row_height, bg.r, bg.g, bg.b, bg.a,
@@ -136,24 +102,14 @@ AccountItemFormComponent::AccountItemFormComponent(kiv::gui::MOD mod) : Componen
     FormTextComponent form_text_color = text_row("背景色", true);
     form_text_color.get_text()->text = default_color();
 
-    ImageComponent image_store(this->mod, "store.png");
-    HoverItemComponent hover_item_store(this->mod, "保存", theme.action_text_size, tip.r, tip.g,
-                                        tip.b, tip.a, tip_text.r, tip_text.g, tip_text.b,
-                                        kiv::gui::hover::RIGHT, ChildGenerator(image_store));
-    BoxItemComponent inner_box_item_store(this->mod, row_height, row_height, bg.r, bg.g, bg.b, bg.a,
-                                          kiv::gui::box::CENTER, ChildGenerator(hover_item_store));
-    BoxItemComponent outer_box_item_store(this->mod, width, row_height, bg.r, bg.g, bg.b, bg.a,
-                                          kiv::gui::box::CENTER,
-                                          ChildGenerator(inner_box_item_store));
-
     submit = std::make_unique<Submit>(
         this->mod, form_text_year.get_text(), form_text_code.get_text(), form_text_name.get_text(),
         form_selectbox_category.get_state(), form_text_color.get_text());
     dialog = std::make_unique<DialogConfirmWindowComponent>(this->mod);
     Submit action = *submit;
     auto on_click = dialog->confirm()([action]() mutable { action(); }, "追加しますか？");
-    ClickItemComponent click_item_store(this->mod, std::move(on_click),
-                                        ChildGenerator(outer_box_item_store));
+    ClickItemComponent click_item_store =
+        form_save_button(this->mod, width, row_height, std::move(on_click));
 
     std::list<ChildGenerator> rows{
         ChildGenerator(form_text_year),  ChildGenerator(form_text_code),

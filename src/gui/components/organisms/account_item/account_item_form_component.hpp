@@ -8,13 +8,12 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 
-#include "chrono/timer.hpp"
 #include "gui/components/atoms/capture/capture_component.hpp"
 #include "gui/components/component.hpp"
+#include "gui/components/molecules/form/form_save.hpp"
 #include "gui/components/molecules/list/list_vertical_component.hpp"
 #include "gui/components/molecules/scroll_box/scroll_box_component.hpp"
 #include "gui/components/organisms/dialog/dialog_confirm_window_component.hpp"
@@ -23,8 +22,8 @@
 
 class AccountItemFormComponent : public Component {
   public:
-    // The save action. Copies act as one: they share the throttle timer, the lock and the
-    // reset flag, and point at the same input views (which every copy of the form shares).
+    // The save action. Copies act as one: they share the save state, and point at the same
+    // input views (which every copy of the form shares).
     class Submit {
       public:
         using Selection = std::pair<unsigned, std::string>;
@@ -43,15 +42,13 @@ class AccountItemFormComponent : public Component {
         bool check_reset();
 
       private:
-        std::shared_ptr<std::mutex> lock;
-        Timer timer;
+        kiv::gui::form::FormSave save;
         kiv::gui::MOD mod;
         kiv::gui::Text<std::nullptr_t>* year;
         kiv::gui::Text<std::nullptr_t>* code;
         kiv::gui::Text<std::nullptr_t>* name;
         Selection* category;
         kiv::gui::Text<std::nullptr_t>* color;
-        std::shared_ptr<bool> reset;
     };
 
     explicit AccountItemFormComponent(kiv::gui::MOD mod);

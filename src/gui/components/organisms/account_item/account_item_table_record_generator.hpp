@@ -10,13 +10,12 @@
 #include <functional>
 #include <list>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "chrono/timer.hpp"
 #include "format/quorvel/account_item.hpp"
 #include "gui/components/atoms/table/table_component.hpp"
+#include "gui/components/molecules/table/row_write.hpp"
 #include "gui/mod.hpp"
 #include "gui/view/text.hpp"
 
@@ -26,40 +25,16 @@ class AccountItemTableRecordGenerator {
     using TextView = std::shared_ptr<kiv::gui::Text<std::nullptr_t>>;
 
     // Sends the row's record with the edited code, name, category and colour (PUT).
-    class Update {
+    class Update : public kiv::gui::table::RowUpdate<kiv::format::AccountItem> {
       public:
         Update(kiv::gui::MOD mod, kiv::format::AccountItem record, TextView code, TextView name,
                std::shared_ptr<unsigned> category, TextView color);
-        Update(const Update& other);
-        Update& operator=(const Update& other);
-
-        void operator()();
-        void operator()(std::function<void()> done);
-
-      private:
-        std::unique_ptr<Timer> timer;
-        kiv::gui::MOD mod;
-        kiv::format::AccountItem record;
-        TextView code;
-        TextView name;
-        std::shared_ptr<unsigned> category;
-        TextView color;
     };
 
     // Sends the row's record as received (DELETE).
-    class Delete {
+    class Delete : public kiv::gui::table::RowDelete<kiv::format::AccountItem> {
       public:
         Delete(kiv::gui::MOD mod, kiv::format::AccountItem record);
-        Delete(const Delete& other);
-        Delete& operator=(const Delete& other);
-
-        void operator()();
-        void operator()(std::function<void()> done);
-
-      private:
-        std::unique_ptr<Timer> timer;
-        kiv::gui::MOD mod;
-        kiv::format::AccountItem record;
     };
 
     // The category chosen in the row's list; sent with the next update of the row.
@@ -82,8 +57,3 @@ class AccountItemTableRecordGenerator {
     unsigned font_size;
     Confirm confirm;
 };
-
-namespace kiv::utils {
-// A code cell's text as an unsigned 32-bit number: digits only, and no more than 4294967295.
-std::optional<unsigned> parse_code(const std::string& text);
-}  // namespace kiv::utils

@@ -12,13 +12,12 @@
 #include <functional>
 #include <list>
 #include <memory>
-#include <mutex>
 #include <string>
 
-#include "chrono/timer.hpp"
 #include "gui/components/atoms/box/box_component.hpp"
 #include "gui/components/atoms/capture/capture_component.hpp"
 #include "gui/components/component.hpp"
+#include "gui/components/molecules/form/form_save.hpp"
 #include "gui/components/molecules/list/list_vertical_component.hpp"
 #include "gui/components/molecules/scroll_box/scroll_box_component.hpp"
 #include "gui/components/organisms/account_item/account_item_picker_window_component.hpp"
@@ -30,8 +29,8 @@
 
 class JournalFormComponent : public Component {
   public:
-    // The save action. Copies act as one: they share the throttle timer, the lock and the
-    // reset flag, and point at the same input views (which every copy of the form shares).
+    // The save action. Copies act as one: they share the save state, and point at the same
+    // input views (which every copy of the form shares).
     class Submit {
       public:
         using TextView = kiv::gui::Text<std::nullptr_t>;
@@ -59,9 +58,7 @@ class JournalFormComponent : public Component {
         TextView* description;
         bool* valid;
         bool* always_on;
-        std::shared_ptr<bool> reset_flag;
-        std::shared_ptr<std::mutex> lock;
-        Timer timer;
+        kiv::gui::form::FormSave save;
     };
 
     // `mode`: the journal page's mode variable, which outlives the form.

@@ -2,24 +2,18 @@
 
 #include "gui/components/atoms/box_text/box_text_component.hpp"
 #include "gui/components/molecules/checkbox/check_box_component.hpp"
-#include "gui/components/molecules/item/click_item_component.hpp"
+#include "gui/components/molecules/table/row_write_buttons.hpp"
 #include "gui/components/organisms/account_item/account_item_input_component.hpp"
 #include "gui/components/organisms/calender/calender_input_component.hpp"
 #include "utils/date_number_text.hpp"
 #include "utils/pattern.hpp"
 #include "utils/translation.hpp"
-#include "web/callback/format/pplx_alert_callback.hpp"
-#include "web/callback/format/pplx_delete_format_callback.hpp"
-#include "web/callback/format/pplx_update_format_callback.hpp"
-#include "web/io_loop/io_loop.hpp"
-#include "web/request/put_delete_format.hpp"
 
 namespace {
 
 constexpr const char* path = "/journals/json";
 constexpr const char* update_tag = "UPDATE JOURNAL";
 constexpr const char* delete_tag = "DELETE JOURNAL";
-constexpr std::int64_t throttle_ms = 500;
 
 template <class C>
 ChildGenerator child(C component) {
@@ -34,69 +28,35 @@ JournalTableRecordGenerator::Update::Update(kiv::gui::MOD mod, kiv::format::Jour
                                             TextView credit_money, TextView journal_description,
                                             std::shared_ptr<bool> valid,
                                             std::shared_ptr<bool> always_on)
-    : mod(mod),
-      journal(std::move(journal)),
-      date(std::move(date)),
-      debit_account_code(std::move(debit_account_code)),
-      debit_money(std::move(debit_money)),
-      credit_account_code(std::move(credit_account_code)),
-      credit_money(std::move(credit_money)),
-      journal_description(std::move(journal_description)),
-      valid(std::move(valid)),
-      always_on(std::move(always_on)) {}
-
-void JournalTableRecordGenerator::Update::operator()() {
-    const kiv::gui::MOD context = mod;
-    (*this)([context] { kiv::web::callback::pplx::UpdateFormatCallback{context}("journals"); });
-}
-
-void JournalTableRecordGenerator::Update::operator()(std::function<void()> done) {
-    kiv::web::callback::pplx::AlertCallback alert{mod};
-    if (timer.elapsed() < throttle_ms) return alert.too_many_request(update_tag);
-    if (mod.io_loop->io_busy()) return alert.io_busy(update_tag);
-    const std::string date_text = date->text;
-    if (!kiv::utils::is_ymd(date_text) || !kiv::utils::is_number(debit_account_code->text) ||
-        !kiv::utils::is_integer(debit_money->text) ||
-        !kiv::utils::is_number(credit_account_code->text) ||
-        !kiv::utils::is_integer(credit_money->text))
-        return alert.invalid_input(update_tag);
-    // Codes and amounts are sent as signed 32-bit integers: text that matches its pattern but
-    // does not fit is refused like text of the wrong shape.
-    const auto debit_code = kiv::utils::to_int32(debit_account_code->text);
-    const auto debit = kiv::utils::to_int32(debit_money->text);
-    const auto credit_code = kiv::utils::to_int32(credit_account_code->text);
-    const auto credit = kiv::utils::to_int32(credit_money->text);
-    if (!debit_code || !debit || !credit_code || !credit) return alert.invalid_input(update_tag);
-
-    kiv::format::Journal edited = journal;
-    edited.value["date"] = kiv::utils::ymd_to_datetime(date_text);
-    edited.value["debit_account_code"] = Json::Int(*debit_code);
-    edited.value["debit_money"] = Json::Int(*debit);
-    edited.value["credit_account_code"] = Json::Int(*credit_code);
-    edited.value["credit_money"] = Json::Int(*credit);
-    edited.value["journal_description"] = journal_description->text;
-    edited.value["valid"] = *valid;
-    edited.value["always_on"] = *always_on;
-    timer.suspend();
-    mod.io_loop->post(
-        kiv::web::update_format_task(mod, timer, std::move(edited), path, std::move(done)));
-}
+    : RowUpdate(mod, std::move(journal), {path, update_tag, update_tag, {"journals"}},
+                [=](kiv::format::Journal& edited) {
+                    const std::string date_text = date->text;
+                    if (!kiv::utils::is_ymd(date_text) ||
+                        !kiv::utils::is_number(debit_account_code->text) ||
+                        !kiv::utils::is_integer(debit_money->text) ||
+                        !kiv::utils::is_number(credit_account_code->text) ||
+                        !kiv::utils::is_integer(credit_money->text))
+                        return false;
+                    // Codes and amounts are sent as signed 32-bit integers: text that matches
+                    // its pattern but does not fit is refused like text of the wrong shape.
+                    const auto debit_code = kiv::utils::to_int32(debit_account_code->text);
+                    const auto debit = kiv::utils::to_int32(debit_money->text);
+                    const auto credit_code = kiv::utils::to_int32(credit_account_code->text);
+                    const auto credit = kiv::utils::to_int32(credit_money->text);
+                    if (!debit_code || !debit || !credit_code || !credit) return false;
+                    edited.value["date"] = kiv::utils::ymd_to_datetime(date_text);
+                    edited.value["debit_account_code"] = Json::Int(*debit_code);
+                    edited.value["debit_money"] = Json::Int(*debit);
+                    edited.value["credit_account_code"] = Json::Int(*credit_code);
+                    edited.value["credit_money"] = Json::Int(*credit);
+                    edited.value["journal_description"] = journal_description->text;
+                    edited.value["valid"] = *valid;
+                    edited.value["always_on"] = *always_on;
+                    return true;
+                }) {}
 
 JournalTableRecordGenerator::Delete::Delete(kiv::gui::MOD mod, kiv::format::Journal journal)
-    : mod(mod), journal(std::move(journal)) {}
-
-void JournalTableRecordGenerator::Delete::operator()() {
-    const kiv::gui::MOD context = mod;
-    (*this)([context] { kiv::web::callback::pplx::DeleteFormatCallback{context}("journals"); });
-}
-
-void JournalTableRecordGenerator::Delete::operator()(std::function<void()> done) {
-    kiv::web::callback::pplx::AlertCallback alert{mod};
-    if (timer.elapsed() < throttle_ms) return alert.too_many_request(delete_tag);
-    if (mod.io_loop->io_busy()) return alert.io_busy(delete_tag);
-    timer.suspend();
-    mod.io_loop->post(kiv::web::delete_format_task(mod, journal, timer, path, std::move(done)));
-}
+    : RowDelete(mod, std::move(journal), {path, delete_tag, delete_tag, {"journals"}}) {}
 
 JournalTableRecordGenerator::JournalTableRecordGenerator(kiv::gui::MOD mod, unsigned tr_height,
                                                          std::vector<unsigned> td_width,
@@ -146,20 +106,13 @@ std::list<TdComponent> JournalTableRecordGenerator::operator()(kiv::format::Jour
     CheckBoxComponent check_box_valid = check(8, journal.valid, valid);
     CheckBoxComponent check_box_always_on = check(9, journal.always_on, always_on);
 
-    Update update(mod, journal, calender_input_date.share_text(),
-                  account_input_debit_code.share_text(), box_text_debit_money.share_text(),
-                  account_input_credit_code.share_text(), box_text_credit_money.share_text(),
-                  box_text_description.share_text(), valid, always_on);
-    BoxTextComponent box_text_update(mod, width(10), h, 200, 200, 200, 255, kiv::gui::box::CENTER,
-                                     false, "更新", text_size, 0, 0, 0);
-    ClickItemComponent click_item_update(
-        mod, confirm_fc(std::function<void()>(update), "更新しますか？"), child(box_text_update));
-
-    Delete del(mod, journal);
-    BoxTextComponent box_text_delete(mod, width(11), h, 200, 200, 200, 255, kiv::gui::box::CENTER,
-                                     false, "削除", text_size, 0, 0, 0);
-    ClickItemComponent click_item_delete(
-        mod, confirm_fc(std::function<void()>(del), "削除しますか？"), child(box_text_delete));
+    kiv::gui::table::RowWriteButtons buttons(
+        mod, width(10), width(11), h, text_size, confirm_fc,
+        Update(mod, journal, calender_input_date.share_text(),
+               account_input_debit_code.share_text(), box_text_debit_money.share_text(),
+               account_input_credit_code.share_text(), box_text_credit_money.share_text(),
+               box_text_description.share_text(), valid, always_on),
+        Delete(mod, journal));
 
     std::list<TdComponent> cells;
     cells.emplace_back(mod, child(calender_input_date));
@@ -172,7 +125,7 @@ std::list<TdComponent> JournalTableRecordGenerator::operator()(kiv::format::Jour
     cells.emplace_back(mod, child(box_text_description));
     cells.emplace_back(mod, child(check_box_valid));
     cells.emplace_back(mod, child(check_box_always_on));
-    cells.emplace_back(mod, child(click_item_update));
-    cells.emplace_back(mod, child(click_item_delete));
+    cells.emplace_back(mod, child(buttons.update));
+    cells.emplace_back(mod, child(buttons.remove));
     return cells;
 }

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "chrono/timer.hpp"
 #include "format/quorvel/journal.hpp"
 #include "gui/components/atoms/table/table_component.hpp"
+#include "gui/components/molecules/table/row_write.hpp"
 #include "gui/mod.hpp"
 #include "gui/view/text.hpp"
 
@@ -30,39 +30,18 @@ class JournalTableRecordGenerator {
     using TextView = std::shared_ptr<kiv::gui::Text<std::nullptr_t>>;
 
     // "更新": after 500 ms since the row was built or its last update was posted, with the web
-    // layer free and every field of its shape, PUTs the served entry with the edited keys.
-    struct Update {
+    // layer free and every field of its shape, PUTs the served entry with the edited keys; a
+    // 200 answer renews "journals".
+    struct Update : kiv::gui::table::RowUpdate<kiv::format::Journal> {
         Update(kiv::gui::MOD mod, kiv::format::Journal journal, TextView date,
                TextView debit_account_code, TextView debit_money, TextView credit_account_code,
                TextView credit_money, TextView journal_description, std::shared_ptr<bool> valid,
                std::shared_ptr<bool> always_on);
-
-        // What the dialog runs: a 200 answer renews "journals".
-        void operator()();
-        void operator()(std::function<void()> done);
-
-        Timer timer;
-        kiv::gui::MOD mod;
-        kiv::format::Journal journal;
-        TextView date;
-        TextView debit_account_code;
-        TextView debit_money;
-        TextView credit_account_code;
-        TextView credit_money;
-        TextView journal_description;
-        std::shared_ptr<bool> valid;
-        std::shared_ptr<bool> always_on;
     };
 
     // "削除": DELETEs the entry as it was served, whatever the row shows.
-    struct Delete {
+    struct Delete : kiv::gui::table::RowDelete<kiv::format::Journal> {
         Delete(kiv::gui::MOD mod, kiv::format::Journal journal);
-        void operator()();
-        void operator()(std::function<void()> done);
-
-        Timer timer;
-        kiv::gui::MOD mod;
-        kiv::format::Journal journal;
     };
 
     JournalTableRecordGenerator(kiv::gui::MOD mod, unsigned tr_height,

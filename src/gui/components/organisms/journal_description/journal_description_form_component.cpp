@@ -1,39 +1,21 @@
 #include "gui/components/organisms/journal_description/journal_description_form_component.hpp"
 
-#include <charconv>
-#include <cstdint>
-#include <iostream>
-#include <optional>
-
 #include "format/quorvel/journal_description.hpp"
-#include "gui/components/atoms/box_item/box_item_component.hpp"
-#include "gui/components/atoms/image/image_component.hpp"
+#include "gui/components/molecules/form/form_save_button.hpp"
 #include "gui/components/molecules/form/form_text_component.hpp"
-#include "gui/components/molecules/item/click_item_component.hpp"
-#include "gui/components/molecules/item/hover_item_component.hpp"
 #include "gui/components/molecules/scroll_box/scroll_bounds.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
 #include "utils/color.hpp"
+#include "utils/number.hpp"
 #include "utils/pattern.hpp"
 #include "web/callback/format/pplx_alert_callback.hpp"
 #include "web/callback/format/pplx_insert_format_callback.hpp"
-#include "web/io_loop/io_loop.hpp"
-#include "web/request/request_task.hpp"
-#include "web/request/send.hpp"
 
 namespace {
 
 constexpr const char* tag = "POST JOURNAL DESCRIPTION";
 constexpr int wheel_step = 20;
-
-// Digits that pass the pattern but do not fit 32 bits give nothing.
-std::optional<std::uint32_t> to_u32(const std::string& text) {
-    std::uint32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 std::string grey() {
     return kiv::utils::to_hex(80, 80, 80);
@@ -47,40 +29,7 @@ JournalDescriptionFormComponent::Submit::Submit(kiv::gui::MOD mod,
                                                 kiv::gui::Text<std::nullptr_t>* name,
                                                 kiv::gui::Text<std::nullptr_t>* classify,
                                                 kiv::gui::Text<std::nullptr_t>* color)
-    : mod(mod),
-      year(year),
-      rank(rank),
-      name(name),
-      classify(classify),
-      color(color),
-      reset_flag(std::make_shared<bool>(false)),
-      mutex(std::make_shared<std::mutex>()),
-      timer(std::make_unique<Timer>()) {}
-
-JournalDescriptionFormComponent::Submit::Submit(const Submit& other)
-    : mod(other.mod),
-      year(other.year),
-      rank(other.rank),
-      name(other.name),
-      classify(other.classify),
-      color(other.color),
-      reset_flag(other.reset_flag),
-      mutex(other.mutex),
-      timer(std::make_unique<Timer>(*other.timer)) {}
-
-JournalDescriptionFormComponent::Submit& JournalDescriptionFormComponent::Submit::operator=(
-    const Submit& other) {
-    mod = other.mod;
-    year = other.year;
-    rank = other.rank;
-    name = other.name;
-    classify = other.classify;
-    color = other.color;
-    reset_flag = other.reset_flag;
-    mutex = other.mutex;
-    timer = std::make_unique<Timer>(*other.timer);
-    return *this;
-}
+    : mod(mod), year(year), rank(rank), name(name), classify(classify), color(color) {}
 
 void JournalDescriptionFormComponent::Submit::operator()() {
     (*this)([mod = mod] {
@@ -90,14 +39,13 @@ void JournalDescriptionFormComponent::Submit::operator()() {
 }
 
 void JournalDescriptionFormComponent::Submit::operator()(std::function<void()> done) {
+    if (!save.ready(mod, tag)) return;
     kiv::web::callback::pplx::AlertCallback alert{mod};
-    if (timer->elapsed() <= 499) return alert.too_many_request(tag);
-    if (mod.io_loop->io_busy()) return alert.io_busy(tag);
     if (!kiv::utils::is_year(year->text) || !kiv::utils::is_number(rank->text) ||
         !kiv::utils::is_color(color->text))
         return alert.invalid_input(tag);
-    const auto year_value = to_u32(year->text);
-    const auto rank_value = to_u32(rank->text);
+    const auto year_value = kiv::utils::to_uint32(year->text);
+    const auto rank_value = kiv::utils::to_uint32(rank->text);
     if (!year_value || !rank_value) return alert.invalid_input(tag);
 
     kiv::format::JournalDescription record;
@@ -107,30 +55,16 @@ void JournalDescriptionFormComponent::Submit::operator()(std::function<void()> d
     record.json["name"] = name->text;
     record.json["classify"] = classify->text;
     record.json["color"] = color->text;
-
-    timer->suspend();
-    auto body = [mod = mod, record, done, reset_flag = reset_flag,
-                 mutex = mutex]() -> drogon::Task<void> {
-        co_await kiv::web::request::send(mod.io_loop->client, mod.io_loop->request, drogon::Post,
-                                         "/journal_descriptions/json",
-                                         record.json.toStyledString());
-        done();
-        // the form is cleared only after the service took the description
-        std::lock_guard lock(*mutex);
-        *reset_flag = true;
-    };
-    mod.io_loop->post(kiv::web::request_task(mod, *timer, std::move(body)));
+    save.post(mod, "/journal_descriptions/json", record.json, std::move(done));
 }
 
 bool JournalDescriptionFormComponent::Submit::reset() {
-    std::lock_guard lock(*mutex);
-    if (!*reset_flag) return false;
-    *reset_flag = false;
-    year->text = std::to_string(mod.store->year.load());
-    name->text.clear();
-    classify->text.clear();
-    color->text = grey();
-    return true;
+    return save.take_reset([this] {
+        year->text = std::to_string(mod.store->year.load());
+        name->text.clear();
+        classify->text.clear();
+        color->text = grey();
+    });
 }
 
 JournalDescriptionFormComponent::JournalDescriptionFormComponent(kiv::gui::MOD mod)
@@ -159,23 +93,12 @@ JournalDescriptionFormComponent::JournalDescriptionFormComponent(kiv::gui::MOD m
     FormTextComponent classify_row = make_row("分類", true, "");
     FormTextComponent color_row = make_row("背景色", true, grey());
 
-    const auto& tip = theme.action_color;
-    const auto& tip_text = theme.action_text_color;
-    ImageComponent image(mod, "store.png");
-    HoverItemComponent hover(mod, "保存", theme.font_sizes[1], tip.r, tip.g, tip.b, tip.a,
-                             tip_text.r, tip_text.g, tip_text.b, kiv::gui::hover::RIGHT,
-                             ChildGenerator(image));
-    BoxItemComponent icon_box(mod, row_height, row_height, row.r, row.g, row.b, row.a,
-                              kiv::gui::box::CENTER, ChildGenerator(hover));
-    BoxItemComponent button_row(mod, width, row_height, row.r, row.g, row.b, row.a,
-                                kiv::gui::box::CENTER, ChildGenerator(icon_box));
-
     submit =
         kiv::make_value<Submit>(mod, year_row.get_text(), rank_row.get_text(), name_row.get_text(),
                                 classify_row.get_text(), color_row.get_text());
     dialog = kiv::make_value<DialogConfirmWindowComponent>(mod);
     auto open_dialog = dialog->confirm()(std::function<void()>(Submit(*submit)), "保存しますか？");
-    ClickItemComponent save(mod, std::move(open_dialog), ChildGenerator(button_row));
+    ClickItemComponent save = form_save_button(mod, width, row_height, std::move(open_dialog));
 
     list = kiv::make_value<ListVerticalComponent>(
         mod, row_height + spacing, width,

@@ -5,12 +5,11 @@
 // grey; the rank stays for the next entry. A refused or failed save keeps what was typed.
 #include <functional>
 #include <memory>
-#include <mutex>
 
-#include "chrono/timer.hpp"
 #include "gui/components/atoms/box/box_component.hpp"
 #include "gui/components/atoms/capture/capture_component.hpp"
 #include "gui/components/component.hpp"
+#include "gui/components/molecules/form/form_save.hpp"
 #include "gui/components/molecules/list/list_vertical_component.hpp"
 #include "gui/components/molecules/scroll_box/scroll_box_component.hpp"
 #include "gui/components/organisms/dialog/dialog_confirm_window_component.hpp"
@@ -19,14 +18,12 @@
 
 class JournalDescriptionFormComponent : public Component {
   public:
-    // The save action. Copies share the throttle, the reset flag and its lock.
+    // The save action. Copies share the save state.
     class Submit {
       public:
         Submit(kiv::gui::MOD mod, kiv::gui::Text<std::nullptr_t>* year,
                kiv::gui::Text<std::nullptr_t>* rank, kiv::gui::Text<std::nullptr_t>* name,
                kiv::gui::Text<std::nullptr_t>* classify, kiv::gui::Text<std::nullptr_t>* color);
-        Submit(const Submit& other);
-        Submit& operator=(const Submit& other);
 
         // What the dialog runs: the save with the revisions of a successful insert renewed.
         void operator()();
@@ -43,9 +40,7 @@ class JournalDescriptionFormComponent : public Component {
         kiv::gui::Text<std::nullptr_t>* name;
         kiv::gui::Text<std::nullptr_t>* classify;
         kiv::gui::Text<std::nullptr_t>* color;
-        std::shared_ptr<bool> reset_flag;
-        std::shared_ptr<std::mutex> mutex;
-        std::unique_ptr<Timer> timer;
+        kiv::gui::form::FormSave save;
     };
 
     explicit JournalDescriptionFormComponent(kiv::gui::MOD mod);

@@ -1,16 +1,11 @@
 #include "gui/components/organisms/journal_description/journal_description_table_record_generator.hpp"
 
 #include "gui/components/atoms/box_text/box_text_component.hpp"
-#include "gui/components/molecules/item/click_item_component.hpp"
-#include "gui/components/organisms/account_item/account_item_table_record_generator.hpp"
+#include "gui/components/molecules/table/row_write_buttons.hpp"
 #include "gui/theme.hpp"
+#include "utils/number.hpp"
 #include "utils/pattern.hpp"
 #include "utils/translation.hpp"
-#include "web/callback/format/pplx_alert_callback.hpp"
-#include "web/callback/format/pplx_delete_format_callback.hpp"
-#include "web/callback/format/pplx_update_format_callback.hpp"
-#include "web/io_loop/io_loop.hpp"
-#include "web/request/put_delete_format.hpp"
 
 namespace {
 
@@ -26,86 +21,24 @@ using Generator = JournalDescriptionTableRecordGenerator;
 
 Generator::Update::Update(kiv::gui::MOD mod, kiv::format::JournalDescription record, TextView rank,
                           TextView name, TextView classify, TextView color)
-    : mod(mod),
-      record(std::move(record)),
-      rank(rank),
-      name(name),
-      classify(classify),
-      color(color),
-      timer(std::make_unique<Timer>()) {}
-
-Generator::Update::Update(const Update& other)
-    : mod(other.mod),
-      record(other.record),
-      rank(other.rank),
-      name(other.name),
-      classify(other.classify),
-      color(other.color),
-      timer(std::make_unique<Timer>(*other.timer)) {}
-
-Generator::Update& Generator::Update::operator=(const Update& other) {
-    mod = other.mod;
-    record = other.record;
-    rank = other.rank;
-    name = other.name;
-    classify = other.classify;
-    color = other.color;
-    timer = std::make_unique<Timer>(*other.timer);
-    return *this;
-}
-
-void Generator::Update::operator()() {
-    (*this)([mod = mod] {
-        kiv::web::callback::pplx::UpdateFormatCallback{mod}("journal_descriptions");
-        kiv::web::callback::pplx::UpdateFormatCallback{mod}("journals");
-    });
-}
-
-void Generator::Update::operator()(std::function<void()> done) {
-    kiv::web::callback::pplx::AlertCallback alert{mod};
-    if (timer->elapsed() <= 499) return alert.too_many_request(update_tag);
-    if (mod.io_loop->io_busy()) return alert.io_busy(update_busy_tag);
-    if (!kiv::utils::is_number(rank->text) || !kiv::utils::is_color(color->text))
-        return alert.invalid_input(update_tag);
-    // digits beyond 32 bits pass the pattern; they are refused like any other bad rank
-    const auto rank_value = kiv::utils::parse_code(rank->text);
-    if (!rank_value) return alert.invalid_input(update_tag);
-
-    record.json["rank"] = Json::UInt(*rank_value);
-    record.json["name"] = name->text;
-    record.json["classify"] = classify->text;
-    record.json["color"] = color->text;
-
-    timer->suspend();
-    mod.io_loop->post(kiv::web::update_format_task(mod, *timer, record, path, std::move(done)));
-}
+    : RowUpdate(mod, std::move(record),
+                {path, update_tag, update_busy_tag, {"journal_descriptions", "journals"}},
+                [rank, name, classify, color](kiv::format::JournalDescription& edited) {
+                    if (!kiv::utils::is_number(rank->text) || !kiv::utils::is_color(color->text))
+                        return false;
+                    // digits beyond 32 bits pass the pattern; they are refused like any other
+                    // bad rank
+                    const auto rank_value = kiv::utils::to_uint32(rank->text);
+                    if (!rank_value) return false;
+                    edited.json["rank"] = Json::UInt(*rank_value);
+                    edited.json["name"] = name->text;
+                    edited.json["classify"] = classify->text;
+                    edited.json["color"] = color->text;
+                    return true;
+                }) {}
 
 Generator::Delete::Delete(kiv::gui::MOD mod, kiv::format::JournalDescription record)
-    : mod(mod), record(std::move(record)), timer(std::make_unique<Timer>()) {}
-
-Generator::Delete::Delete(const Delete& other)
-    : mod(other.mod), record(other.record), timer(std::make_unique<Timer>(*other.timer)) {}
-
-Generator::Delete& Generator::Delete::operator=(const Delete& other) {
-    mod = other.mod;
-    record = other.record;
-    timer = std::make_unique<Timer>(*other.timer);
-    return *this;
-}
-
-void Generator::Delete::operator()() {
-    (*this)([mod = mod] {
-        kiv::web::callback::pplx::DeleteFormatCallback{mod}("journal_descriptions");
-    });
-}
-
-void Generator::Delete::operator()(std::function<void()> done) {
-    kiv::web::callback::pplx::AlertCallback alert{mod};
-    if (timer->elapsed() <= 499) return alert.too_many_request(delete_tag);
-    if (mod.io_loop->io_busy()) return alert.io_busy(delete_tag);
-    timer->suspend();
-    mod.io_loop->post(kiv::web::delete_format_task(mod, record, *timer, path, std::move(done)));
-}
+    : RowDelete(mod, std::move(record), {path, delete_tag, delete_tag, {"journal_descriptions"}}) {}
 
 Generator::JournalDescriptionTableRecordGenerator(kiv::gui::MOD mod, unsigned row_height,
                                                   std::vector<unsigned> widths, unsigned font_size,
@@ -120,7 +53,6 @@ std::list<TdComponent> Generator::operator()(kiv::format::JournalDescription rec
     const kiv::gui::ClassicTheme theme;
     const auto& white = theme.row_color;
     const auto& black = theme.row_text_color;
-    const auto& button = theme.action_color;
     const unsigned h = row_height - 1;
     const auto cell = [&](std::size_t column, bool editable, std::string text) {
         return BoxTextComponent(mod, widths[column] - 1, h, white.r, white.g, white.b, white.a,
@@ -135,21 +67,11 @@ std::list<TdComponent> Generator::operator()(kiv::format::JournalDescription rec
     BoxTextComponent color(mod, widths[4] - 1, h, red, green, blue, 255, kiv::gui::box::CENTER,
                            true, record.color, font_size, 255, 255, 255);
 
-    const auto button_cell = [&](std::size_t column, std::string label,
-                                 std::function<void()> action, std::string question) {
-        BoxTextComponent text(mod, widths[column] - 1, h, button.r, button.g, button.b, button.a,
-                              kiv::gui::box::CENTER, false, std::move(label), font_size, black.r,
-                              black.g, black.b);
-        return ClickItemComponent(mod, confirm(std::move(action), std::move(question)),
-                                  ChildGenerator(text));
-    };
-    Update update(mod, record, rank.share_text(), name.share_text(), classify.share_text(),
-                  color.share_text());
-    ClickItemComponent update_button =
-        button_cell(5, "更新", std::function<void()>(update), "更新しますか？");
-    Delete remove(mod, record);
-    ClickItemComponent delete_button =
-        button_cell(6, "削除", std::function<void()>(remove), "削除しますか？");
+    kiv::gui::table::RowWriteButtons buttons(
+        mod, widths[5] - 1, widths[6] - 1, h, font_size, confirm,
+        Update(mod, record, rank.share_text(), name.share_text(), classify.share_text(),
+               color.share_text()),
+        Delete(mod, record));
 
     std::list<TdComponent> row;
     row.emplace_back(mod, ChildGenerator(year));
@@ -157,7 +79,7 @@ std::list<TdComponent> Generator::operator()(kiv::format::JournalDescription rec
     row.emplace_back(mod, ChildGenerator(name));
     row.emplace_back(mod, ChildGenerator(classify));
     row.emplace_back(mod, ChildGenerator(color));
-    row.emplace_back(mod, ChildGenerator(update_button));
-    row.emplace_back(mod, ChildGenerator(delete_button));
+    row.emplace_back(mod, ChildGenerator(buttons.update));
+    row.emplace_back(mod, ChildGenerator(buttons.remove));
     return row;
 }

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "chrono/timer.hpp"
 #include "format/quorvel/journal_description.hpp"
 #include "gui/components/atoms/table/table_component.hpp"
+#include "gui/components/molecules/table/row_write.hpp"
 #include "gui/view/text.hpp"
 
 class JournalDescriptionTableRecordGenerator {
@@ -18,44 +18,20 @@ class JournalDescriptionTableRecordGenerator {
     using Confirm = std::function<std::function<void()>(std::function<void()>, std::string)>;
     using TextView = std::shared_ptr<kiv::gui::Text<std::nullptr_t>>;
 
-    // PUT of the row's description with its edited rank, name, classification and colour.
-    class Update {
+    // PUT of the row's description with its edited rank, name, classification and colour;
+    // a 200 answer renews both "journal_descriptions" and "journals". The cells' text views are
+    // shared, not pointed to: a dialog confirmed after the row's page was replaced reads what
+    // the cells last held.
+    class Update : public kiv::gui::table::RowUpdate<kiv::format::JournalDescription> {
       public:
-        // The cells' text views are shared, not pointed to: a dialog confirmed after the row's
-        // page was replaced reads what the cells last held.
         Update(kiv::gui::MOD mod, kiv::format::JournalDescription record, TextView rank,
                TextView name, TextView classify, TextView color);
-        Update(const Update& other);
-        Update& operator=(const Update& other);
-
-        // What the dialog runs: the update with both revisions renewed after a 200 answer.
-        void operator()();
-        void operator()(std::function<void()> done);
-
-      private:
-        kiv::gui::MOD mod;
-        kiv::format::JournalDescription record;
-        TextView rank;
-        TextView name;
-        TextView classify;
-        TextView color;
-        std::unique_ptr<Timer> timer;
     };
 
     // DELETE of the row's description exactly as the service sent it.
-    class Delete {
+    class Delete : public kiv::gui::table::RowDelete<kiv::format::JournalDescription> {
       public:
         Delete(kiv::gui::MOD mod, kiv::format::JournalDescription record);
-        Delete(const Delete& other);
-        Delete& operator=(const Delete& other);
-
-        void operator()();
-        void operator()(std::function<void()> done);
-
-      private:
-        kiv::gui::MOD mod;
-        kiv::format::JournalDescription record;
-        std::unique_ptr<Timer> timer;
     };
 
     // `widths`: the seven column widths; each cell is one pixel narrower and lower than its

@@ -9,13 +9,12 @@
 #include <functional>
 #include <list>
 #include <memory>
-#include <mutex>
 #include <string>
 
-#include "chrono/timer.hpp"
 #include "gui/components/atoms/box/box_component.hpp"
 #include "gui/components/atoms/capture/capture_component.hpp"
 #include "gui/components/component.hpp"
+#include "gui/components/molecules/form/form_save.hpp"
 #include "gui/components/molecules/list/list_vertical_component.hpp"
 #include "gui/components/molecules/scroll_box/scroll_box_component.hpp"
 #include "gui/components/organisms/account_item/account_item_picker_window_component.hpp"
@@ -30,7 +29,7 @@ class SubjournalFormComponent : public Component {
   public:
     using TextView = kiv::gui::Text<std::nullptr_t>*;
 
-    // The save action. Copies share the throttle, the reset flag and its lock.
+    // The save action. Copies share the save state.
     class Submit {
       public:
         Submit(kiv::gui::MOD mod, TextView date_text, TextView debit_name_text,
@@ -38,8 +37,6 @@ class SubjournalFormComponent : public Component {
                TextView credit_code_text, TextView credit_money_text, unsigned* description_id,
                TextView classify_text, TextView description_text, bool* valid_state,
                bool* always_on_state);
-        Submit(const Submit& other);
-        Submit& operator=(const Submit& other);
 
         // What the dialog runs: a 200 answer renews "journals".
         void operator()();
@@ -65,9 +62,7 @@ class SubjournalFormComponent : public Component {
         TextView description_text;
         bool* valid_state;
         bool* always_on_state;
-        std::shared_ptr<bool> reset;
-        std::shared_ptr<std::mutex> mutex;
-        std::unique_ptr<Timer> timer;
+        kiv::gui::form::FormSave save;
     };
 
     // `mode` and `description_name` are the page's (not owned).

@@ -4,23 +4,17 @@
 
 #include "gui/components/atoms/box_text/box_text_component.hpp"
 #include "gui/components/molecules/checkbox/check_box_component.hpp"
-#include "gui/components/molecules/item/click_item_component.hpp"
+#include "gui/components/molecules/table/row_write_buttons.hpp"
 #include "gui/components/organisms/account_item/account_item_input_component.hpp"
 #include "gui/components/organisms/calender/calender_input_component.hpp"
 #include "gui/components/organisms/journal_description/journal_description_classify_input_component.hpp"
 #include "utils/translation.hpp"
-#include "web/callback/format/pplx_alert_callback.hpp"
-#include "web/callback/format/pplx_delete_format_callback.hpp"
-#include "web/callback/format/pplx_update_format_callback.hpp"
-#include "web/io_loop/io_loop.hpp"
-#include "web/request/put_delete_format.hpp"
 
 namespace {
 
 constexpr const char* path = "/journals/json";
 constexpr const char* update_tag = "UPDATE SUBJOURNAL";
 constexpr const char* delete_tag = "DELETE SUBJOURNAL";
-constexpr std::int64_t throttle_ms = 500;
 
 template <class C>
 ChildGenerator child(C component) {
@@ -45,80 +39,18 @@ kiv::format::subjournal::EntryTexts SubjournalTableRecordGenerator::RowInputs::t
 
 SubjournalTableRecordGenerator::Update::Update(kiv::gui::MOD mod, kiv::format::Journal journal,
                                                RowInputs inputs)
-    : timer(std::make_unique<Timer>()),
-      mod(mod),
-      journal(std::move(journal)),
-      inputs(std::move(inputs)) {}
-
-SubjournalTableRecordGenerator::Update::Update(const Update& other)
-    : timer(std::make_unique<Timer>(*other.timer)),
-      mod(other.mod),
-      journal(other.journal),
-      inputs(other.inputs) {}
-
-SubjournalTableRecordGenerator::Update& SubjournalTableRecordGenerator::Update::operator=(
-    const Update& other) {
-    timer = std::make_unique<Timer>(*other.timer);
-    mod = other.mod;
-    journal = other.journal;
-    inputs = other.inputs;
-    return *this;
-}
-
-void SubjournalTableRecordGenerator::Update::operator()() {
-    const kiv::gui::MOD context = mod;
-    (*this)([context] { kiv::web::callback::pplx::UpdateFormatCallback{context}("journals"); });
-}
-
-void SubjournalTableRecordGenerator::Update::operator()(std::function<void()> done) {
-    kiv::web::callback::pplx::AlertCallback alert{mod};
-    if (timer->elapsed() < throttle_ms) {
-        std::cout << "timer" << std::endl;
-        return alert.too_many_request(update_tag);
-    }
-    if (mod.io_loop->io_busy()) {
-        std::cout << "io_budy" << std::endl;
-        return alert.io_busy(update_tag);
-    }
-    const kiv::format::subjournal::EntryTexts texts = inputs.texts();
-    kiv::format::Journal edited = journal;
-    if (!kiv::format::subjournal::write_entry(edited.value, texts)) {
-        for (bool passed : kiv::format::subjournal::shape_checks(texts))
-            std::cout << (passed ? "1" : "0") << std::endl;
-        std::cout << texts.journal_description_id << std::endl;
-        return alert.invalid_input(update_tag);
-    }
-    timer->suspend();
-    mod.io_loop->post(
-        kiv::web::update_format_task(mod, *timer, std::move(edited), path, std::move(done)));
-}
+    : RowUpdate(mod, std::move(journal), {path, update_tag, update_tag, {"journals"}, true},
+                [inputs = std::move(inputs)](kiv::format::Journal& edited) {
+                    const kiv::format::subjournal::EntryTexts texts = inputs.texts();
+                    if (kiv::format::subjournal::write_entry(edited.value, texts)) return true;
+                    for (bool passed : kiv::format::subjournal::shape_checks(texts))
+                        std::cout << (passed ? "1" : "0") << std::endl;
+                    std::cout << texts.journal_description_id << std::endl;
+                    return false;
+                }) {}
 
 SubjournalTableRecordGenerator::Delete::Delete(kiv::gui::MOD mod, kiv::format::Journal journal)
-    : timer(std::make_unique<Timer>()), mod(mod), journal(std::move(journal)) {}
-
-SubjournalTableRecordGenerator::Delete::Delete(const Delete& other)
-    : timer(std::make_unique<Timer>(*other.timer)), mod(other.mod), journal(other.journal) {}
-
-SubjournalTableRecordGenerator::Delete& SubjournalTableRecordGenerator::Delete::operator=(
-    const Delete& other) {
-    timer = std::make_unique<Timer>(*other.timer);
-    mod = other.mod;
-    journal = other.journal;
-    return *this;
-}
-
-void SubjournalTableRecordGenerator::Delete::operator()() {
-    const kiv::gui::MOD context = mod;
-    (*this)([context] { kiv::web::callback::pplx::DeleteFormatCallback{context}("journals"); });
-}
-
-void SubjournalTableRecordGenerator::Delete::operator()(std::function<void()> done) {
-    kiv::web::callback::pplx::AlertCallback alert{mod};
-    if (timer->elapsed() < throttle_ms) return alert.too_many_request(delete_tag);
-    if (mod.io_loop->io_busy()) return alert.io_busy(delete_tag);
-    timer->suspend();
-    mod.io_loop->post(kiv::web::delete_format_task(mod, journal, *timer, path, std::move(done)));
-}
+    : RowDelete(mod, std::move(journal), {path, delete_tag, delete_tag, {"journals"}}) {}
 
 SubjournalTableRecordGenerator::SubjournalTableRecordGenerator(
     kiv::gui::MOD mod, unsigned tr_height, std::vector<unsigned> td_width, unsigned text_size,
@@ -180,17 +112,9 @@ std::list<TdComponent> SubjournalTableRecordGenerator::operator()(kiv::format::J
                      box_text_description.share_text(),
                      valid,
                      always_on};
-    Update update(mod, journal, std::move(inputs));
-    BoxTextComponent box_text_update(mod, width(11), h, 200, 200, 200, 255, center, false, "更新",
-                                     text_size, 0, 0, 0);
-    ClickItemComponent click_item_update(
-        mod, confirm(std::function<void()>(update), "更新しますか？"), child(box_text_update));
-
-    Delete del(mod, journal);
-    BoxTextComponent box_text_delete(mod, width(12), h, 200, 200, 200, 255, center, false, "削除",
-                                     text_size, 0, 0, 0);
-    ClickItemComponent click_item_delete(mod, confirm(std::function<void()>(del), "削除しますか？"),
-                                         child(box_text_delete));
+    kiv::gui::table::RowWriteButtons buttons(mod, width(11), width(12), h, text_size, confirm,
+                                             Update(mod, journal, std::move(inputs)),
+                                             Delete(mod, journal));
 
     std::list<TdComponent> td;
     td.emplace_back(mod, child(calender_input_date));
@@ -204,7 +128,7 @@ std::list<TdComponent> SubjournalTableRecordGenerator::operator()(kiv::format::J
     td.emplace_back(mod, child(box_text_description));
     td.emplace_back(mod, child(check_box_valid));
     td.emplace_back(mod, child(check_box_always_on));
-    td.emplace_back(mod, child(click_item_update));
-    td.emplace_back(mod, child(click_item_delete));
+    td.emplace_back(mod, child(buttons.update));
+    td.emplace_back(mod, child(buttons.remove));
     return td;
 }

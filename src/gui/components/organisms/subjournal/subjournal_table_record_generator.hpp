@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "chrono/timer.hpp"
 #include "format/quorvel/journal.hpp"
 #include "format/quorvel/subjournal_entry.hpp"
 #include "gui/components/atoms/table/table_component.hpp"
+#include "gui/components/molecules/table/row_write.hpp"
 #include "gui/mod.hpp"
 #include "gui/view/text.hpp"
 
@@ -50,33 +50,15 @@ class SubjournalTableRecordGenerator {
 
     // "更新": after 500 ms since the row was built or its last update was posted, with the web
     // layer free, every field of its shape and a classification chosen, PUTs the served entry
-    // with the edited keys.
-    struct Update {
+    // with the edited keys; a 200 answer renews "journals". Its refusals also write a line to
+    // standard output ("timer", "io_budy", or the five shape checks and the chosen id).
+    struct Update : kiv::gui::table::RowUpdate<kiv::format::Journal> {
         Update(kiv::gui::MOD mod, kiv::format::Journal journal, RowInputs inputs);
-        Update(const Update& other);
-        Update& operator=(const Update& other);
-
-        // What the dialog runs: a 200 answer renews "journals".
-        void operator()();
-        void operator()(std::function<void()> done);
-
-        std::unique_ptr<Timer> timer;
-        kiv::gui::MOD mod;
-        kiv::format::Journal journal;
-        RowInputs inputs;
     };
 
     // "削除": DELETEs the entry as it was served, whatever the row shows.
-    struct Delete {
+    struct Delete : kiv::gui::table::RowDelete<kiv::format::Journal> {
         Delete(kiv::gui::MOD mod, kiv::format::Journal journal);
-        Delete(const Delete& other);
-        Delete& operator=(const Delete& other);
-        void operator()();
-        void operator()(std::function<void()> done);
-
-        std::unique_ptr<Timer> timer;
-        kiv::gui::MOD mod;
-        kiv::format::Journal journal;
     };
 
     SubjournalTableRecordGenerator(kiv::gui::MOD mod, unsigned tr_height,

@@ -1,0 +1,112 @@
+// The entry forms' save path against the stand-in: the request hands the form's lock to its end
+// steps, so a form that has seen its save go through finds the web layer free and may save again
+// at once.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "gui/components/organisms/journal/journal_form_component.hpp"
+#include "utils/json.hpp"
+#include "web_environment.hpp"
+
+namespace kiv::test {
+
+namespace {
+
+std::size_t journal_posts() {
+    std::size_t count = 0;
+    for (const auto& entry : entries("http"))
+        if (entry["method"].asString() == "POST" && entry["path"].asString() == "/journals/json")
+            ++count;
+    return count;
+}
+
+}  // namespace
+
+TEST(FormSave, TheFormClearsOnlyWithTheWebLayerFreeAndSavesAgainAtOnce) {
+    web().control->reset();
+    const std::size_t first_message = web().store->message_count();
+    kiv::gui::Text<std::nullptr_t> date, debit_code, debit_money, credit_code, credit_money,
+        description;
+    bool valid = true, always_on = false;
+    JournalFormComponent::Submit submit(web().mod, &date, &debit_code, &debit_money, &credit_code,
+                                        &credit_money, &description, &valid, &always_on);
+    auto fill = [&] {
+        date.text = std::to_string(web().store->year.load()) + "-05-10";
+        debit_code.text = "551";
+        debit_money.text = "770";
+        credit_code.text = "101";
+        credit_money.text = "770";
+        description.text = "ボールペン";
+    };
+    std::this_thread::sleep_for(std::chrono::milliseconds(520));
+
+    for (int round = 0; round < 3; ++round) {
+        fill();
+        // the answer comes after the throttle's 500 ms: only the request's end holds the next
+        // save back
+        Json::Value slow;
+        slow["delay"] = 0.6;
+        web().control->next("/journals/json", slow, "POST");
+        submit();
+        ASSERT_TRUE(web().io->io_busy()) << round;
+        ASSERT_TRUE(wait_until([&] {
+            if (!submit.reset()) return false;
+            // seen under the form's lock: the request's other end steps are done too
+            EXPECT_FALSE(web().io->io_busy()) << round;
+            return true;
+        }));
+        EXPECT_TRUE(debit_code.text.empty());
+    }
+    fill();
+    submit();
+    EXPECT_TRUE(web().io->io_busy());
+    ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }));
+    EXPECT_EQ(web().store->message_count(), first_message);
+    EXPECT_EQ(journal_posts(), 4u);
+}
+
+}  // namespace kiv::test
+
+namespace kiv::test {
+
+// What the form refuses before anything is sent: numbers that match their pattern but do not
+// fit the record's 32 bits, however long, and shapes the pattern refuses.
+TEST(FormSave, NumbersThatDoNotFitAreRefusedUnderTheFormsTagAndKeepWhatWasTyped) {
+    web().control->reset();
+    const std::string year = std::to_string(web().store->year.load());
+    kiv::gui::Text<std::nullptr_t> date, debit_code, debit_money, credit_code, credit_money,
+        description;
+    bool valid = true, always_on = false;
+    JournalFormComponent::Submit submit(web().mod, &date, &debit_code, &debit_money, &credit_code,
+                                        &credit_money, &description, &valid, &always_on);
+    std::this_thread::sleep_for(std::chrono::milliseconds(520));
+    const std::string pasted(40000, '9');
+    struct Case {
+        std::string code, money;
+    };
+    const std::vector<Case> refused{
+        {"551", pasted},        {"551", "-" + pasted}, {pasted, "770"}, {"551", "2147483648"},
+        {"551", "-2147483649"}, {"2147483648", "770"}, {"551", "+-1"},  {"551", "1,000"},
+    };
+    for (const auto& c : refused) {
+        date.text = year + "-05-10";
+        debit_code.text = c.code;
+        debit_money.text = c.money;
+        credit_code.text = "101";
+        credit_money.text = "770";
+        const std::size_t before = web().store->message_count();
+        submit();
+        ASSERT_EQ(web().store->message_count(), before + 1)
+            << c.code.size() << " " << c.money.size();
+        EXPECT_EQ(web().store->messages_snapshot().back().text,
+                  "[POST JOURNAL] Invalid Input Data Type");
+        EXPECT_EQ(debit_money.text, c.money);
+        EXPECT_FALSE(web().io->io_busy());
+    }
+    EXPECT_EQ(journal_posts(), 0u);
+}
+
+}  // namespace kiv::test
