@@ -23,11 +23,6 @@ constexpr const char* update_tag = "UPDATE ACCOUNT ITEM";
 constexpr const char* delete_tag = "DELETE ACCOUNT ITEM";
 constexpr std::int64_t throttle_ms = 500;
 
-template <class C>
-ChildGenerator child(C component) {
-    return [component]() mutable { return component(); };
-}
-
 }  // namespace
 
 namespace kiv::utils {

@@ -21,11 +21,6 @@ constexpr const char* update_tag = "UPDATE JOURNAL";
 constexpr const char* delete_tag = "DELETE JOURNAL";
 constexpr std::int64_t throttle_ms = 500;
 
-template <class C>
-ChildGenerator child(C component) {
-    return [component]() mutable { return component(); };
-}
-
 }  // namespace
 
 JournalTableRecordGenerator::Update::Update(kiv::gui::MOD mod, kiv::format::Journal journal,

@@ -22,11 +22,6 @@ constexpr const char* update_tag = "UPDATE SUBJOURNAL";
 constexpr const char* delete_tag = "DELETE SUBJOURNAL";
 constexpr std::int64_t throttle_ms = 500;
 
-template <class C>
-ChildGenerator child(C component) {
-    return [component]() mutable { return component(); };
-}
-
 }  // namespace
 
 kiv::format::subjournal::EntryTexts SubjournalTableRecordGenerator::RowInputs::texts() const {
