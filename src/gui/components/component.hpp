@@ -21,12 +21,6 @@ class ComponentPlugin {
 // A child whose component copy lives inside the callable.
 using ChildGenerator = std::function<std::weak_ptr<kiv::gui::DOM>()>;
 
-// A child generator over a copy of `component`.
-template <class C>
-ChildGenerator child(C component) {
-    return [component]() mutable { return component(); };
-}
-
 // The re-render check, written once for every component.
 template <class C>
 class ComponentImpl : public ComponentPlugin {

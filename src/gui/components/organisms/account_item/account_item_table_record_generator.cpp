@@ -6,6 +6,7 @@
 #include "assert/assert.hpp"
 #include "format/financial_category.hpp"
 #include "gui/components/atoms/box_text/box_text_component.hpp"
+#include "gui/components/child.hpp"
 #include "gui/components/molecules/item/click_item_component.hpp"
 #include "gui/components/molecules/select/select_box_component.hpp"
 #include "utils/pattern.hpp"

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "assert/assert.hpp"
+#include "gui/components/child.hpp"
 #include "gui/components/molecules/filter/filter_item_component.hpp"
 #include "gui/components/molecules/filter/filter_text_component.hpp"
 #include "gui/components/molecules/filter/named_filter_input.hpp"

@@ -1,6 +1,7 @@
 #include "gui/components/organisms/journal/journal_table_record_generator.hpp"
 
 #include "gui/components/atoms/box_text/box_text_component.hpp"
+#include "gui/components/child.hpp"
 #include "gui/components/molecules/checkbox/check_box_component.hpp"
 #include "gui/components/molecules/item/click_item_component.hpp"
 #include "gui/components/organisms/account_item/account_item_input_component.hpp"
