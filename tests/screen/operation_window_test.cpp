@@ -9,6 +9,7 @@
 
 #include "gui/components/atoms/box/box_component.hpp"
 #include "gui/components/pages/operation/operation_window_component.hpp"
+#include "gui/operation.hpp"
 #include "harness.hpp"
 #include "store/store.hpp"
 
