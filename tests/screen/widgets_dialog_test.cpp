@@ -8,7 +8,7 @@
 #include "atoms_scene.hpp"
 #include "gui/components/atoms/click/click_component.hpp"
 #include "gui/components/atoms/rect/rect_component.hpp"
-#include "gui/components/organisms/dialog/dialog_confirm_window_component.hpp"
+#include "gui/components/molecules/dialog/dialog_confirm_window_component.hpp"
 #include "harness.hpp"
 #include "store/store.hpp"
 #include "widgets_input.hpp"

@@ -7,7 +7,7 @@
 #include "atoms_scene.hpp"
 #include "gui/components/molecules/page_navigation/page_navigation_component.hpp"
 #include "gui/components/molecules/page_navigation/page_number.hpp"
-#include "gui/components/organisms/dialog/calc_text_width.hpp"
+#include "gui/text/calc_text_width.hpp"
 #include "harness.hpp"
 
 using kiv::screen::Harness;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,10 +84,11 @@ namespace {
 struct Inputs : ::testing::Test {
     Store store;
     kiv::gui::MOD mod{nullptr, nullptr, nullptr, &store, nullptr};
-    std::list<std::string> keys;
+    std::shared_ptr<std::list<std::string>> key_list = std::make_shared<std::list<std::string>>();
+    std::list<std::string>& keys = *key_list;
     std::vector<NamedFilter> handed;
     kiv::gui::journal::FilterInputs inputs{
-        mod, [this](NamedFilter named) { handed.push_back(named); }, &keys};
+        mod, [this](NamedFilter named) { handed.push_back(named); }, key_list};
 
     std::size_t refusals() const {
         std::size_t n = 0;

@@ -5,10 +5,10 @@
 #include <limits>
 #include <string>
 
+#include "gui/components/molecules/dialog/dialog_geometry.hpp"
 #include "gui/components/molecules/page_navigation/page_number.hpp"
 #include "gui/components/molecules/table_scroll_box/table_scroll_geometry.hpp"
-#include "gui/components/organisms/dialog/calc_text_width.hpp"
-#include "gui/components/organisms/dialog/dialog_geometry.hpp"
+#include "gui/text/calc_text_width.hpp"
 
 TEST(CalcTextWidth, CountsHalfSizePerByteCharAndFullSizePerWideChar) {
     struct Case {

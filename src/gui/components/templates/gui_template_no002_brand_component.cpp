@@ -1,6 +1,6 @@
 #include "gui/components/templates/gui_template_no002_brand_component.hpp"
 
-#include "gui/components/organisms/dialog/calc_text_width.hpp"
+#include "gui/text/calc_text_width.hpp"
 #include "gui/theme.hpp"
 
 const std::string GuiTemplateNo002BrandComponent::brand_text = "帳簿クライアント";

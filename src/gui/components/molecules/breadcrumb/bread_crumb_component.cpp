@@ -1,6 +1,6 @@
 #include "gui/components/molecules/breadcrumb/bread_crumb_component.hpp"
 
-#include "gui/components/organisms/dialog/calc_text_width.hpp"
+#include "gui/text/calc_text_width.hpp"
 #include "gui/theme.hpp"
 
 using kiv::gui::low_byte;

@@ -1,6 +1,6 @@
 #include "gui/components/molecules/breadcrumb/breadcrumb_btn_component.hpp"
 
-#include "gui/components/organisms/dialog/calc_text_width.hpp"
+#include "gui/text/calc_text_width.hpp"
 
 BreadcrumbBtnComponent::BreadcrumbBtnComponent(kiv::gui::MOD mod, unsigned char r, unsigned char g,
                                                unsigned char b, unsigned char a, unsigned char br,

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "gui/components/molecules/breadcrumb/breadcrumb_layout.hpp"
-#include "gui/components/organisms/dialog/calc_text_width.hpp"
+#include "gui/text/calc_text_width.hpp"
 
 BreadcrumbsListComponent::BreadcrumbsListComponent(
     kiv::gui::MOD mod, unsigned width, unsigned char r, unsigned char g, unsigned char b,

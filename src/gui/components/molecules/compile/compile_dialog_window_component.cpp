@@ -1,8 +1,8 @@
 #include "gui/components/molecules/compile/compile_dialog_window_component.hpp"
 
 #include "assert/assert.hpp"
-#include "gui/components/organisms/dialog/calc_text_width.hpp"
-#include "gui/components/organisms/dialog/dialog_geometry.hpp"
+#include "gui/components/molecules/dialog/dialog_geometry.hpp"
+#include "gui/text/calc_text_width.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
 #include "web/callback/format/pplx_alert_callback.hpp"

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "format/batch/batchlog.hpp"
+#include "gui/components/molecules/system/system_tooltip.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
 #include "utils/json.hpp"
@@ -61,9 +62,6 @@ CompileHeaderActionComponent::CompileHeaderActionComponent(
     : Component(mod, false) {
     const kiv::gui::ClassicTheme theme;
     const unsigned T = theme.font_sizes[1];
-    const auto tip = theme.action_color;
-    const auto tip_text = theme.action_text_color;
-    using kiv::gui::low_byte;
 
     dialog = std::make_unique<CompileDialogWindowComponent>(mod);
     box = std::make_unique<BoxComponent>(mod, w, h, r, g, b, a, CENTER);
@@ -79,14 +77,8 @@ CompileHeaderActionComponent::CompileHeaderActionComponent(
                                                          w2 * 2 / 3, h2 * 2 / 3, r2, g2, b2, 0,
                                                          MIDDLE_RIGHT, "connected.png");
     click = std::make_unique<ClickComponent>(mod, dialog->on_click());
-    auto tooltip = [&](const char* text) {
-        return std::make_unique<HoverComponent>(mod, text, T, low_byte(tip.r), low_byte(tip.g),
-                                                low_byte(tip.b), low_byte(tip.a),
-                                                low_byte(tip_text.r), low_byte(tip_text.g),
-                                                low_byte(tip_text.b), kiv::gui::hover::BELOW);
-    };
-    ready_tooltip = tooltip("集計");
-    disconnected_tooltip = tooltip("未接続");
+    ready_tooltip = kiv::gui::system_tooltip(mod, "集計", kiv::gui::hover::BELOW);
+    disconnected_tooltip = kiv::gui::system_tooltip(mod, "未接続", kiv::gui::hover::BELOW);
 
     shown_status = mod.store->get_batch_status();
     // One handler for the program's life: later actions (one per page header, and again after

@@ -1,6 +1,6 @@
 #include "gui/components/molecules/compile/renewal_header_action_component.hpp"
 
-#include "gui/theme.hpp"
+#include "gui/components/molecules/system/system_tooltip.hpp"
 #include "store/store.hpp"
 #include "web/callback/format/pplx_alert_callback.hpp"
 #include "web/io_loop/io_loop.hpp"
@@ -38,12 +38,6 @@ RenewalHeaderActionComponent::RenewalHeaderActionComponent(
     unsigned char a, unsigned w2, unsigned h2, unsigned char r2, unsigned char g2, unsigned char b2,
     unsigned char a2, kiv::gui::box::POS pos)
     : Component(mod, false), renewal{Timer(), mod} {
-    using kiv::gui::low_byte;
-    const kiv::gui::ClassicTheme theme;
-    const unsigned T = theme.font_sizes[1];
-    const auto tip = theme.action_color;
-    const auto tip_text = theme.action_text_color;
-
     dialog = std::make_unique<DialogConfirmWindowComponent>(mod);
     const std::string question =
         std::to_string(mod.store->year.load()) + "年度資料を作成しますか？";
@@ -54,14 +48,8 @@ RenewalHeaderActionComponent::RenewalHeaderActionComponent(
     locked_badge = std::make_unique<BoxImageComponent>(
         mod, w, h, r, g, b, static_cast<unsigned char>(a / 2), CENTER, w2 / 2, h2 / 2, r2, g2, b2,
         0, CENTER, "locked.png");
-    auto tooltip = [&](const char* text) {
-        return std::make_unique<HoverComponent>(mod, text, T, low_byte(tip.r), low_byte(tip.g),
-                                                low_byte(tip.b), low_byte(tip.a),
-                                                low_byte(tip_text.r), low_byte(tip_text.g),
-                                                low_byte(tip_text.b), kiv::gui::hover::BELOW);
-    };
-    label = tooltip("新年度作成");
-    locked_label = tooltip("施錠中");
+    label = kiv::gui::system_tooltip(mod, "新年度作成", kiv::gui::hover::BELOW);
+    locked_label = kiv::gui::system_tooltip(mod, "施錠中", kiv::gui::hover::BELOW);
 }
 
 RenewalHeaderActionComponent::RenewalHeaderActionComponent(

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "gui/components/molecules/page_navigation/page_number.hpp"
-#include "gui/components/organisms/dialog/calc_text_width.hpp"
+#include "gui/text/calc_text_width.hpp"
 #include "gui/theme.hpp"
 
 namespace {

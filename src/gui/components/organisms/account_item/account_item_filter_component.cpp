@@ -4,35 +4,26 @@
 
 #include "gui/components/molecules/filter/filter_selectbox_component.hpp"
 #include "gui/components/molecules/filter/filter_text_component.hpp"
+#include "gui/components/molecules/filter/named_filter_input.hpp"
 #include "gui/theme.hpp"
 #include "utils/color.hpp"
 #include "utils/number.hpp"
 #include "utils/pattern.hpp"
-#include "web/callback/format/pplx_alert_callback.hpp"
 
 namespace {
 
 namespace filter = kiv::format::account_item::filter;
-using Keys = std::shared_ptr<std::list<std::string>>;
-using InsertCallback = AccountItemFilterComponent::InsertCallback;
+using Named = kiv::format::account_item::NamedFilter;
+using Input = kiv::gui::NamedFilterInput<Named>;
 
 const std::string TAG = "FILTER ACCOUNT ITEM";
 
-// Records the key, then hands the named filter to the table.
-void hand_on(const Keys& keys, const InsertCallback& insert_fc,
-             kiv::format::account_item::NamedFilter named) {
-    keys->push_back(named.first);
-    insert_fc(std::move(named));
-}
-
 // A row of digits read into 32 bits: refused when the shape is wrong or the value too large.
-std::function<void(std::string)> number_handler(
-    kiv::gui::MOD mod, Keys keys, InsertCallback insert_fc, bool (*shape)(const std::string&),
-    kiv::format::account_item::NamedFilter (*build)(unsigned int)) {
-    return [=](std::string text) {
+Input::Build number(bool (*shape)(const std::string&), Named (*build)(unsigned int)) {
+    return [=](std::string text) -> std::optional<Named> {
         const auto value = shape(text) ? kiv::utils::to_uint32(text) : std::nullopt;
-        if (!value) return kiv::web::callback::pplx::AlertCallback{mod}.invalid_input(TAG);
-        hand_on(keys, insert_fc, build(*value));
+        if (!value) return std::nullopt;
+        return build(*value);
     };
 }
 
@@ -53,22 +44,20 @@ AccountItemFilterComponent::AccountItemFilterComponent(kiv::gui::MOD mod, Insert
     const auto& light = theme.light_color;
     const auto& list_colour = theme.action_color;
 
-    auto insert_year_fc =
-        number_handler(this->mod, keys, insert_fc, kiv::utils::is_year, filter::year);
-    auto insert_code_fc =
-        number_handler(this->mod, keys, insert_fc, kiv::utils::is_number, filter::code);
-    auto insert_name_fc = [keys = keys, insert_fc](std::string text) {
-        hand_on(keys, insert_fc, filter::name(std::move(text)));
+    const auto input = [&](Input::Build build) {
+        return Input(this->mod, TAG, insert_fc, keys, std::move(build));
     };
-    auto insert_category_fc = [keys = keys, insert_fc](unsigned key) {
-        hand_on(keys, insert_fc,
-                filter::category(static_cast<kiv::format::FinancialCategory>(key)));
+    auto insert_year_fc = input(number(kiv::utils::is_year, filter::year));
+    auto insert_code_fc = input(number(kiv::utils::is_number, filter::code));
+    auto insert_name_fc = input(
+        [](std::string text) -> std::optional<Named> { return filter::name(std::move(text)); });
+    auto insert_category_fc = [category = input(nullptr)](unsigned key) {
+        category.hand_on(filter::category(static_cast<kiv::format::FinancialCategory>(key)));
     };
-    auto insert_color_fc = [mod = this->mod, keys = keys, insert_fc](std::string text) {
-        if (!kiv::utils::is_color(text))
-            return kiv::web::callback::pplx::AlertCallback{mod}.invalid_input(TAG);
-        hand_on(keys, insert_fc, filter::color(std::move(text)));
-    };
+    auto insert_color_fc = input([](std::string text) -> std::optional<Named> {
+        if (!kiv::utils::is_color(text)) return std::nullopt;
+        return filter::color(std::move(text));
+    });
 
     auto text_row = [&](std::string title, std::function<void(std::string)> handler) {
         FilterTextComponent row(this->mod, width, row_height, bg.r, bg.g, bg.b, bg.a,
@@ -118,13 +107,9 @@ std::unique_ptr<BreadcrumbsListComponent> AccountItemFilterComponent::create_bre
     const kiv::gui::ClassicTheme theme;
     const auto& bg = theme.form_color;
     const auto& light = theme.light_color;
-    auto removal = [keys = keys, delete_fc = delete_fc](std::string key) {
-        keys->remove(key);
-        delete_fc(key);
-    };
-    return std::make_unique<BreadcrumbsListComponent>(mod, width, bg.r, bg.g, bg.b, bg.a,
-                                                      theme.action_text_size, light.r, light.g,
-                                                      light.b, *keys, "削除", std::move(removal));
+    return std::make_unique<BreadcrumbsListComponent>(
+        mod, width, bg.r, bg.g, bg.b, bg.a, theme.action_text_size, light.r, light.g, light.b,
+        *keys, "削除", kiv::gui::named_filter_removal(keys, delete_fc));
 }
 
 void AccountItemFilterComponent::configure() {

@@ -12,10 +12,10 @@
 #include "format/quorvel/account_item.hpp"
 #include "gui/components/atoms/box/box_component.hpp"
 #include "gui/components/component.hpp"
+#include "gui/components/molecules/dialog/dialog_confirm_window_component.hpp"
 #include "gui/components/molecules/page_navigation/page_navigation_component.hpp"
 #include "gui/components/molecules/table_scroll_box/table_scroll_box_component.hpp"
 #include "gui/components/organisms/account_item/account_item_table_record_generator.hpp"
-#include "gui/components/organisms/dialog/dialog_confirm_window_component.hpp"
 #include "utils/value_ptr.hpp"
 #include "web/callback/format/pplx_get_format_decoration_table_callback.hpp"
 

@@ -3,6 +3,8 @@
 #include "assert/assert.hpp"
 #include "format/financial_category.hpp"
 #include "gui/components/atoms/box_text/box_text_component.hpp"
+#include "gui/components/child.hpp"
+#include "gui/components/molecules/item/click_item_component.hpp"
 #include "gui/components/molecules/select/select_box_component.hpp"
 #include "gui/components/molecules/table/row_write_buttons.hpp"
 #include "utils/number.hpp"
@@ -15,11 +17,6 @@ namespace {
 constexpr const char* path = "/account_items/json";
 constexpr const char* update_tag = "UPDATE ACCOUNT ITEM";
 constexpr const char* delete_tag = "DELETE ACCOUNT ITEM";
-
-template <class C>
-ChildGenerator child(C component) {
-    return [component]() mutable { return component(); };
-}
 
 }  // namespace
 

@@ -2,9 +2,12 @@
 
 #include "web/export/closed_period_csv.hpp"
 
-const ClosedPeriodExport FinancialStatementCsvHeaderActionComponent::exported{
+const CsvExport FinancialStatementCsvHeaderActionComponent::exported{
     "FINANCIAL STATEMENT",
-    "/financial_statements/json?journal_closed_id=",
+    [](const kiv::gui::MOD& mod) {
+        return kiv::gui::csv_export::closed_period_path(
+            "/financial_statements/json?journal_closed_id=", mod);
+    },
     "share/csv/financial_statement.csvを上書き保存しますか？",
     "../share/csv/financial_statement.csv",
     [](std::string_view body, const std::filesystem::path& target) {
@@ -17,5 +20,5 @@ FinancialStatementCsvHeaderActionComponent::FinancialStatementCsvHeaderActionCom
     kiv::gui::MOD mod, unsigned w, unsigned h, unsigned char r, unsigned char g, unsigned char b,
     unsigned char a, unsigned icon_w, unsigned icon_h, unsigned char icon_r, unsigned char icon_g,
     unsigned char icon_b, unsigned char icon_a, kiv::gui::box::POS icon_pos)
-    : ClosedPeriodCsvHeaderActionComponent(mod, exported, w, h, r, g, b, a, icon_w, icon_h, icon_r,
-                                           icon_g, icon_b, icon_a, icon_pos) {}
+    : CsvHeaderActionComponent(mod, exported, w, h, r, g, b, a, icon_w, icon_h, icon_r, icon_g,
+                               icon_b, icon_a, icon_pos) {}

@@ -3,11 +3,11 @@
 // "share/csv/financial_statement.csvを上書き保存しますか？" it writes the statement lines of all
 // five categories of the selected closed period, in the service's order, to
 // ../share/csv/financial_statement.csv. Refusals carry the tag FINANCIAL STATEMENT.
-#include "gui/components/organisms/general_ledger/closed_period_csv_header_action_component.hpp"
+#include "gui/components/organisms/export/csv_header_action_component.hpp"
 
-class FinancialStatementCsvHeaderActionComponent : public ClosedPeriodCsvHeaderActionComponent {
+class FinancialStatementCsvHeaderActionComponent : public CsvHeaderActionComponent {
   public:
-    using Write = ClosedPeriodCsvHeaderActionComponent::Write;
+    using Write = CsvHeaderActionComponent::Write;
 
     FinancialStatementCsvHeaderActionComponent(kiv::gui::MOD mod, unsigned w, unsigned h,
                                                unsigned char r, unsigned char g, unsigned char b,
@@ -16,5 +16,5 @@ class FinancialStatementCsvHeaderActionComponent : public ClosedPeriodCsvHeaderA
                                                unsigned char icon_b, unsigned char icon_a,
                                                kiv::gui::box::POS icon_pos);
 
-    static const ClosedPeriodExport exported;
+    static const CsvExport exported;
 };

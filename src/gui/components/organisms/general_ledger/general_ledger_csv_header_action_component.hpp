@@ -2,11 +2,11 @@
 // The general ledger's CSV button: after "share/csv/general_ledger.csvを上書き保存しますか？"
 // it writes every ledger line of the selected closed period (no filter, no paging), in the
 // service's order, to ../share/csv/general_ledger.csv. Refusals carry the tag GENERAL LEDGER.
-#include "gui/components/organisms/general_ledger/closed_period_csv_header_action_component.hpp"
+#include "gui/components/organisms/export/csv_header_action_component.hpp"
 
-class GeneralLedgerCsvHeaderActionComponent : public ClosedPeriodCsvHeaderActionComponent {
+class GeneralLedgerCsvHeaderActionComponent : public CsvHeaderActionComponent {
   public:
-    using Write = ClosedPeriodCsvHeaderActionComponent::Write;
+    using Write = CsvHeaderActionComponent::Write;
 
     GeneralLedgerCsvHeaderActionComponent(kiv::gui::MOD mod, unsigned w, unsigned h,
                                           unsigned char r, unsigned char g, unsigned char b,
@@ -15,5 +15,5 @@ class GeneralLedgerCsvHeaderActionComponent : public ClosedPeriodCsvHeaderAction
                                           unsigned char icon_b, unsigned char icon_a,
                                           kiv::gui::box::POS icon_pos);
 
-    static const ClosedPeriodExport exported;
+    static const CsvExport exported;
 };

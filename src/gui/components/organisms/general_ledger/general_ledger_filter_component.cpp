@@ -5,61 +5,52 @@
 #include <optional>
 
 #include "assert/assert.hpp"
+#include "gui/components/child.hpp"
 #include "gui/components/molecules/filter/filter_item_component.hpp"
 #include "gui/components/molecules/filter/filter_text_component.hpp"
+#include "gui/components/molecules/filter/named_filter_input.hpp"
 #include "gui/components/organisms/account_item/account_item_input_component.hpp"
 #include "gui/components/organisms/calender/calender_input_component.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
 #include "utils/date_number_text.hpp"
 #include "utils/pattern.hpp"
-#include "web/callback/format/pplx_alert_callback.hpp"
 
 namespace {
 
 namespace filter = kiv::format::general_ledger::filter;
 
-template <class C>
-ChildGenerator child(C component) {
-    return [component]() mutable { return component(); };
-}
-
-// Installs a filter: its key first (the breadcrumbs follow the keys), then the table's.
-void install(const GeneralLedgerFilterComponent::Insert& insert, std::list<std::string>& keys,
-             filter::Named named) {
-    keys.push_back(named.first);
-    insert(std::move(named));
-}
+using Input = kiv::gui::NamedFilterInput<filter::Named>;
 
 }  // namespace
 
 GeneralLedgerFilterComponent::Inputs GeneralLedgerFilterComponent::make_inputs(
     kiv::gui::MOD mod, Insert insert, std::shared_ptr<std::list<std::string>> keys) {
-    using Factory = filter::Named (*)(std::string);
-    auto date = [mod, insert, keys](Factory factory, std::string tag) {
-        return [mod, insert, keys, factory, tag](std::string text) {
-            if (!kiv::utils::is_ymd(text))
-                return kiv::web::callback::pplx::AlertCallback{mod}.invalid_input(tag);
-            install(insert, *keys, factory(text));
-        };
+    using Built = std::optional<filter::Named>;
+    const auto input = [&](const char* tag, Input::Build build) {
+        return Input(mod, tag, insert, keys, std::move(build));
     };
-    using CodeFactory = filter::Named (*)(unsigned int);
-    auto code = [mod, insert, keys](CodeFactory factory) {
-        return [mod, insert, keys, factory](std::string text) {
+    auto date = [&](filter::Named (*factory)(std::string), const char* tag) {
+        return input(tag, [factory](std::string text) -> Built {
+            if (!kiv::utils::is_ymd(text)) return std::nullopt;
+            return factory(text);
+        });
+    };
+    auto code = [&](filter::Named (*factory)(unsigned int)) {
+        return input("FILTER JOURNAL", [factory](std::string text) -> Built {
             // digits only, and a value a code can hold ("0012" is 12)
             const auto value = kiv::utils::is_number(text) ? kiv::utils::to_uint32(text)
                                                            : std::optional<std::uint32_t>();
-            if (!value)
-                return kiv::web::callback::pplx::AlertCallback{mod}.invalid_input("FILTER JOURNAL");
-            install(insert, *keys, factory(*value));
-        };
+            if (!value) return std::nullopt;
+            return factory(*value);
+        });
     };
     return Inputs{
         date(&filter::date_from, "FILTER GENERAL LEDGER"),
         date(&filter::date_to, "FILTER GENERAL_LEDGER"),
         code(&filter::account_code),
         code(&filter::correspond_code),
-        [insert, keys](std::string text) { install(insert, *keys, filter::description(text)); },
+        input("", [](std::string text) -> Built { return filter::description(text); }),
     };
 }
 
@@ -143,13 +134,9 @@ GeneralLedgerFilterComponent::~GeneralLedgerFilterComponent() = default;
 
 std::unique_ptr<BreadcrumbsListComponent> GeneralLedgerFilterComponent::create_breadcrumbs() const {
     const kiv::gui::ClassicTheme theme;
-    auto delete_specific_fc_ = [remove = remove, keys = keys](std::string key) {
-        keys->remove(key);
-        remove(key);
-    };
-    return std::make_unique<BreadcrumbsListComponent>(mod, width, 40, 40, 40, 255,
-                                                      theme.font_sizes[1], 255, 255, 255, *keys,
-                                                      "削除", delete_specific_fc_);
+    return std::make_unique<BreadcrumbsListComponent>(
+        mod, width, 40, 40, 40, 255, theme.font_sizes[1], 255, 255, 255, *keys, "削除",
+        kiv::gui::named_filter_removal(keys, remove));
 }
 
 bool GeneralLedgerFilterComponent::is_breadcrumbs_current() const {

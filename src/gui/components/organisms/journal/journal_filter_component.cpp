@@ -42,7 +42,7 @@ JournalFilterComponent::JournalFilterComponent(kiv::gui::MOD mod,
     const auto& bg = theme.form_color;
     const auto& light = theme.light_color;
 
-    const kiv::gui::journal::FilterInputs inputs(this->mod, std::move(insert_fc), keys.get());
+    const kiv::gui::journal::FilterInputs inputs(this->mod, std::move(insert_fc), keys);
 
     calender_picker = std::make_unique<CalenderPickerWindowComponent>(this->mod, size);
     window_ids.push_back(calender_picker->get_id());
@@ -129,13 +129,9 @@ std::unique_ptr<BreadcrumbsListComponent> JournalFilterComponent::create_breadcr
     const auto& bg = theme.form_color;
     const auto& light = theme.light_color;
     chips_keys = *keys;
-    auto delete_specific_fc_ = [keys = keys, delete_fc = delete_fc](std::string key) {
-        keys->remove(key);
-        delete_fc(key);
-    };
     return std::make_unique<BreadcrumbsListComponent>(
         mod, width, bg.r, bg.g, bg.b, bg.a, theme.action_text_size, light.r, light.g, light.b,
-        *keys, "削除", std::move(delete_specific_fc_));
+        *keys, "削除", kiv::gui::named_filter_removal(keys, delete_fc));
 }
 
 void JournalFilterComponent::configure() {

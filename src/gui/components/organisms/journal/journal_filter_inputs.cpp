@@ -4,7 +4,6 @@
 
 #include "utils/date_number_text.hpp"
 #include "utils/pattern.hpp"
-#include "web/callback/format/pplx_alert_callback.hpp"
 
 namespace kiv::gui::journal {
 
@@ -54,29 +53,19 @@ std::optional<bool> read_flag(const std::string& text) {
     return std::nullopt;
 }
 
-FilterInput::FilterInput(kiv::gui::MOD mod, FilterInsertCallback insert_fc,
-                         std::list<std::string>* keys, Build build)
-    : mod(mod), insert_fc(std::move(insert_fc)), keys(keys), build(std::move(build)) {}
-
-void FilterInput::operator()(std::string text) const {
-    auto named = build(std::move(text));
-    if (!named) return kiv::web::callback::pplx::AlertCallback{mod}.invalid_input(TAG);
-    keys->push_back(named->first);
-    insert_fc(*named);
-}
-
 FilterInputs::FilterInputs(kiv::gui::MOD mod, FilterInsertCallback insert_fc,
-                           std::list<std::string>* keys)
-    : insert_date_from_fc(mod, insert_fc, keys, by_date(filter::date_from)),
-      insert_date_to_fc(mod, insert_fc, keys, by_date(filter::date_to)),
-      insert_debit_account_code_fc(mod, insert_fc, keys, by_code(filter::debit_account_code)),
-      insert_credit_account_code_fc(mod, insert_fc, keys, by_code(filter::credit_account_code)),
+                           std::weak_ptr<std::list<std::string>> keys)
+    : insert_date_from_fc(mod, TAG, insert_fc, keys, by_date(filter::date_from)),
+      insert_date_to_fc(mod, TAG, insert_fc, keys, by_date(filter::date_to)),
+      insert_debit_account_code_fc(mod, TAG, insert_fc, keys, by_code(filter::debit_account_code)),
+      insert_credit_account_code_fc(mod, TAG, insert_fc, keys,
+                                    by_code(filter::credit_account_code)),
       insert_description_fc(
-          mod, insert_fc, keys,
+          mod, TAG, insert_fc, keys,
           [](std::string text) -> Built { return filter::description(std::move(text)); }),
-      insert_valid_fc(mod, insert_fc, keys, by_flag(filter::valid)),
-      insert_always_on_fc(mod, insert_fc, keys, by_flag(filter::always_on)),
-      insert_updated_at_from_fc(mod, insert_fc, keys, by_date(filter::updated_at_from)),
-      insert_updated_at_to_fc(mod, insert_fc, keys, by_date(filter::updated_at_to)) {}
+      insert_valid_fc(mod, TAG, insert_fc, keys, by_flag(filter::valid)),
+      insert_always_on_fc(mod, TAG, insert_fc, keys, by_flag(filter::always_on)),
+      insert_updated_at_from_fc(mod, TAG, insert_fc, keys, by_date(filter::updated_at_from)),
+      insert_updated_at_to_fc(mod, TAG, insert_fc, keys, by_date(filter::updated_at_to)) {}
 
 }  // namespace kiv::gui::journal

@@ -5,10 +5,12 @@
 // hands the filter to the journal table through the insert callback.
 #include <functional>
 #include <list>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "format/quorvel/journal_filter.hpp"
+#include "gui/components/molecules/filter/named_filter_input.hpp"
 #include "gui/mod.hpp"
 
 namespace kiv::gui::journal {
@@ -19,27 +21,13 @@ using FilterInsertCallback = std::function<void(kiv::format::journal::NamedFilte
 // other letter cases and surrounding blanks included, is neither.
 std::optional<bool> read_flag(const std::string& text);
 
-// One row's input operation. Copies share the active-key list, which must outlive them.
-class FilterInput {
-  public:
-    // Turns an accepted text into its named filter; an empty answer refuses the text.
-    using Build = std::function<std::optional<kiv::format::journal::NamedFilter>(std::string)>;
-
-    FilterInput(kiv::gui::MOD mod, FilterInsertCallback insert_fc, std::list<std::string>* keys,
-                Build build);
-
-    void operator()(std::string text) const;
-
-  private:
-    kiv::gui::MOD mod;
-    FilterInsertCallback insert_fc;
-    std::list<std::string>* keys;
-    Build build;
-};
+// One row's input operation. Copies share the active-key list.
+using FilterInput = kiv::gui::NamedFilterInput<kiv::format::journal::NamedFilter>;
 
 // The nine operations, in row order.
 struct FilterInputs {
-    FilterInputs(kiv::gui::MOD mod, FilterInsertCallback insert_fc, std::list<std::string>* keys);
+    FilterInputs(kiv::gui::MOD mod, FilterInsertCallback insert_fc,
+                 std::weak_ptr<std::list<std::string>> keys);
 
     FilterInput insert_date_from_fc;
     FilterInput insert_date_to_fc;

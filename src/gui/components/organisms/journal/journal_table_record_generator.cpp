@@ -1,6 +1,7 @@
 #include "gui/components/organisms/journal/journal_table_record_generator.hpp"
 
 #include "gui/components/atoms/box_text/box_text_component.hpp"
+#include "gui/components/child.hpp"
 #include "gui/components/molecules/checkbox/check_box_component.hpp"
 #include "gui/components/molecules/table/row_write_buttons.hpp"
 #include "gui/components/organisms/account_item/account_item_input_component.hpp"
@@ -14,11 +15,6 @@ namespace {
 constexpr const char* path = "/journals/json";
 constexpr const char* update_tag = "UPDATE JOURNAL";
 constexpr const char* delete_tag = "DELETE JOURNAL";
-
-template <class C>
-ChildGenerator child(C component) {
-    return [component]() mutable { return component(); };
-}
 
 }  // namespace
 

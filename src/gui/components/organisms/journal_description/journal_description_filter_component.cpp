@@ -2,13 +2,14 @@
 
 #include <charconv>
 #include <cstdint>
+#include <optional>
 
 #include "gui/components/molecules/filter/filter_text_component.hpp"
+#include "gui/components/molecules/filter/named_filter_input.hpp"
 #include "gui/components/molecules/scroll_box/scroll_bounds.hpp"
 #include "gui/theme.hpp"
 #include "utils/color.hpp"
 #include "utils/pattern.hpp"
-#include "web/callback/format/pplx_alert_callback.hpp"
 
 namespace {
 
@@ -16,44 +17,24 @@ namespace filter = kiv::format::journal_description::filter;
 constexpr const char* tag = "FILTER JOURNAL DESCRIPTION";
 constexpr int wheel_step = 20;
 
-// One row's action: turns the row's text into a named filter, remembers its key and hands it
-// to the table; a text that does not fit the row's pattern is refused.
-struct InsertRow {
-    JournalDescriptionFilterComponent::InsertFc insert_fc;
-    kiv::gui::MOD mod;
-    std::weak_ptr<std::list<std::string>> keys;
-    std::function<bool(const std::string&, filter::Named&)> make;
+// The rows' named filters; a text that does not fit the row's pattern gives none.
+using Built = std::optional<filter::Named>;
 
-    void operator()(std::string text) const {
-        filter::Named named;
-        if (!make(text, named)) {
-            kiv::web::callback::pplx::AlertCallback{mod}.invalid_input(tag);
-            return;
-        }
-        if (auto list = keys.lock()) list->push_back(named.first);
-        insert_fc(std::move(named));
-    }
-};
-
-bool make_year(const std::string& text, filter::Named& named) {
-    if (!kiv::utils::is_year(text)) return false;
+Built make_year(std::string text) {
+    if (!kiv::utils::is_year(text)) return std::nullopt;
     std::uint32_t year = 0;
     std::from_chars(text.data(), text.data() + text.size(), year);  // four digits always fit
-    named = filter::year(year);
-    return true;
+    return filter::year(year);
 }
-bool make_name(const std::string& text, filter::Named& named) {
-    named = filter::name(text);
-    return true;
+Built make_name(std::string text) {
+    return filter::name(text);
 }
-bool make_classify(const std::string& text, filter::Named& named) {
-    named = filter::classify(text);
-    return true;
+Built make_classify(std::string text) {
+    return filter::classify(text);
 }
-bool make_color(const std::string& text, filter::Named& named) {
-    if (!kiv::utils::is_color(text)) return false;
-    named = filter::color(text);
-    return true;
+Built make_color(std::string text) {
+    if (!kiv::utils::is_color(text)) return std::nullopt;
+    return filter::color(text);
 }
 
 }  // namespace
@@ -78,7 +59,8 @@ JournalDescriptionFilterComponent::JournalDescriptionFilterComponent(kiv::gui::M
         FilterTextComponent filter_row(
             mod, width, row_height, row.r, row.g, row.b, row.a, std::move(caption),
             theme.form_text_size, title.r, title.g, title.b, field.r, field.g, field.b, field.a,
-            field_text.r, field_text.g, field_text.b, InsertRow{insert_fc, mod, keys, make});
+            field_text.r, field_text.g, field_text.b,
+            kiv::gui::NamedFilterInput<filter::Named>(mod, tag, insert_fc, keys, make));
         const auto& tint = row;
         filter_row.set_color(tint.r, tint.g, tint.b);
         return filter_row;
@@ -118,15 +100,9 @@ std::unique_ptr<BreadcrumbsListComponent> JournalDescriptionFilterComponent::cre
     const auto& colour = theme.form_color;
     const auto& text = theme.light_color;
     shown_keys = *keys;
-    // removes every equal key here and the filters in the table
-    auto delete_specific_fc_ = [keys = std::weak_ptr(keys),
-                                delete_fc = delete_fc](std::string key) {
-        if (auto list = keys.lock()) list->remove(key);
-        delete_fc(key);
-    };
     return std::make_unique<BreadcrumbsListComponent>(
         mod, width, colour.r, colour.g, colour.b, colour.a, theme.font_sizes[1], text.r, text.g,
-        text.b, shown_keys, "削除", std::function<void(std::string)>(delete_specific_fc_));
+        text.b, shown_keys, "削除", kiv::gui::named_filter_removal(keys, delete_fc));
 }
 
 void JournalDescriptionFilterComponent::configure() {

@@ -10,9 +10,9 @@
 #include "gui/components/atoms/capture/capture_component.hpp"
 #include "gui/components/component.hpp"
 #include "gui/components/molecules/form/form_save.hpp"
+#include "gui/components/molecules/dialog/dialog_confirm_window_component.hpp"
 #include "gui/components/molecules/list/list_vertical_component.hpp"
 #include "gui/components/molecules/scroll_box/scroll_box_component.hpp"
-#include "gui/components/organisms/dialog/dialog_confirm_window_component.hpp"
 #include "gui/view/text.hpp"
 #include "utils/value_ptr.hpp"
 

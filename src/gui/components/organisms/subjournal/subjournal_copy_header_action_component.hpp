@@ -15,7 +15,7 @@
 #include "gui/components/atoms/click/click_component.hpp"
 #include "gui/components/atoms/hover/hover_component.hpp"
 #include "gui/components/component.hpp"
-#include "gui/components/organisms/dialog/dialog_confirm_window_component.hpp"
+#include "gui/components/molecules/dialog/dialog_confirm_window_component.hpp"
 #include "utils/value_ptr.hpp"
 #include "web/callback/format/pplx_get_format_callback.hpp"
 

@@ -168,14 +168,9 @@ std::unique_ptr<BreadcrumbsListComponent> SubjournalFilterComponent::create_brea
     const auto& panel = theme.form_color;
     const auto& white = theme.light_color;
     // removes every equal key here and the filters of that key in the table
-    auto delete_specific_fc_ = [keys = std::weak_ptr(filter_keys),
-                                delete_fc = delete_fc](std::string key) {
-        if (auto list = keys.lock()) list->remove(key);
-        delete_fc(key);
-    };
     return std::make_unique<BreadcrumbsListComponent>(
         mod, width, panel.r, panel.g, panel.b, panel.a, theme.font_sizes[1], white.r, white.g,
-        white.b, *filter_keys, "削除", std::function<void(std::string)>(delete_specific_fc_));
+        white.b, *filter_keys, "削除", kiv::gui::named_filter_removal(filter_keys, delete_fc));
 }
 
 void SubjournalFilterComponent::configure() {

@@ -3,7 +3,6 @@
 #include "format/quorvel/journal_filter.hpp"
 #include "gui/components/organisms/journal/journal_filter_inputs.hpp"
 #include "utils/date_number_text.hpp"
-#include "web/callback/format/pplx_alert_callback.hpp"
 
 namespace kiv::gui::subjournal {
 
@@ -44,28 +43,19 @@ Build any_text(Named (*builder)(std::string)) {
 
 }  // namespace
 
-FilterKeyHandler::FilterKeyHandler(kiv::gui::MOD mod, FilterInsertCallback insert_fc,
-                                   std::weak_ptr<std::list<std::string>> keys, Build build)
-    : mod(mod), insert_fc(std::move(insert_fc)), keys(std::move(keys)), build(std::move(build)) {}
-
-void FilterKeyHandler::operator()(std::string text) const {
-    auto named = build(std::move(text));
-    if (!named) return kiv::web::callback::pplx::AlertCallback{mod}.invalid_input(tag);
-    if (auto list = keys.lock()) list->push_back(named->first);
-    insert_fc(*named);
-}
-
 FilterKeyHandlers::FilterKeyHandlers(kiv::gui::MOD mod, FilterInsertCallback insert_fc,
                                      std::weak_ptr<std::list<std::string>> keys)
-    : insert_date_from_fc(mod, insert_fc, keys, date_rule(filter::date_from)),
-      insert_date_to_fc(mod, insert_fc, keys, date_rule(filter::date_to)),
-      insert_debit_account_code_fc(mod, insert_fc, keys, code_rule(filter::debit_account_code)),
-      insert_credit_account_code_fc(mod, insert_fc, keys, code_rule(filter::credit_account_code)),
-      insert_classify_fc(mod, insert_fc, keys, any_text(filter::description_classify)),
-      insert_description_fc(mod, insert_fc, keys, any_text(filter::description)),
-      insert_valid_fc(mod, insert_fc, keys, flag_rule(filter::valid)),
-      insert_always_on_fc(mod, insert_fc, keys, flag_rule(filter::always_on)),
-      insert_updated_at_from_fc(mod, insert_fc, keys, date_rule(filter::updated_at_from)),
-      insert_updated_at_to_fc(mod, insert_fc, keys, date_rule(filter::updated_at_to)) {}
+    : insert_date_from_fc(mod, tag, insert_fc, keys, date_rule(filter::date_from)),
+      insert_date_to_fc(mod, tag, insert_fc, keys, date_rule(filter::date_to)),
+      insert_debit_account_code_fc(mod, tag, insert_fc, keys,
+                                   code_rule(filter::debit_account_code)),
+      insert_credit_account_code_fc(mod, tag, insert_fc, keys,
+                                    code_rule(filter::credit_account_code)),
+      insert_classify_fc(mod, tag, insert_fc, keys, any_text(filter::description_classify)),
+      insert_description_fc(mod, tag, insert_fc, keys, any_text(filter::description)),
+      insert_valid_fc(mod, tag, insert_fc, keys, flag_rule(filter::valid)),
+      insert_always_on_fc(mod, tag, insert_fc, keys, flag_rule(filter::always_on)),
+      insert_updated_at_from_fc(mod, tag, insert_fc, keys, date_rule(filter::updated_at_from)),
+      insert_updated_at_to_fc(mod, tag, insert_fc, keys, date_rule(filter::updated_at_to)) {}
 
 }  // namespace kiv::gui::subjournal

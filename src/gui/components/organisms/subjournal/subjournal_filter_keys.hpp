@@ -10,6 +10,7 @@
 #include <string>
 
 #include "format/quorvel/subjournal_filter.hpp"
+#include "gui/components/molecules/filter/named_filter_input.hpp"
 #include "gui/mod.hpp"
 
 namespace kiv::gui::subjournal {
@@ -17,22 +18,7 @@ namespace kiv::gui::subjournal {
 using FilterInsertCallback = std::function<void(kiv::format::subjournal::Named)>;
 
 // One row's handler. Copies share the key list.
-class FilterKeyHandler {
-  public:
-    // Turns an accepted text into its named filter; an empty answer refuses the text.
-    using Build = std::function<std::optional<kiv::format::subjournal::Named>(std::string)>;
-
-    FilterKeyHandler(kiv::gui::MOD mod, FilterInsertCallback insert_fc,
-                     std::weak_ptr<std::list<std::string>> keys, Build build);
-
-    void operator()(std::string text) const;
-
-  private:
-    kiv::gui::MOD mod;
-    FilterInsertCallback insert_fc;
-    std::weak_ptr<std::list<std::string>> keys;
-    Build build;
-};
+using FilterKeyHandler = kiv::gui::NamedFilterInput<kiv::format::subjournal::Named>;
 
 // The ten handlers, in row order.
 struct FilterKeyHandlers {

@@ -5,24 +5,11 @@
 // reads the chosen description's name when it sends.
 #include <string>
 
-#include "gui/components/component.hpp"
-#include "gui/components/molecules/header_action/header_action_component.hpp"
-#include "gui/operation.hpp"
-#include "utils/value_ptr.hpp"
+#include "gui/components/pages/operation/operation_header_component.hpp"
 
-class SubjournalOperationHeaderComponent : public Component {
+class SubjournalOperationHeaderComponent : public OperationHeaderComponent {
   public:
     // `mode` and `description_name` are the page's (not owned).
     SubjournalOperationHeaderComponent(kiv::gui::MOD mod, kiv::gui::subjournal::OPERATION* mode,
                                        std::string* description_name);
-    SubjournalOperationHeaderComponent(const SubjournalOperationHeaderComponent& other);
-    SubjournalOperationHeaderComponent& operator=(const SubjournalOperationHeaderComponent& other);
-    ~SubjournalOperationHeaderComponent() override;
-
-    void configure() override { append_child(header_action.get()); }
-
-  private:
-    kiv::value_ptr<HeaderActionComponent> header_action;
-    kiv::gui::subjournal::OPERATION* mode;
-    std::string* description_name;
 };

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "gui/components/atoms/box_text/box_text_component.hpp"
+#include "gui/components/child.hpp"
 #include "gui/components/molecules/checkbox/check_box_component.hpp"
 #include "gui/components/molecules/table/row_write_buttons.hpp"
 #include "gui/components/organisms/account_item/account_item_input_component.hpp"
@@ -15,11 +16,6 @@ namespace {
 constexpr const char* path = "/journals/json";
 constexpr const char* update_tag = "UPDATE SUBJOURNAL";
 constexpr const char* delete_tag = "DELETE SUBJOURNAL";
-
-template <class C>
-ChildGenerator child(C component) {
-    return [component]() mutable { return component(); };
-}
 
 }  // namespace
 

@@ -3,17 +3,17 @@
 // 1, 集計日) or the ledger filter (mode 2, 抽出). The filter's callables act on the table the
 // page shows.
 #include "gui/components/organisms/general_ledger/general_ledger_filter_component.hpp"
-#include "gui/components/pages/closed_period/closed_period_operation_header_component.hpp"
-#include "gui/components/pages/closed_period/closed_period_operation_window_component.hpp"
+#include "gui/components/pages/operation/operation_header_component.hpp"
+#include "gui/components/pages/operation/operation_window_component.hpp"
 
-class GeneralLedgerOperationHeaderComponent : public ClosedPeriodOperationHeaderComponent {
+class GeneralLedgerOperationHeaderComponent : public OperationHeaderComponent {
   public:
     // 総勘定元帳 icon, 集計日, 抽出, CSV作成 | close
     GeneralLedgerOperationHeaderComponent(kiv::gui::MOD mod,
                                           kiv::gui::journal_closed::OPERATION* mode);
 };
 
-class GeneralLedgerOperationPageComponent : public ClosedPeriodOperationWindowComponent {
+class GeneralLedgerOperationPageComponent : public OperationWindowComponent {
   public:
     GeneralLedgerOperationPageComponent(kiv::gui::MOD mod,
                                         kiv::gui::journal_closed::OPERATION* mode,

@@ -3,23 +3,10 @@
 // "仕訳"), the entry-form button "新規", the filter button "抽出", the CSV export of the year's
 // journal and the deletion of the year's invalid entries; at the right end the close button.
 // The mode buttons and the close button write the page's mode: 1, 2 and 0.
-#include <memory>
+#include "gui/components/pages/operation/operation_header_component.hpp"
 
-#include "gui/components/component.hpp"
-#include "gui/components/molecules/header_action/header_action_component.hpp"
-#include "gui/operation.hpp"
-#include "utils/value_ptr.hpp"
-
-class JournalOperationHeaderComponent : public Component {
+class JournalOperationHeaderComponent : public OperationHeaderComponent {
   public:
     // `mode`: the journal page's mode variable, which outlives the header.
     JournalOperationHeaderComponent(kiv::gui::MOD mod, kiv::gui::journal::OPERATION* mode);
-    JournalOperationHeaderComponent(const JournalOperationHeaderComponent& other);
-    JournalOperationHeaderComponent& operator=(const JournalOperationHeaderComponent& other);
-    ~JournalOperationHeaderComponent() override;
-
-    void configure() override { append_child(header.get()); }
-
-  private:
-    kiv::value_ptr<HeaderActionComponent> header;
 };

@@ -1,4 +1,4 @@
-#include "gui/components/organisms/dialog/calc_text_width.hpp"
+#include "gui/text/calc_text_width.hpp"
 
 namespace kiv::gui {
 

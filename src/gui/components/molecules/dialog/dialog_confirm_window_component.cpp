@@ -1,7 +1,7 @@
-#include "gui/components/organisms/dialog/dialog_confirm_window_component.hpp"
+#include "gui/components/molecules/dialog/dialog_confirm_window_component.hpp"
 
 #include "assert/assert.hpp"
-#include "gui/components/organisms/dialog/dialog_geometry.hpp"
+#include "gui/components/molecules/dialog/dialog_geometry.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
 

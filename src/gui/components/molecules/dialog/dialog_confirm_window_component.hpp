@@ -18,7 +18,7 @@
 #include "gui/components/atoms/window/window_component.hpp"
 #include "gui/components/atoms/window_bg_layer/window_bg_layer_component.hpp"
 #include "gui/components/component.hpp"
-#include "gui/components/organisms/dialog/calc_text_width.hpp"
+#include "gui/text/calc_text_width.hpp"
 #include "utils/value_ptr.hpp"
 
 class DialogConfirmWindowComponent : public Component {

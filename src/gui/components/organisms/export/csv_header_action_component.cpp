@@ -1,32 +1,39 @@
-#include "gui/components/organisms/general_ledger/closed_period_csv_header_action_component.hpp"
+#include "gui/components/organisms/export/csv_header_action_component.hpp"
 
 #include <iostream>
-#include <string>
 
+#include "gui/components/molecules/system/system_tooltip.hpp"
 #include "store/store.hpp"
 #include "web/callback/format/pplx_alert_callback.hpp"
 #include "web/export/csv_export_task.hpp"
 #include "web/io_loop/io_loop.hpp"
 
-void ClosedPeriodCsvHeaderActionComponent::Write::operator()() {
+std::optional<std::string> kiv::gui::csv_export::closed_period_path(const char* prefix,
+                                                                    const MOD& mod) {
+    const std::uint32_t closed_id = mod.store->journal_closed_id.load();
+    if (closed_id == 0) return std::nullopt;
+    return prefix + std::to_string(closed_id);
+}
+
+void CsvHeaderActionComponent::Write::operator()() {
     kiv::web::callback::pplx::AlertCallback alert{mod};
     if (timer.elapsed() < 1000) return alert.too_many_request(what->tag);
     if (mod.io_loop->io_busy()) return alert.io_busy(what->tag);
-    const std::uint32_t closed_id = mod.store->journal_closed_id.load();
-    if (closed_id == 0) return alert.invalid_input(what->tag);
+    std::optional<std::string> path = what->path(mod);
+    if (!path) return alert.invalid_input(what->tag);
     timer.suspend();
-    const ClosedPeriodExport* export_ = what;
+    const CsvExport* export_ = what;
     std::function<void()> done;
     if (*export_->success_line)
         done = [line = std::string(export_->success_line)] { std::cout << line << std::endl; };
     mod.io_loop->post(kiv::web::csv_export::export_task(
-        mod, timer, export_->tag, export_->path + std::to_string(closed_id),
+        mod, timer, export_->tag, std::move(*path),
         [export_](std::string_view body) { export_->write(body, export_->target); },
         std::move(done)));
 }
 
-ClosedPeriodCsvHeaderActionComponent::ClosedPeriodCsvHeaderActionComponent(
-    kiv::gui::MOD mod, const ClosedPeriodExport& what, unsigned w, unsigned h, unsigned char r,
+CsvHeaderActionComponent::CsvHeaderActionComponent(
+    kiv::gui::MOD mod, const CsvExport& what, unsigned w, unsigned h, unsigned char r,
     unsigned char g, unsigned char b, unsigned char a, unsigned icon_w, unsigned icon_h,
     unsigned char icon_r, unsigned char icon_g, unsigned char icon_b, unsigned char icon_a,
     kiv::gui::box::POS icon_pos)
@@ -35,20 +42,18 @@ ClosedPeriodCsvHeaderActionComponent::ClosedPeriodCsvHeaderActionComponent(
       dialog(std::make_unique<DialogConfirmWindowComponent>(this->mod)),
       click(std::make_unique<ClickComponent>(
           this->mod, dialog->confirm()(std::function<void()>(*write), what.question))),
-      box(std::make_unique<BoxComponent>(this->mod, w, h, r, g, b, a, kiv::gui::box::POS(4))),
-      icon(std::make_unique<BoxImageComponent>(this->mod, w, h, r, g, b, a, kiv::gui::box::POS(4),
+      box(std::make_unique<BoxComponent>(this->mod, w, h, r, g, b, a, kiv::gui::box::CENTER)),
+      icon(std::make_unique<BoxImageComponent>(this->mod, w, h, r, g, b, a, kiv::gui::box::CENTER,
                                                icon_w, icon_h, icon_r, icon_g, icon_b, icon_a,
                                                icon_pos, "csv.png")),
-      hover(std::make_unique<HoverComponent>(this->mod, "CSV作成", 18, 200, 200, 200, 255, 0, 0, 0,
-                                             kiv::gui::hover::POS(1))) {}
+      hover(kiv::gui::system_tooltip(this->mod, "CSV作成", kiv::gui::hover::BELOW)) {}
 
-ClosedPeriodCsvHeaderActionComponent::ClosedPeriodCsvHeaderActionComponent(
-    const ClosedPeriodCsvHeaderActionComponent& other) = default;
-ClosedPeriodCsvHeaderActionComponent& ClosedPeriodCsvHeaderActionComponent::operator=(
-    const ClosedPeriodCsvHeaderActionComponent& other) = default;
-ClosedPeriodCsvHeaderActionComponent::~ClosedPeriodCsvHeaderActionComponent() = default;
+CsvHeaderActionComponent::CsvHeaderActionComponent(const CsvHeaderActionComponent& other) = default;
+CsvHeaderActionComponent& CsvHeaderActionComponent::operator=(
+    const CsvHeaderActionComponent& other) = default;
+CsvHeaderActionComponent::~CsvHeaderActionComponent() = default;
 
-void ClosedPeriodCsvHeaderActionComponent::configure() {
+void CsvHeaderActionComponent::configure() {
     append_child(dialog.get());
     append_child(box.get());
     box->append_child(icon.get());
