@@ -113,7 +113,7 @@ void JournalDescriptionFormComponent::Submit::operator()(std::function<void()> d
                  mutex = mutex]() -> drogon::Task<void> {
         co_await kiv::web::request::send(mod.io_loop->client, mod.io_loop->request, drogon::Post,
                                          "/journal_descriptions/json",
-                                         record.json.toStyledString());
+                                         json_of(record).toStyledString());
         done();
         // the form is cleared only after the service took the description
         std::lock_guard lock(*mutex);
