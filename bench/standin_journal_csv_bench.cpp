@@ -177,7 +177,10 @@ void BM_JournalYearFetchedAndHeld(benchmark::State& state) {
     state.counters["rss_before_MB"] = rss_start;
     state.counters["rss_added_MB"] = rss_added;
 }
-BENCHMARK(BM_JournalYearFetchedAndHeld)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_JournalYearFetchedAndHeld)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

@@ -81,8 +81,9 @@ class JsonMirror {
 // The JSON document of `record` as a write sends it: every key of its table from the members,
 // the unknown members it was read with, then the keys an editor wrote.
 template <class F>
-Json::Value json_of(const F& record)
-    requires requires { RecordShape<F>::keys; }
+Json::Value json_of(const F& record) requires requires {
+    RecordShape<F>::keys;
+}
 {
     using Shape = RecordShape<F>;
     const JsonMirror& mirror = record.*Shape::mirror;
@@ -184,7 +185,7 @@ bool read_json_record(const Json::Value& value, F& record) {
                     record.*member = item.asBool();
                 }
                 if constexpr (!std::is_same_v<T, std::string> && !std::is_same_v<T, bool>) {
-                    if (item.isDouble()) mirror.mark_real(index);
+                    if (item.type() == Json::realValue) mirror.mark_real(index);
                     if (item.type() == Json::uintValue) mirror.mark_unsigned(index);
                 }
             },

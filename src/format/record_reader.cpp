@@ -122,7 +122,8 @@ class ArrayScanner {
 // The numbers a record accepts: an integer, or a number with no fraction, within the range of
 // the member's width.
 bool read_number(const dom::element& value, JsonKind kind, std::int64_t& out, bool& real) {
-    const std::int64_t low = kind == JsonKind::UNSIGNED ? 0 : std::numeric_limits<std::int32_t>::min();
+    const std::int64_t low =
+        kind == JsonKind::UNSIGNED ? 0 : std::numeric_limits<std::int32_t>::min();
     const std::int64_t high = kind == JsonKind::UNSIGNED ? std::numeric_limits<std::uint32_t>::max()
                                                          : std::numeric_limits<std::int32_t>::max();
     real = false;
@@ -288,10 +289,11 @@ unsigned piece_count(std::size_t count, unsigned wanted) {
     if (wanted == 0) {
         const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
         wanted = std::min(cores, most_pieces);
-        wanted = static_cast<unsigned>(
-            std::min<std::size_t>(wanted, count / elements_per_piece + 1));
+        wanted =
+            static_cast<unsigned>(std::min<std::size_t>(wanted, count / elements_per_piece + 1));
     }
-    return std::max(1u, static_cast<unsigned>(std::min<std::size_t>(wanted, std::max<std::size_t>(count, 1))));
+    return std::max(
+        1u, static_cast<unsigned>(std::min<std::size_t>(wanted, std::max<std::size_t>(count, 1))));
 }
 
 void run_pieces(std::size_t count, unsigned pieces,

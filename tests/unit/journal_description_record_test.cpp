@@ -102,7 +102,8 @@ TEST(JournalDescriptionRecord, RefusesBadKeysTypesAndColours) {
 TEST(JournalDescriptionRecord, ElementsThatAreNoObjectFailTheRecordCheck) {
     const Json::Value elements[] = {Json::Value(), Json::Value(5), Json::Value("text"),
                                     Json::Value(Json::arrayValue), Json::Value(true)};
-    for (const Json::Value& value : elements) EXPECT_FALSE(accepted(value)) << value.toStyledString();
+    for (const Json::Value& value : elements)
+        EXPECT_FALSE(accepted(value)) << value.toStyledString();
 }
 
 TEST(JournalDescriptionRecord, BuiltRecordsCarryTheSevenKeysUnchecked) {

@@ -193,7 +193,8 @@ TEST(RecordReader, OtherRecordsAreReadByTheirOwnTable) {
     CoutCapture out;
     try {
         kiv::format::read_records<kiv::format::AccountItem>(
-            "[" + item + "," + R"({"id":3,"year":2025,"code":101,"name":"現金","category":6,"color":"#a0b0c0"}])");
+            "[" + item + "," +
+            R"({"id":3,"year":2025,"code":101,"name":"現金","category":6,"color":"#a0b0c0"}])");
         ADD_FAILURE() << "category 6 passed";
     } catch (const kiv::assert::Error& error) {
         EXPECT_EQ(std::string(error.what()),
