@@ -108,16 +108,29 @@ Client& client() {
 
 void BM_JournalCsvExportRoundTrip(benchmark::State& state) {
     Client& c = client();
+    // the journal page's own memory: the year it shows, fetched the way its table does
+    kiv::web::callback::pplx::GetFormatCallback<kiv::format::Journal> page(c.mod, "journals");
+    if (state.range(0) != 0) {
+        Timer timer;
+        timer.suspend();
+        c.io.post(kiv::web::fetch_format_task<kiv::format::Journal>(c.mod, timer, page, c.path));
+        while (c.io.io_busy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ::malloc_trim(0);
     reset_peak_rss();
     const double before = status_mb("VmRSS");
     for (auto _ : state) c.export_round_trip();
+    state.counters["page_rows"] = double(page.get_rows()->size());
     state.counters["rss_before_MB"] = before;
     state.counters["peak_added_MB"] = status_mb("VmHWM") - before;
     state.counters["peak_rss_MB"] = peak_rss_mb();
     state.counters["file_MB"] = double(std::filesystem::file_size(c.target)) / 1e6;
 }
-BENCHMARK(BM_JournalCsvExportRoundTrip)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JournalCsvExportRoundTrip)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_JournalCsvFromBodyInHand(benchmark::State& state) {
     Client& c = client();
