@@ -74,7 +74,7 @@ TEST(GeneralLedgerRecord, ReadsEveryMemberAndKeepsTheObject) {
     EXPECT_EQ(line.debit_money, -1500);
     EXPECT_EQ(line.credit_money, 0);
     EXPECT_EQ(line.created_at, "2026-03-31 23:00:00");
-    EXPECT_EQ(line.json, input);
+    EXPECT_EQ(json_of(line), input);
 }
 
 TEST(GeneralLedgerRecord, ChecksKeysTypesAndDateShapes) {
@@ -127,7 +127,7 @@ TEST(FinancialStatementRecord, ReadsEveryMemberAndKeepsExtraKeys) {
     EXPECT_EQ(line.account_name, "普通預金");
     EXPECT_EQ(line.money, -1200);
     EXPECT_EQ(line.created_at, "2026-03-31 23:00:00");
-    EXPECT_EQ(line.json, input);
+    EXPECT_EQ(json_of(line), input);
 }
 
 TEST(FinancialStatementRecord, ChecksYearCategoryAndCreationTime) {

@@ -57,7 +57,7 @@ TEST(JournalDescriptionRecord, ReadsEveryFieldAndKeepsUnknownMembers) {
     EXPECT_EQ(record.name, "旅費交通費");
     EXPECT_EQ(record.classify, "交通");
     EXPECT_EQ(record.color, "#a0b0c0");
-    EXPECT_EQ(record.json, value);  // sent back exactly as received
+    EXPECT_EQ(json_of(record), value);  // sent back exactly as received
 }
 
 TEST(JournalDescriptionRecord, RefusesBadKeysTypesAndColours) {
@@ -102,21 +102,22 @@ TEST(JournalDescriptionRecord, RefusesBadKeysTypesAndColours) {
 TEST(JournalDescriptionRecord, ElementsThatAreNoObjectFailTheRecordCheck) {
     const Json::Value elements[] = {Json::Value(), Json::Value(5), Json::Value("text"),
                                     Json::Value(Json::arrayValue), Json::Value(true)};
-    for (const Json::Value& value : elements) EXPECT_FALSE(accepted(value)) << value.toStyledString();
+    for (const Json::Value& value : elements)
+        EXPECT_FALSE(accepted(value)) << value.toStyledString();
 }
 
 TEST(JournalDescriptionRecord, BuiltRecordsCarryTheSevenKeysUnchecked) {
     JournalDescription blank;
     EXPECT_EQ(
-        blank.json.getMemberNames(),
+        json_of(blank).getMemberNames(),
         (std::vector<std::string>{"classify", "color", "id", "name", "prev_id", "rank", "year"}));
-    EXPECT_EQ(blank.json["rank"], Json::Value(0u));
-    EXPECT_EQ(blank.json["name"], Json::Value(""));
+    EXPECT_EQ(json_of(blank)["rank"], Json::Value(0u));
+    EXPECT_EQ(json_of(blank)["name"], Json::Value(""));
 
     JournalDescription built({1, 0, 2025, 4, "売上", "収入", "#ABCDEF"});
-    EXPECT_EQ(built.json["color"].asString(), "#ABCDEF");
-    EXPECT_TRUE(built.json["year"].isUInt());
-    EXPECT_FALSE(accepted(built.json));  // only reading it back refuses the colour
+    EXPECT_EQ(json_of(built)["color"].asString(), "#ABCDEF");
+    EXPECT_TRUE(json_of(built)["year"].isUInt());
+    EXPECT_FALSE(accepted(json_of(built)));  // only reading it back refuses the colour
 }
 
 std::list<JournalDescription> sample() {

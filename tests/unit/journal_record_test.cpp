@@ -87,7 +87,7 @@ TEST(Journal, ReadsEveryFieldOfAnElement) {
     EXPECT_TRUE(journal.valid);
     EXPECT_FALSE(journal.always_on);
     EXPECT_EQ(journal.updated_at, "2025-04-02 09:30:00");
-    EXPECT_EQ(journal.value, element());
+    EXPECT_EQ(json_of(journal), element());
 }
 
 TEST(Journal, EveryKeyIsRequired) {
@@ -140,13 +140,16 @@ TEST(Journal, ExtraKeysAreKeptAndSentBack) {
     Json::Value value = element();
     value["memo"] = "kept";
     const kiv::format::Journal journal(value);
-    EXPECT_EQ(journal.value["memo"].asString(), "kept");
-    EXPECT_NE(journal.value.toStyledString().find("\"memo\" : \"kept\""), std::string::npos);
+    EXPECT_EQ(json_of(journal)["memo"].asString(), "kept");
+    EXPECT_NE(json_of(journal).toStyledString().find("\"memo\" : \"kept\""), std::string::npos);
+    EXPECT_EQ(json_of(journal), value);
     // members and value are not kept in step: what is sent is the value
     kiv::format::Journal edited = journal;
     edited.value["date"] = "2025-05-01 00:00:00";
     EXPECT_EQ(edited.date, "2025-04-01 00:00:00");
-    EXPECT_EQ(journal.value["date"].asString(), "2025-04-01 00:00:00");
+    EXPECT_EQ(json_of(edited)["date"].asString(), "2025-05-01 00:00:00");
+    EXPECT_EQ(json_of(edited)["memo"].asString(), "kept");
+    EXPECT_EQ(json_of(journal)["date"].asString(), "2025-04-01 00:00:00");
 }
 
 TEST(Journal, BlankAndFieldRecordsHoldExactlyTheSeventeenKeys) {
@@ -156,20 +159,21 @@ TEST(Journal, BlankAndFieldRecordsHoldExactlyTheSeventeenKeys) {
     EXPECT_EQ(blank.debit_money, 0);
     EXPECT_FALSE(blank.valid);
     EXPECT_FALSE(blank.always_on);
-    ASSERT_EQ(blank.value.size(), 17u);
-    for (const char* key : keys) EXPECT_TRUE(blank.value.isMember(key)) << key;
-    EXPECT_TRUE(blank.value["id"].isUInt());
-    EXPECT_TRUE(blank.value["debit_money"].isInt());
-    EXPECT_TRUE(blank.value["valid"].isBool());
-    EXPECT_EQ(blank.value["updated_at"].asString(), "");
+    const Json::Value sent = json_of(blank);
+    ASSERT_EQ(sent.size(), 17u);
+    for (const char* key : keys) EXPECT_TRUE(sent.isMember(key)) << key;
+    EXPECT_TRUE(sent["id"].isUInt());
+    EXPECT_TRUE(sent["debit_money"].isInt());
+    EXPECT_TRUE(sent["valid"].isBool());
+    EXPECT_EQ(sent["updated_at"].asString(), "");
 
     const kiv::format::Journal fields(
         kiv::format::Journal::Fields{3, "2025-06-30 00:00:00", 101, "現金", 3, -1200, 401, "売上高",
                                      1, -1200, 0, "", "", "返品", true, true, ""});
-    EXPECT_EQ(fields.value.size(), 17u);
+    EXPECT_EQ(json_of(fields).size(), 17u);
     // a record built from fields reads back through the checking constructor unchanged
-    const kiv::format::Journal read(fields.value);
-    EXPECT_EQ(read.value, fields.value);
+    const kiv::format::Journal read(json_of(fields));
+    EXPECT_EQ(json_of(read), json_of(fields));
     EXPECT_EQ(read.credit_money, -1200);
     EXPECT_EQ(read.journal_description, "返品");
 }

@@ -130,21 +130,22 @@ TEST(SubjournalEntry, TextsBecomeTheNineKeysOrNothing) {
                                            21,           "5月分", true,   false};
     kiv::format::Journal record;
     ASSERT_TRUE(kiv::format::subjournal::write_entry(record.value, ok));
-    EXPECT_EQ(record.value["date"].asString(), "2025-05-01 00:00:00");
-    EXPECT_EQ(record.value["debit_account_code"].asInt(), 401);
-    EXPECT_EQ(record.value["debit_money"].asInt(), 100);
-    EXPECT_EQ(record.value["credit_money"].asInt(), -100);
-    EXPECT_EQ(record.value["journal_description_id"].asUInt(), 21u);
-    EXPECT_EQ(record.value["journal_description"].asString(), "5月分");
-    EXPECT_TRUE(record.value["valid"].asBool());
-    EXPECT_EQ(record.value["journal_description_name"].asString(), "");
-    EXPECT_EQ(record.value.size(), 17u);
+    const Json::Value sent = json_of(record);
+    EXPECT_EQ(sent["date"].asString(), "2025-05-01 00:00:00");
+    EXPECT_EQ(sent["debit_account_code"].asInt(), 401);
+    EXPECT_EQ(sent["debit_money"].asInt(), 100);
+    EXPECT_EQ(sent["credit_money"].asInt(), -100);
+    EXPECT_EQ(sent["journal_description_id"].asUInt(), 21u);
+    EXPECT_EQ(sent["journal_description"].asString(), "5月分");
+    EXPECT_TRUE(sent["valid"].asBool());
+    EXPECT_EQ(sent["journal_description_name"].asString(), "");
+    EXPECT_EQ(sent.size(), 17u);
 
     // a date of the right shape but no real day is sent as typed
     auto odd = ok;
     odd.date = "2024-13-45";
     ASSERT_TRUE(kiv::format::subjournal::write_entry(record.value, odd));
-    EXPECT_EQ(record.value["date"].asString(), "2024-13-45 00:00:00");
+    EXPECT_EQ(json_of(record)["date"].asString(), "2024-13-45 00:00:00");
 
     struct Refused {
         const char* why;
@@ -163,7 +164,7 @@ TEST(SubjournalEntry, TextsBecomeTheNineKeysOrNothing) {
         r.spoil(texts);
         kiv::format::Journal untouched;
         EXPECT_FALSE(kiv::format::subjournal::write_entry(untouched.value, texts)) << r.why;
-        EXPECT_EQ(untouched.value, kiv::format::Journal().value) << r.why;
+        EXPECT_EQ(json_of(untouched), json_of(kiv::format::Journal())) << r.why;
     }
     auto texts = ok;
     texts.date = "2024/04/01";
@@ -173,11 +174,11 @@ TEST(SubjournalEntry, TextsBecomeTheNineKeysOrNothing) {
 
 TEST(SubjournalCopy, TheBodyNamesThePreviousYearAndTheChosenDescription) {
     const auto record = SubjournalCopyHeaderActionComponent::Copy::request_record(2025, "売上");
-    Json::Value expected = kiv::format::Journal().value;
+    Json::Value expected = json_of(kiv::format::Journal());
     expected["date"] = "2024-01-01 00:00:00";
     expected["journal_description_name"] = "売上";
-    EXPECT_EQ(record.value, expected);
-    EXPECT_EQ(record.value.size(), 17u);
+    EXPECT_EQ(json_of(record), expected);
+    EXPECT_EQ(json_of(record).size(), 17u);
     EXPECT_EQ(record.journal_description_name, "");
 }
 

@@ -10,6 +10,7 @@
 #include "web/callback/format/pplx_get_format_callback.hpp"
 #include "web/export/csv_export_task.hpp"
 #include "web/export/journal_csv.hpp"
+#include "web/request/put_delete_format.hpp"
 #include "web/request/send.hpp"
 #include "web_environment.hpp"
 
@@ -168,6 +169,55 @@ TEST_F(JournalRequests, ALargeListIsReadOffTheNetworkThreadInOrder) {
     const auto rows = holder.get_rows();
     ASSERT_GE(rows->size(), 3000u);
     for (std::size_t i = 1; i < rows->size(); ++i) ASSERT_LT((*rows)[i - 1].id, (*rows)[i].id);
+}
+
+TEST_F(JournalRequests, WritesAfterTheListReadSendEveryMemberTheServiceSent) {
+    const unsigned year = static_cast<unsigned>(web().store->year.load());
+    // enough entries that the list is read in several pieces at once
+    web().control->seed(year, 10000);
+    Json::Value entry = year_list()[5];
+    entry["memo"]["kept"] = kiv::utils::parse_json(R"([1, 2.5, "三", {"a": null}])");
+    entry["note"] = "改行\n\"引用\"";
+    ASSERT_EQ(web().control->send(drogon::Put, "/journals/json", entry.toStyledString()).status,
+              200);
+    Json::Value served;
+    for (const auto& element : year_list())
+        if (element["id"] == entry["id"]) served = element;
+    ASSERT_TRUE(served.isMember("memo"));
+
+    kiv::web::callback::pplx::GetFormatCallback<kiv::format::Journal> holder(web().mod, "journals");
+    Timer timer;
+    run(kiv::web::fetch_format_task<kiv::format::Journal>(web().mod, timer, holder, year_path()),
+        timer);
+    kiv::format::Journal record;
+    for (const auto& row : *holder.get_rows())
+        if (row.id == entry["id"].asUInt()) record = row;
+    ASSERT_EQ(record.id, entry["id"].asUInt());
+
+    auto last_write = [] {
+        Json::Value last;
+        for (const auto& request : entries("http"))
+            if (request["path"].asString() == "/journals/json") last = request;
+        return last;
+    };
+    kiv::format::Journal edited = record;
+    edited.value["debit_money"] = Json::Int(999);
+    web().control->clear_requests();
+    testing::internal::CaptureStdout();
+    run(kiv::web::update_format_task(web().mod, timer, edited, "/journals/json", {}), timer);
+    testing::internal::GetCapturedStdout();
+    Json::Value expected = served;
+    expected["debit_money"] = 999;
+    const Json::Value put = last_write();
+    EXPECT_EQ(put["method"].asString(), "PUT");
+    EXPECT_EQ(kiv::utils::parse_json(put["body"].asString()), expected);
+    EXPECT_EQ(put["body"].asString(), expected.toStyledString());
+
+    web().control->clear_requests();
+    run(kiv::web::delete_format_task(web().mod, record, timer, "/journals/json", {}), timer);
+    const Json::Value deleted = last_write();
+    EXPECT_EQ(deleted["method"].asString(), "DELETE");
+    EXPECT_EQ(deleted["body"].asString(), served.toStyledString());
 }
 
 }  // namespace kiv::test

@@ -9,6 +9,7 @@
 #include "stderr_capture.hpp"
 #include "utils/json.hpp"
 #include "web/callback/format/pplx_insert_format_callback.hpp"
+#include "web/request/read_answer.hpp"
 #include "web/request/request_task.hpp"
 #include "web/request/send.hpp"
 #include "web_environment.hpp"
@@ -19,7 +20,7 @@ namespace {
 
 struct Fetched {
     std::mutex mutex;
-    std::optional<std::list<kiv::format::Journal>> journals;
+    std::optional<std::vector<kiv::format::Journal>> journals;
 };
 
 std::string journals_path() {
@@ -34,8 +35,7 @@ std::function<void()> fetch(std::shared_ptr<Fetched> into, Timer timer,
         mod, timer, [mod, into, client, path = journals_path()]() -> drogon::Task<void> {
             auto response = co_await kiv::web::request::send(
                 client ? client : mod.io_loop->client, mod.io_loop->request, drogon::Get, path);
-            auto list = kiv::web::request::read_list<kiv::format::Journal>(
-                kiv::web::request::json_array(response));
+            auto list = co_await kiv::web::request::read_answer<kiv::format::Journal>(response);
             std::lock_guard lock(into->mutex);
             into->journals = std::move(list);
         });
@@ -62,7 +62,7 @@ std::function<void()> insert(kiv::format::Journal journal, Timer timer) {
     const kiv::gui::MOD mod = web().mod;
     return kiv::web::request_task(mod, timer, [mod, journal]() -> drogon::Task<void> {
         co_await kiv::web::request::send(mod.io_loop->client, mod.io_loop->request, drogon::Post,
-                                         "/journals/json", journal.value.toStyledString());
+                                         "/journals/json", json_of(journal).toStyledString());
         kiv::web::callback::pplx::InsertFormatCallback{mod}("journals");
     });
 }
@@ -188,10 +188,10 @@ TEST_F(Requests, FailuresWithoutAStatusEndTheRequestAndGoToStandardError) {
     Json::Value not_json, not_array, broken_record, dropped;
     not_json["body"] = "this is not json";
     not_array["body"] = "{\"id\": 1}";
-    Json::Value element = new_journal().value;
+    Json::Value element = json_of(new_journal());
     element.removeMember("updated_at");
     broken_record["body"] =
-        "[" + new_journal().value.toStyledString() + "," + element.toStyledString() + "]";
+        "[" + json_of(new_journal()).toStyledString() + "," + element.toStyledString() + "]";
     dropped["drop"] = true;
     const std::vector<Case> cases = {
         {"refused connection", Json::Value(), "Bad server address"},
@@ -231,7 +231,7 @@ TEST_F(Requests, FailuresWithoutAStatusEndTheRequestAndGoToStandardError) {
 }
 
 TEST_F(Requests, AGetAfterAWriteCarriesNoRecord) {
-    const std::string record = new_journal().value.toStyledString();
+    const std::string record = kiv::format::json_of(new_journal()).toStyledString();
     for (drogon::HttpMethod write : {drogon::Post, drogon::Put, drogon::Delete}) {
         SCOPED_TRACE(drogon::to_string_view(write));
         web().control->clear_requests();

@@ -75,7 +75,7 @@ TEST_F(TableRequests, AFetchFillsTheHolderAndMakesItCurrent) {
 
 TEST_F(TableRequests, PutSendsEveryMemberAndRenewsOnlyItsResource) {
     Holder holder = fetched();
-    Json::Value original = holder.get_rows()->front().json;
+    Json::Value original = json_of(holder.get_rows()->front());
     original["memo"] = "kept";  // a member the record does not name
     AccountItem record(original);
     record.json["name"] = "現金（改）";
@@ -107,7 +107,7 @@ TEST_F(TableRequests, PutSendsEveryMemberAndRenewsOnlyItsResource) {
     Holder again = fetched();
     bool seen = false;
     for (const auto& item : *again.get_rows())
-        if (item.id == record.id) seen = item.json["memo"].asString() == "kept";
+        if (item.id == record.id) seen = json_of(item)["memo"].asString() == "kept";
     EXPECT_TRUE(seen);
 }
 
@@ -122,7 +122,7 @@ TEST_F(TableRequests, DeleteCarriesTheOriginalObject) {
         timer);
     const Json::Value sent = last_http();
     EXPECT_EQ(sent["method"].asString(), "DELETE");
-    EXPECT_EQ(kiv::utils::parse_json(sent["body"].asString()), record.json);
+    EXPECT_EQ(kiv::utils::parse_json(sent["body"].asString()), json_of(record));
     Holder again = fetched();
     EXPECT_EQ(again.get_rows()->size() + 1, holder.get_rows()->size());
 }

@@ -3,6 +3,7 @@
 // item in one financial category. Only read.
 #include <json/value.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -10,10 +11,13 @@
 #include <utility>
 
 #include "format/financial_category.hpp"
+#include "format/record_shape.hpp"
 
 namespace kiv::format {
 
 struct FinancialStatement {
+    // Zeros and empty texts (a slot for the reader to fill).
+    FinancialStatement() = default;
     // From one element of "/financial_statements/json?journal_closed_id=". A missing key, a
     // wrong JSON type, a year outside 1000-9999, a `created_at` that is not
     // "YYYY-MM-DD hh:mm:ss" or a category of 6 or more fails the assertion
@@ -36,7 +40,25 @@ struct FinancialStatement {
     std::string account_name;
     std::int32_t money = 0;
     std::string created_at;
-    Json::Value json;
+    JsonMirror json;
+};
+
+template <>
+struct RecordShape<FinancialStatement> {
+    static constexpr std::array<RecordKey<FinancialStatement>, 8> keys = {{
+        {"id", &FinancialStatement::id},
+        {"journal_closed_id", &FinancialStatement::journal_closed_id},
+        {"year", &FinancialStatement::year},
+        {"financial_category", &FinancialStatement::financial_category},
+        {"account_code", &FinancialStatement::account_code},
+        {"account_name", &FinancialStatement::account_name},
+        {"money", &FinancialStatement::money},
+        {"created_at", &FinancialStatement::created_at},
+    }};
+    static constexpr JsonMirror FinancialStatement::*mirror = &FinancialStatement::json;
+    static constexpr const char* check_file = "include/format/quorvel/financial_statement";
+    static constexpr int check_line = 26;
+    static bool values_pass(const FinancialStatement& record);
 };
 
 namespace financial_statement::filter {

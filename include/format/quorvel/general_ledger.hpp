@@ -4,15 +4,21 @@
 // counterpart keys "corresponed_", and so do the members.
 #include <json/value.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
+
+#include "format/record_shape.hpp"
 
 namespace kiv::format {
 
 struct GeneralLedger {
+    // Zeros and empty texts (a slot for the reader to fill).
+    GeneralLedger() = default;
     // From one element of "/general_ledgers/json?journal_closed_id=". A missing key, a wrong
     // JSON type, or a `date` or `created_at` that is not "YYYY-MM-DD hh:mm:ss" fails the
-    // assertion "[CHECK BOOLEAN] FALSE" (kiv::assert::Error). Every key received is kept.
+    // assertion "[CHECK BOOLEAN] FALSE" (kiv::assert::Error). Every key received is kept
+    // (`json_of(line)`).
     explicit GeneralLedger(Json::Value value);
 
     GeneralLedger(const GeneralLedger&) = default;
@@ -35,7 +41,30 @@ struct GeneralLedger {
     std::int32_t debit_money = 0;
     std::int32_t credit_money = 0;
     std::string created_at;
-    Json::Value json;
+    JsonMirror json;
+};
+
+template <>
+struct RecordShape<GeneralLedger> {
+    static constexpr std::array<RecordKey<GeneralLedger>, 13> keys = {{
+        {"id", &GeneralLedger::id},
+        {"journal_closed_id", &GeneralLedger::journal_closed_id},
+        {"date", &GeneralLedger::date},
+        {"account_code", &GeneralLedger::account_code},
+        {"account_name", &GeneralLedger::account_name},
+        {"account_category", &GeneralLedger::account_category},
+        {"corresponed_account_code", &GeneralLedger::corresponed_account_code},
+        {"corresponed_account_name", &GeneralLedger::corresponed_account_name},
+        {"corresponed_account_category", &GeneralLedger::corresponed_account_category},
+        {"journal_description", &GeneralLedger::journal_description},
+        {"debit_money", &GeneralLedger::debit_money},
+        {"credit_money", &GeneralLedger::credit_money},
+        {"created_at", &GeneralLedger::created_at},
+    }};
+    static constexpr JsonMirror GeneralLedger::*mirror = &GeneralLedger::json;
+    static constexpr const char* check_file = "include/format/quorvel/general_ledger";
+    static constexpr int check_line = 60;
+    static bool values_pass(const GeneralLedger& record);
 };
 
 }  // namespace kiv::format

@@ -1,16 +1,18 @@
 #pragma once
 // One journal entry (仕訳) as the data service sends and receives it.
 //
-// The named members are what readers use (tables, filters, exports); `value` is what is sent.
-// They are not kept in step: code that changes what is sent writes keys of `value`.
+// The named members are what readers use (tables, filters, exports); `value` is what is sent
+// besides them: the members of the element this record does not know, and the keys an editor
+// wrote (`record.value["date"] = ...`), which replace the named member's value in what is sent.
+// `json_of(record)` is the whole document a write sends.
 #include <json/value.h>
 
+#include <array>
 #include <cstdint>
-#include <list>
 #include <string>
-#include <string_view>
 #include <tuple>
-#include <type_traits>
+
+#include "format/record_shape.hpp"
 
 namespace kiv::format {
 
@@ -20,17 +22,14 @@ struct Journal {
                    std::int32_t, std::uint32_t, std::string, std::uint32_t, std::int32_t,
                    std::uint32_t, std::string, std::string, std::string, bool, bool, std::string>;
 
-    // Blank entry: numbers 0, texts empty, flags false; `value` holds the seventeen keys.
-    Journal();
-    // From fields, in the order of the members below; `value` gets exactly the seventeen keys.
+    // Blank entry: numbers 0, texts empty, flags false; it sends the seventeen keys.
+    Journal() = default;
+    // From fields, in the order of the members below; it sends exactly the seventeen keys.
     explicit Journal(Fields fields);
-    // From one element of the service's answer: `value` keeps every key received (also keys
-    // this record does not know). A missing key, a wrong JSON type or a date that is not
+    // From one element of the service's answer: every key received (also keys this record does
+    // not know) is sent back. A missing key, a wrong JSON type or a date that is not
     // "YYYY-MM-DD hh:mm:ss" fails the assertion "[CHECK BOOLEAN] FALSE" (kiv::assert::Error).
     explicit Journal(Json::Value value);
-    // From fields already checked against `value`, the element they were read from (the
-    // streaming reader of a whole answer): `value` is kept as it stands.
-    Journal(Fields fields, Json::Value value);
 
     Journal(const Journal&) = default;
     Journal(Journal&&) = default;
@@ -66,17 +65,35 @@ struct Journal {
     bool valid = false;
     bool always_on = false;
     std::string updated_at;
-    Json::Value value;
+    JsonMirror value;
 };
 
-// The JSON mirror that the generic row writes send.
-inline const Json::Value& json_of(const Journal& record) {
-    return record.value;
-}
-
-// How the list requests read a journal answer: element by element (journal_reader.hpp), never
-// as one JSON document of the whole body, which for a year of 100,000 entries is several times
-// the size of the records.
-std::list<Journal> records_from_body(std::string_view body, std::type_identity<Journal>);
+template <>
+struct RecordShape<Journal> {
+    // the JSON keys in the order the check visits them, each with its member
+    static constexpr std::array<RecordKey<Journal>, 17> keys = {{
+        {"id", &Journal::id},
+        {"date", &Journal::date},
+        {"debit_account_code", &Journal::debit_account_code},
+        {"debit_account_name", &Journal::debit_account_name},
+        {"debit_account_category", &Journal::debit_account_category},
+        {"debit_money", &Journal::debit_money},
+        {"credit_account_code", &Journal::credit_account_code},
+        {"credit_account_name", &Journal::credit_account_name},
+        {"credit_account_category", &Journal::credit_account_category},
+        {"credit_money", &Journal::credit_money},
+        {"journal_description_id", &Journal::journal_description_id},
+        {"journal_description_name", &Journal::journal_description_name},
+        {"journal_description_classify", &Journal::journal_description_classify},
+        {"journal_description", &Journal::journal_description},
+        {"valid", &Journal::valid},
+        {"always_on", &Journal::always_on},
+        {"updated_at", &Journal::updated_at},
+    }};
+    static constexpr JsonMirror Journal::*mirror = &Journal::value;
+    static constexpr const char* check_file = "include/format/quorvel/journal";
+    static constexpr int check_line = 84;
+    static bool values_pass(const Journal& record);
+};
 
 }  // namespace kiv::format

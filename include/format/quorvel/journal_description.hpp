@@ -2,13 +2,17 @@
 // One journal description (摘要) as the data service sends and receives it: a named,
 // classified and coloured text that journal entries and subsidiary-book entries refer to.
 //
-// The named members are what readers use (rows, filters, pickers); `json` is what is sent.
-// They are not kept in step: code that changes what is sent writes keys of `json`, so members
-// this record does not know travel back unchanged.
+// The named members are what readers use (rows, filters, pickers); `json` is what is sent
+// besides them: the members this record does not know, and the keys an editor wrote
+// (`record.json["rank"] = ...`), which replace the named member's value in what is sent.
+// `json_of(record)` is the whole document a write sends.
 #include <json/value.h>
 
+#include <array>
 #include <string>
 #include <tuple>
+
+#include "format/record_shape.hpp"
 
 namespace kiv::format {
 
@@ -17,11 +21,11 @@ struct JournalDescription {
     using Fields =
         std::tuple<unsigned, unsigned, unsigned, unsigned, std::string, std::string, std::string>;
 
-    // Zeros and empty texts; `json` holds the seven keys.
+    // Zeros and empty texts; it sends the seven keys.
     JournalDescription();
-    // From fields; `json` gets exactly the seven keys. Nothing is checked.
+    // From fields; it sends exactly the seven keys. Nothing is checked.
     explicit JournalDescription(Fields fields);
-    // From one element of the service's answer: `json` keeps every key received. A missing key,
+    // From one element of the service's answer: every key received is sent back. A missing key,
     // a wrong JSON type, a colour that is not "#" and six lower-case hexadecimal digits, or an
     // element that is not an object at all fails the assertion "[CHECK BOOLEAN] FALSE"
     // (kiv::assert::Error).
@@ -46,16 +50,24 @@ struct JournalDescription {
     std::string name;
     std::string classify;
     std::string color;
-    Json::Value json;
+    JsonMirror json;
 };
 
-}  // namespace kiv::format
-
-namespace kiv::format {
-
-// The JSON mirror that the generic row writes send.
-inline const Json::Value& json_of(const JournalDescription& record) {
-    return record.json;
-}
+template <>
+struct RecordShape<JournalDescription> {
+    static constexpr std::array<RecordKey<JournalDescription>, 7> keys = {{
+        {"id", &JournalDescription::id},
+        {"prev_id", &JournalDescription::prev_id},
+        {"year", &JournalDescription::year},
+        {"rank", &JournalDescription::rank},
+        {"name", &JournalDescription::name},
+        {"classify", &JournalDescription::classify},
+        {"color", &JournalDescription::color},
+    }};
+    static constexpr JsonMirror JournalDescription::*mirror = &JournalDescription::json;
+    static constexpr const char* check_file = "include/format/quorvel/journal_description";
+    static constexpr int check_line = 53;
+    static bool values_pass(const JournalDescription& record);
+};
 
 }  // namespace kiv::format

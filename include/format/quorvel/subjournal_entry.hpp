@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "format/record_shape.hpp"
+
 namespace kiv::format::subjournal {
 
 struct EntryTexts {
@@ -30,5 +32,7 @@ std::array<bool, 5> shape_checks(const EntryTexts& texts);
 // returned, when a shape check fails, no description is chosen (id 0) or a code or amount does
 // not fit 32 bits (an eleven-digit amount).
 bool write_entry(Json::Value& value, const EntryTexts& texts);
+// The same into what a journal record sends (`Journal::value`).
+bool write_entry(JsonMirror& value, const EntryTexts& texts);
 
 }  // namespace kiv::format::subjournal

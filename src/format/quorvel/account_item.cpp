@@ -14,40 +14,25 @@ AccountItem::AccountItem(Fields fields)
       code(std::get<2>(fields)),
       name(std::get<3>(fields)),
       category(std::get<4>(fields)),
-      color(std::get<5>(fields)) {
-    json["id"] = Json::UInt(id);
-    json["year"] = Json::UInt(year);
-    json["code"] = Json::UInt(code);
-    json["name"] = name;
-    json["category"] = Json::UInt(category);
-    json["color"] = color;
-}
+      color(std::get<5>(fields)) {}
 
-AccountItem::AccountItem(Json::Value value) : json(value) {
-    kiv::assert::check_boolean(validate(value), "include/format/quorvel/account_item", __LINE__);
-    id = value["id"].asUInt();
-    year = value["year"].asUInt();
-    code = value["code"].asUInt();
-    name = value["name"].asString();
-    category = value["category"].asUInt();
-    color = value["color"].asString();
+AccountItem::AccountItem(Json::Value value) {
+    using Shape = RecordShape<AccountItem>;
+    kiv::assert::check_boolean(read_json_record(value, *this), Shape::check_file,
+                               Shape::check_line);
 }
 
 bool AccountItem::validate(Json::Value value) const {
-    if (!value.isObject()) return false;
-    for (const char* key : {"id", "year", "code", "name", "category", "color"})
-        if (!value.isMember(key)) return false;
-    for (const char* key : {"id", "year", "code", "category"})
-        if (!value[key].isUInt()) return false;
-    if (!value["name"].isString() || !value["color"].isString()) return false;
-    return validate(value["id"].asUInt(), value["year"].asUInt(), value["code"].asUInt(),
-                    value["name"].asString(), value["category"].asUInt(),
-                    value["color"].asString());
+    return json_record_passes<AccountItem>(value);
 }
 
 bool AccountItem::validate(unsigned, unsigned, unsigned, std::string, unsigned category,
                            std::string color) const {
     return category < 6 && kiv::utils::is_color(color);
+}
+
+bool RecordShape<AccountItem>::values_pass(const AccountItem& record) {
+    return record.category < 6 && kiv::utils::is_color(record.color);
 }
 
 }  // namespace kiv::format

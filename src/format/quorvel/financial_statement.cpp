@@ -6,33 +6,19 @@
 namespace kiv::format {
 
 bool FinancialStatement::is_valid(const Json::Value& value) {
-    if (!value.isObject()) return false;
-    for (const char* key : {"id", "journal_closed_id", "year", "financial_category", "account_code",
-                            "account_name", "money", "created_at"})
-        if (!value.isMember(key)) return false;
-    for (const char* key :
-         {"id", "journal_closed_id", "year", "financial_category", "account_code"})
-        if (!value[key].isUInt()) return false;
-    if (!value["account_name"].isString() || !value["money"].isInt() ||
-        !value["created_at"].isString())
-        return false;
-    // the decimal text has no leading zeros, so 999 and 10000 are refused
-    if (!kiv::utils::is_year(std::to_string(value["year"].asUInt()))) return false;
-    if (!kiv::utils::is_datetime(value["created_at"].asString())) return false;
-    return value["financial_category"].asUInt() < 6;
+    return json_record_passes<FinancialStatement>(value);
 }
 
-FinancialStatement::FinancialStatement(Json::Value value) : json(std::move(value)) {
-    kiv::assert::check_boolean(is_valid(json), "include/format/quorvel/financial_statement",
-                               __LINE__);
-    id = json["id"].asUInt();
-    journal_closed_id = json["journal_closed_id"].asUInt();
-    year = json["year"].asUInt();
-    financial_category = json["financial_category"].asUInt();
-    account_code = json["account_code"].asUInt();
-    account_name = json["account_name"].asString();
-    money = json["money"].asInt();
-    created_at = json["created_at"].asString();
+FinancialStatement::FinancialStatement(Json::Value value) {
+    using Shape = RecordShape<FinancialStatement>;
+    kiv::assert::check_boolean(read_json_record(value, *this), Shape::check_file,
+                               Shape::check_line);
+}
+
+bool RecordShape<FinancialStatement>::values_pass(const FinancialStatement& record) {
+    // the decimal text has no leading zeros, so 999 and 10000 are refused
+    return kiv::utils::is_year(std::to_string(record.year)) &&
+           kiv::utils::is_datetime(record.created_at) && record.financial_category < 6;
 }
 
 namespace financial_statement::filter {

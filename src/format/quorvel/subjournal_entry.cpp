@@ -37,4 +37,11 @@ bool write_entry(Json::Value& value, const EntryTexts& texts) {
     return true;
 }
 
+bool write_entry(JsonMirror& value, const EntryTexts& texts) {
+    Json::Value written(Json::objectValue);
+    if (!write_entry(written, texts)) return false;
+    for (const std::string& key : written.getMemberNames()) value[key] = written[key];
+    return true;
+}
+
 }  // namespace kiv::format::subjournal

@@ -1,44 +1,47 @@
 #pragma once
-// The records of a list answer. A large answer is read on a thread of its own, so the network
-// thread goes on with other requests and the batch-log channel meanwhile.
+// The records of a list answer, read off the network thread: the network thread hands the body
+// over and goes on with other requests and the batch-log channel while the records are built.
 //
-// A record type may read its answers its own way: an overload
-//   std::list<F> records_from_body(std::string_view body, std::type_identity<F>)
-// next to the record (found by argument-dependent lookup) replaces the generic reader below.
+// A record with a RecordShape (format/record_shape.hpp) is read element by element straight
+// into its members (format/record_reader.hpp), a large answer in parallel pieces; any other
+// record is read through one JSON document of the body and its checking constructor.
 #include <drogon/HttpResponse.h>
 #include <drogon/utils/coroutine.h>
 
-#include <list>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <type_traits>
+#include <vector>
 
+#include "format/record_reader.hpp"
 #include "utils/json.hpp"
 #include "web/request/off_loop.hpp"
 #include "web/request/send.hpp"
 
 namespace kiv::web::request {
 
-// Answers from this size on are read off the network thread.
-inline constexpr std::size_t off_loop_body_size = 256 * 1024;
-
-// The whole body as one JSON document, one F per element of its array.
+// One F per element of the body's array, in array order.
 template <class F>
-std::list<F> records_from_body(std::string_view body, std::type_identity<F>) {
-    const Json::Value value = kiv::utils::parse_json(std::string(body));
-    if (!value.isArray()) throw std::runtime_error("[JSON] BODY IS NOT AN ARRAY");
-    return read_list<F>(value);
+std::vector<F> records_from_body(std::string_view body) {
+    if constexpr (requires { kiv::format::RecordShape<F>::keys; }) {
+        return kiv::format::read_records<F>(body);
+    } else {
+        const Json::Value value = kiv::utils::parse_json(std::string(body));
+        if (!value.isArray()) throw std::runtime_error("[JSON] BODY IS NOT AN ARRAY");
+        std::vector<F> records;
+        records.reserve(value.size());
+        for (Json::ArrayIndex index = 0; index < value.size(); ++index)
+            records.emplace_back(Json::Value(value[index]));
+        return records;
+    }
 }
 
 template <class F>
-drogon::Task<std::list<F>> read_answer(drogon::HttpResponsePtr response) {
-    std::function<std::list<F>()> read = [response] {
-        return records_from_body(response->body(), std::type_identity<F>{});
-    };
-    if (response->body().size() < off_loop_body_size) co_return read();
+drogon::Task<std::vector<F>> read_answer(drogon::HttpResponsePtr response) {
     // a named awaiter: g++ 12 mishandles temporaries inside a co_await operand
-    auto reading = off_loop<std::list<F>>(std::move(read));
+    auto reading = off_loop<std::vector<F>>(std::function<std::vector<F>()>(
+        [response] { return records_from_body<F>(response->body()); }));
     co_return co_await reading;
 }
 

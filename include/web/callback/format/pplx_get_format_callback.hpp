@@ -45,6 +45,11 @@ template <class F>
 using Rows = std::shared_ptr<const std::vector<F>>;
 
 template <class F>
+Rows<F> make_rows(std::vector<F> records) {
+    return std::make_shared<const std::vector<F>>(std::move(records));
+}
+
+template <class F>
 Rows<F> make_rows(std::list<F> records) {
     auto rows = std::make_shared<std::vector<F>>();
     rows->reserve(records.size());
@@ -133,6 +138,18 @@ drogon::Task<std::list<F>> fetch_format_list(std::shared_ptr<drogon::HttpClient>
                                              std::string path) {
     drogon::HttpResponsePtr response =
         co_await request::send(std::move(client), std::move(request), drogon::Get, path);
+    std::vector<F> records = co_await request::read_answer<F>(std::move(response));
+    co_return std::list<F>(std::make_move_iterator(records.begin()),
+                           std::make_move_iterator(records.end()));
+}
+
+// The same list as the holder keeps it: one vector, built off the network thread.
+template <class F>
+drogon::Task<std::vector<F>> fetch_format_rows(std::shared_ptr<drogon::HttpClient> client,
+                                               std::shared_ptr<drogon::HttpRequest> request,
+                                               std::string path) {
+    drogon::HttpResponsePtr response =
+        co_await request::send(std::move(client), std::move(request), drogon::Get, path);
     co_return co_await request::read_answer<F>(std::move(response));
 }
 
@@ -146,7 +163,7 @@ std::function<void()> fetch_format_task(kiv::gui::MOD mod, Timer timer,
                                         std::string path, std::function<void()> follow_up = {}) {
     auto body = [mod, holder, path, follow_up]() -> drogon::Task<void> {
         auto rows = callback::pplx::make_rows(
-            co_await fetch_format_list<F>(mod.io_loop->client, mod.io_loop->request, path));
+            co_await fetch_format_rows<F>(mod.io_loop->client, mod.io_loop->request, path));
         auto target = holder;
         target.store(std::move(rows));
         if (follow_up) follow_up();

@@ -61,7 +61,7 @@ void AccountItemFormComponent::Submit::operator()(std::function<void()> done) {
     record.json["name"] = name->text;
     record.json["category"] = Json::UInt(category->first);
     record.json["color"] = color->text;
-    save.post(mod, "/account_items/json", record.json, std::move(done));
+    save.post(mod, "/account_items/json", kiv::format::json_of(record), std::move(done));
 }
 
 bool AccountItemFormComponent::Submit::check_reset() {

@@ -70,7 +70,7 @@ void JournalFormComponent::Submit::operator()(std::function<void()> on_success) 
     record.value["journal_description"] = description->text;
     record.value["valid"] = *valid;
     record.value["always_on"] = *always_on;
-    save.post(mod, "/journals/json", record.value, std::move(on_success));
+    save.post(mod, "/journals/json", kiv::format::json_of(record), std::move(on_success));
 }
 
 bool JournalFormComponent::Submit::reset() {

@@ -55,7 +55,7 @@ void JournalDescriptionFormComponent::Submit::operator()(std::function<void()> d
     record.json["name"] = name->text;
     record.json["classify"] = classify->text;
     record.json["color"] = color->text;
-    save.post(mod, "/journal_descriptions/json", record.json, std::move(done));
+    save.post(mod, "/journal_descriptions/json", kiv::format::json_of(record), std::move(done));
 }
 
 bool JournalDescriptionFormComponent::Submit::reset() {

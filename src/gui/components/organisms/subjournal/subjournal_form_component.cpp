@@ -63,7 +63,7 @@ void SubjournalFormComponent::Submit::operator()(std::function<void()> callback)
     kiv::format::Journal subjournal;
     if (!kiv::format::subjournal::write_entry(subjournal.value, texts))
         return kiv::web::callback::pplx::AlertCallback{mod}.invalid_input(tag);
-    save.post(mod, path, subjournal.value, std::move(callback));
+    save.post(mod, path, kiv::format::json_of(subjournal), std::move(callback));
 }
 
 void SubjournalFormComponent::Submit::set_reset() {
