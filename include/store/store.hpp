@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "gui/page.hpp"
+#include "store/shared_lists.hpp"
 #include "store/system_message.hpp"
 #include "utils/handoff_queue.hpp"
 #include "utils/work_gate.hpp"
@@ -62,7 +63,8 @@ struct Store : StoreBase {
     ~Store();
 
     // Closes the selection, empties every resource revision, marks every window closed,
-    // clears a failed renewal and the refresh request; everything else stays.
+    // clears a failed renewal and the refresh request, and forgets the shared lists; everything
+    // else stays.
     void reset();
 
     // Locked accessors for what the network thread shares with the GUI.
@@ -96,4 +98,6 @@ struct Store : StoreBase {
     // Page builders running on their own threads (each holds a pass while it may touch the
     // store, directly or by releasing views).
     kiv::WorkGate page_builders;
+    // The fetched lists that the owners of one resource and year share.
+    kiv::SharedLists lists;
 };

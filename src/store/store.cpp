@@ -39,6 +39,7 @@ void Store::reset() {
     Renewal failed = Renewal::FAILED;
     renewal.compare_exchange_strong(failed, Renewal::IDLE);
     refresh = false;
+    lists.clear();
 }
 
 std::string Store::version(const std::string& resource) const {

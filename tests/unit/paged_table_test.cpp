@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "gui_fakes.hpp"
+#include "web/callback/format/fetch_when_due.hpp"
 #include "web/callback/format/pplx_get_format_decoration_table_callback.hpp"
 
 namespace {
@@ -271,6 +272,83 @@ TEST_F(Fixture, ListHolderIsCurrentAfterAFetchUntilTheRevisionChanges) {
 
     GetFormatCallback<Rec> unknown(mod, "nothing");
     EXPECT_THROW(unknown.is_current(), kiv::assert::Error);
+}
+
+// The owners of one resource's list of the year hold one list: a fetch through any of them is
+// the others' too. Another year, a plain holder, a list nobody holds any longer and a rebuilt
+// tree (the store's reset) each start apart.
+TEST_F(Fixture, SharedHoldersOfAKeyAndYearHoldOneList) {
+    auto journal_page = GetFormatCallback<Rec>::shared(mod, "journals");
+    auto subsidiary_book = GetFormatCallback<Rec>::shared(mod, "journals");
+    EXPECT_TRUE(journal_page.shares_with(subsidiary_book));
+    journal_page(recs(5));
+    EXPECT_TRUE(subsidiary_book.is_current());
+    EXPECT_EQ(subsidiary_book.get_rows(), journal_page.get_rows());
+    EXPECT_EQ(subsidiary_book.generation(), 1u);
+
+    EXPECT_FALSE(GetFormatCallback<Rec>::shared(mod, "account_items").shares_with(journal_page));
+    EXPECT_FALSE(GetFormatCallback<Rec>(mod, "journals").shares_with(journal_page));
+    const std::int32_t year = store.year.load();
+    store.year = year - 1;
+    EXPECT_FALSE(GetFormatCallback<Rec>::shared(mod, "journals").shares_with(journal_page));
+    store.year = year;
+
+    store.reset();
+    EXPECT_FALSE(GetFormatCallback<Rec>::shared(mod, "journals").shares_with(journal_page));
+    {
+        auto held = GetFormatCallback<Rec>::shared(mod, "journals");
+        held(recs(2));
+        EXPECT_EQ(GetFormatCallback<Rec>::shared(mod, "journals").get_rows()->size(), 2u);
+    }
+    EXPECT_EQ(GetFormatCallback<Rec>::shared(mod, "journals").get_rows()->size(), 0u);
+}
+
+// A table takes up the list another owner of the shared holder fetched, without being marked
+// stale by that fetch; a table that narrows takes its part of it.
+TEST_F(Fixture, ATableTakesUpAListAnotherOwnerFetched) {
+    auto mine = GetFormatCallback<Rec>::shared(mod, "journals");
+    auto theirs = GetFormatCallback<Rec>::shared(mod, "journals");
+    auto m = model();
+    auto narrowing = model();
+    std::unique_ptr<TablePageCoro<Rec>> coro, narrowing_coro;
+    theirs(recs(30));
+    ASSERT_NE(frames_until_shown(m, coro, mine), nullptr);
+    EXPECT_EQ(m.decorated_rows(), mine.get_rows()) << "taken up in place, not copied";
+    EXPECT_EQ(m.last_page(), 1u);
+
+    const auto even = [](Rows<Rec> rows) {
+        auto kept = std::make_shared<std::vector<Rec>>();
+        for (const Rec& r : *rows)
+            if (r.n % 2 == 0) kept->push_back(r);
+        return Rows<Rec>(std::move(kept));
+    };
+    for (int i = 0; i < 5000 && !narrowing.advance(narrowing_coro, mine, even); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(narrowing.decorated_rows()->size(), 15u);
+
+    frames_until_done(m, coro, mine);
+    theirs(recs(60));
+    frames_until_shown(m, coro, mine);
+    EXPECT_EQ(m.last_page(), 2u);
+    for (int i = 0; i < 5000 && narrowing.decorated_rows()->size() != 30u; ++i) {
+        narrowing.advance(narrowing_coro, mine, even);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(narrowing.decorated_rows()->size(), 30u);
+}
+
+// An owner's first fetch may go out at once; from its first post on, the request in flight and
+// then the interval hold the next one back.
+TEST(FetchThrottle, TheFirstFetchIsFreeThenTheIntervalHolds) {
+    kiv::web::FetchThrottle throttle;
+    EXPECT_TRUE(throttle.ready());
+    Timer request = throttle.hold();
+    EXPECT_FALSE(throttle.ready()) << "in flight";
+    request.resume();  // the request ended
+    EXPECT_FALSE(throttle.ready()) << "within the interval";
+    kiv::web::FetchThrottle copy = throttle;
+    EXPECT_FALSE(copy.ready()) << "copies share it";
+    EXPECT_TRUE(kiv::web::FetchThrottle().ready());
 }
 
 TEST(PageBuilders, TheStoreWaitsForTheWorkersStillBuildingWithIt) {

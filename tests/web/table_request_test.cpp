@@ -6,6 +6,7 @@
 #include "config/request.hpp"
 #include "format/quorvel/account_item.hpp"
 #include "utils/json.hpp"
+#include "web/callback/format/fetch_when_due.hpp"
 #include "web/callback/format/pplx_delete_format_callback.hpp"
 #include "web/callback/format/pplx_get_format_decoration_table_callback.hpp"
 #include "web/callback/format/pplx_update_format_callback.hpp"
@@ -71,6 +72,50 @@ TEST_F(TableRequests, AFetchFillsTheHolderAndMakesItCurrent) {
     ASSERT_GT(holder.get_rows()->size(), 0u);
     EXPECT_EQ(last_http()["path"].asString(), "/account_items/json");
     EXPECT_TRUE(new_messages().empty());
+}
+
+// Two owners of the year's account items (the table and a picker) hold one list: the first
+// owner's first fetch goes out at once, the other asks nothing while the list is current, and
+// after a write one fetch, by whichever owner comes first, serves both.
+TEST_F(TableRequests, OwnersOfASharedListFetchItOncePerRevision) {
+    const kiv::gui::MOD mod = web().mod;
+    const auto step = [mod](kiv::web::FetchThrottle& throttle, const Holder& holder) {
+        return kiv::web::fetch_year_list_when_due(mod, throttle, holder,
+                                                  "/account_items/json?year=");
+    };
+    const auto gets = [] {
+        unsigned n = 0;
+        for (const auto& r : entries("http"))
+            n += r["method"] == "GET" && r["path"] == "/account_items/json";
+        return n;
+    };
+    kiv::web::FetchThrottle table_throttle, picker_throttle;
+    const Holder table = Holder::shared(mod, "account_items");
+    const Holder picker = Holder::shared(mod, "account_items");
+    ASSERT_FALSE(web().io->io_busy());
+    EXPECT_TRUE(step(table_throttle, table)) << "the first fetch waits no interval";
+    ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }));
+    EXPECT_FALSE(step(picker_throttle, picker));
+    EXPECT_EQ(gets(), 1u);
+    EXPECT_EQ(picker.get_rows(), table.get_rows());
+
+    AccountItem record = table.get_rows()->front();
+    record.json["name"] = "現金（改）";
+    Timer timer;
+    run(kiv::web::update_format_task(
+            mod, timer, record, "/account_items/json",
+            [mod] { kiv::web::callback::pplx::UpdateFormatCallback{mod}("account_items"); }),
+        timer);
+    EXPECT_FALSE(table.is_current());
+    EXPECT_TRUE(step(picker_throttle, picker));
+    ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }));
+    EXPECT_TRUE(table.is_current());
+    EXPECT_FALSE(step(table_throttle, table));
+    EXPECT_EQ(gets(), 2u);
+    bool renamed = false;
+    for (const auto& item : *table.get_rows())
+        if (item.id == record.id) renamed = item.name == "現金（改）";
+    EXPECT_TRUE(renamed);
 }
 
 TEST_F(TableRequests, PutSendsEveryMemberAndRenewsOnlyItsResource) {

@@ -61,6 +61,8 @@ TEST_F(AccountItemTable, AYearChangeWhileTheFetchIsHeldDoesNotHurt) {
     Json::Value next;
     next["delay"] = 2.0;
     control.next("/account_items/json", next);
+    // the table's first fetch went out when it was built: a renewed list is fetched again
+    h.store().set_version("account_items", "changed elsewhere");
     ASSERT_TRUE(kiv::screen::step_until(
         h, [&] { return h.mod().io_loop->io_busy(); }, 400));
     h.store().year = h.store().year - 1;

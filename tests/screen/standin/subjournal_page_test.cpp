@@ -369,6 +369,41 @@ TEST_F(SubjournalPage, ARowIsUpdatedWithItsEditedKeysAndDeletedAsServed) {
     EXPECT_EQ(kiv::utils::parse_json(del["body"].asString()), now_served);
 }
 
+// The subsidiary book and the journal page read the year's one journal list: the page shown
+// second asks the service nothing, and after a write through the subsidiary book one fetch
+// serves both.
+TEST_F(SubjournalPage, SharesOneJournalListWithTheJournalPage) {
+    const auto journal_gets = [&] { return received("GET", "/journals/json"); };
+    EXPECT_EQ(journal_gets(), 1u) << "this page fetched the year's entries";
+    h.store().page = kiv::gui::page::JOURNAL;
+    ASSERT_TRUE(kiv::screen::step_until(
+        h, [&] { return h.pixel(255, row_y(0)) == white; }, 100));
+    h.step(20);
+    EXPECT_EQ(journal_gets(), 1u) << "the journal page shows the same list";
+    h.screenshot("shared_list_journal_page.png");
+
+    h.store().page = kiv::gui::page::SUBJOURNAL;
+    const std::string window = choose("売上");
+    ASSERT_FALSE(window.empty());
+    kiv::screen::click_in(h, window, 492, OP_Y);  // close the window
+    ASSERT_TRUE(rows_shown());
+    std::this_thread::sleep_for(std::chrono::milliseconds(550));
+    type_in(h.main_window(), debit_money_x, row_y(0), "1234");
+    control.clear_requests();
+    confirm(h.main_window(), update_x, row_y(0));
+    wait_idle();
+    ASSERT_TRUE(sent("PUT", "/journals/json").isObject());
+    ASSERT_TRUE(kiv::screen::step_until(
+        h, [&] { return journal_gets() > 0; }, 200));
+    wait_idle();
+
+    h.store().page = kiv::gui::page::JOURNAL;
+    h.step(30);
+    wait_idle();
+    EXPECT_EQ(journal_gets(), 1u) << "the renewed list is fetched once for both pages";
+    EXPECT_EQ(h.pixel(255, row_y(0)), white);
+}
+
 TEST_F(SubjournalPage, FiltersNarrowAndAnotherDescriptionDropsThem) {
     const std::string window = choose("売上");
     ASSERT_FALSE(window.empty());

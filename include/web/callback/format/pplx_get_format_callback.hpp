@@ -10,7 +10,10 @@
 //
 // Copies share everything (mutex, records, version), so a copy of a component sees what any
 // copy fetched, and a fetch task that holds a copy stays safe after the component is gone (the
-// whole tree is rebuilt when the fiscal year changes while a request is in flight).
+// whole tree is rebuilt when the fiscal year changes while a request is in flight). Owners of a
+// list of the fiscal year take `shared(mod, key)`: every owner of that key and year in the tree
+// then holds the same list, so one fetch (and one copy of the records) serves the journal page,
+// the subsidiary book and the pickers alike.
 //
 // The records are held once, immutable, in a vector behind a shared pointer: storing a new list
 // replaces the pointer, so a reader keeps the list it took for as long as it needs it.
@@ -18,6 +21,7 @@
 #include <drogon/HttpRequest.h>
 #include <drogon/utils/coroutine.h>
 
+#include <cstdint>
 #include <iostream>
 #include <iterator>
 #include <list>
@@ -60,12 +64,19 @@ Rows<F> make_rows(std::list<F> records) {
 template <class F>
 class GetFormatCallback {
   public:
+    // A holder of its own, shared only with its copies.
     GetFormatCallback(kiv::gui::MOD mod, std::string key)
-        : mod(mod),
-          mtx(std::make_shared<std::mutex>()),
-          list(std::make_shared<Rows<F>>(std::make_shared<const std::vector<F>>())),
-          key(std::move(key)),
-          version(std::make_shared<std::string>(kiv::Uuid().str())) {}
+        : mod(mod), state(std::make_shared<State>()), key(std::move(key)) {}
+
+    // The holder of the key's list of the store's fiscal year that every owner in the tree
+    // shares: the first owner makes it, later ones get the same list, revision and mutex. A
+    // fetch by any of them serves all.
+    static GetFormatCallback shared(kiv::gui::MOD mod, std::string key) {
+        GetFormatCallback holder(mod, std::move(key));
+        holder.state = mod.store->lists.find_or_make<State>(holder.key, mod.store->year.load(),
+                                                            [&holder] { return holder.state; });
+        return holder;
+    }
 
     GetFormatCallback(const GetFormatCallback&) = default;
     GetFormatCallback& operator=(const GetFormatCallback&) = default;
@@ -73,23 +84,29 @@ class GetFormatCallback {
     // Network thread: stores the fetched records and the store's revision of the key.
     void operator()(std::list<F> records) { store(make_rows(std::move(records))); }
     void store(Rows<F> rows) {
-        std::scoped_lock lock(*mtx);
+        std::scoped_lock lock(state->mtx);
         check_key();
-        *version = mod.store->version(key);
-        *list = std::move(rows);
+        state->version = mod.store->version(key);
+        state->list = std::move(rows);
+        ++state->generation;
     }
 
     // True once a fetch has stored the revision that the store still holds for the key.
     bool is_current() const {
-        std::scoped_lock lock(*mtx);
+        std::scoped_lock lock(state->mtx);
         check_key();
-        return *version == mod.store->version(key);
+        return state->version == mod.store->version(key);
     }
 
     // The records, shared: the cheap way for a table to take them.
     Rows<F> get_rows() const {
-        std::scoped_lock lock(*mtx);
-        return *list;
+        std::scoped_lock lock(state->mtx);
+        return state->list;
+    }
+    // The records and the count of stores that put them here, read together.
+    std::pair<Rows<F>, std::uint64_t> get_rows_and_generation() const {
+        std::scoped_lock lock(state->mtx);
+        return {state->list, state->generation};
     }
     // A copy of the records, for owners that change what they get.
     std::list<F> get_list() const {
@@ -97,19 +114,34 @@ class GetFormatCallback {
         return std::list<F>(rows->begin(), rows->end());
     }
     std::string get_version() const {
-        std::scoped_lock lock(*mtx);
-        return *version;
+        std::scoped_lock lock(state->mtx);
+        return state->version;
+    }
+    // Grows by one with every stored list: an owner that took the records at one generation
+    // knows a later store, whoever fetched it.
+    std::uint64_t generation() const {
+        std::scoped_lock lock(state->mtx);
+        return state->generation;
     }
     // Forgets the stored revision, so the owner fetches again.
     void update_version() {
-        std::scoped_lock lock(*mtx);
-        *version = kiv::Uuid().str();
-        std::cout << "update_version" << std::endl << *version << std::endl;
+        std::scoped_lock lock(state->mtx);
+        state->version = kiv::Uuid().str();
+        std::cout << "update_version" << std::endl << state->version << std::endl;
     }
 
     const std::string& get_key() const { return key; }
+    // Both handles read the same list.
+    bool shares_with(const GetFormatCallback& other) const { return state == other.state; }
 
   private:
+    struct State {
+        std::mutex mtx;
+        Rows<F> list = std::make_shared<const std::vector<F>>();
+        std::string version = kiv::Uuid().str();
+        std::uint64_t generation = 0;
+    };
+
     void check_key() const {
         if (!mod.store->has_version(key))
             kiv::assert::fail(
@@ -118,10 +150,8 @@ class GetFormatCallback {
     }
 
     kiv::gui::MOD mod;
-    std::shared_ptr<std::mutex> mtx;
-    std::shared_ptr<Rows<F>> list;
+    std::shared_ptr<State> state;
     std::string key;
-    std::shared_ptr<std::string> version;
 };
 
 }  // namespace kiv::web::callback::pplx

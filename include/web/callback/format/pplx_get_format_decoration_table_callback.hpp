@@ -534,15 +534,27 @@ class GetFormatDecorationTableCallback {
     Rows<F> decorated_rows() const { return state->decorated; }
     unsigned get_rows_per_page() const { return rows_per_page; }
 
-    // One frame of the owning table. Takes up new rows or filters (`holder`'s records) once no
-    // worker runs, lets the coroutine go on, asks for the requested page first, and returns a
-    // copy of the requested page in the frame it is built (empty otherwise); the page is then
-    // marked shown. Until then the caller keeps showing the page it has.
+    // One frame of the owning table. Takes up new rows or filters (`holder`'s records, also when
+    // another owner of a shared holder fetched them) once no worker runs, lets the coroutine go
+    // on, asks for the requested page first, and returns a copy of the requested page in the
+    // frame it is built (empty otherwise); the page is then marked shown. Until then the caller
+    // keeps showing the page it has.
     std::unique_ptr<TableScrollBoxComponent> advance(std::unique_ptr<TablePageCoro<F>>& coro,
                                                      const GetFormatCallback<F>& holder) {
+        return advance(coro, holder, [](Rows<F> rows) { return rows; });
+    }
+    // The same, for a table that shows a part of the holder's records: `take` turns them into
+    // the rows the pages are cut from, when they are taken up.
+    template <class Take>
+    std::unique_ptr<TableScrollBoxComponent> advance(std::unique_ptr<TablePageCoro<F>>& coro,
+                                                     const GetFormatCallback<F>& holder,
+                                                     Take&& take) {
+        if (holder.generation() != state->taken_generation) mark_stale();
         if (!is_up_to_date()) {
             if (coro && coro->is_building()) return nullptr;
-            set_rows(holder.get_rows());
+            auto [rows, generation] = holder.get_rows_and_generation();
+            state->taken_generation = generation;
+            set_rows(Rows<F>(take(std::move(rows))));
             if (coro) coro->destroy();
             coro = create_page_coro();
         }
@@ -558,6 +570,12 @@ class GetFormatDecorationTableCallback {
         if (coro->focus() != page) coro->request_page(page);
         return nullptr;
     }
+    // True while rows wait to be taken up until the page in progress is built.
+    bool waits_for_worker(const std::unique_ptr<TablePageCoro<F>>& coro,
+                          const GetFormatCallback<F>& holder) const {
+        const bool due = !is_up_to_date() || holder.generation() != state->taken_generation;
+        return due && coro && coro->is_building();
+    }
 
   private:
     struct State {
@@ -569,6 +587,8 @@ class GetFormatDecorationTableCallback {
         std::int32_t shown_page = 0;
         std::list<NamedFilter<F>> filters;
         std::shared_ptr<std::queue<unsigned>> queue;
+        // The holder's generation whose records were last taken up.
+        std::uint64_t taken_generation = 0;
 
         void changed() {
             up_to_date = false;

@@ -5,11 +5,9 @@
 #include "gui/components/molecules/table/table_header_generator.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
-#include "web/io_loop/io_loop.hpp"
 
 namespace {
 
-constexpr std::int64_t fetch_interval_ms = 1000;
 constexpr const char* list_path = "/account_items/json?year=";
 
 }  // namespace
@@ -27,7 +25,7 @@ AccountItemTableComponent::AccountItemTableComponent(kiv::gui::MOD mod) : Compon
 
     TableHeaderGenerator header(mod, th_height - 1, widths, 80, 80, 80, 255, large, 255, 255, 255,
                                 {"西暦", "番号", "科目名", "財務名", "背景色", "", ""});
-    list_callback = kiv::make_value<Holder>(mod, "account_items");
+    list_callback = kiv::make_value<Holder>(Holder::shared(mod, "account_items"));
     dialog = kiv::make_value<DialogConfirmWindowComponent>(mod);
     row_generator = kiv::make_value<AccountItemTableRecordGenerator>(mod, tr_height, widths, small,
                                                                      dialog->confirm());
@@ -68,7 +66,7 @@ AccountItemTableComponent& AccountItemTableComponent::operator=(
     table_callback = other.table_callback;
     row_generator = other.row_generator;
     page_coro.reset();
-    timer = Timer();
+    throttle = kiv::web::FetchThrottle();
     return *this;
 }
 
@@ -87,11 +85,6 @@ void AccountItemTableComponent::configure() {
     outer_box->append_child(navigation_box.get());
     if (table_callback->is_page_shown()) navigation_box->append_child(navigation.get());
 
-    if (timer.elapsed() < fetch_interval_ms) return;
-    if (list_callback->is_current()) return;
-    if (mod.io_loop->io_busy()) return;
-    timer.suspend();
-    mod.io_loop->post(kiv::web::fetch_format_task<kiv::format::AccountItem>(
-        mod, timer, *list_callback, list_path + std::to_string(mod.store->year.load()),
-        table_callback->mark_stale_fc()));
+    kiv::web::fetch_year_list_when_due(mod, throttle, *list_callback, list_path,
+                                       table_callback->mark_stale_fc());
 }

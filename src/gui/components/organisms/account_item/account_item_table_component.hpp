@@ -17,6 +17,7 @@
 #include "gui/components/molecules/table_scroll_box/table_scroll_box_component.hpp"
 #include "gui/components/organisms/account_item/account_item_table_record_generator.hpp"
 #include "utils/value_ptr.hpp"
+#include "web/callback/format/fetch_when_due.hpp"
 #include "web/callback/format/pplx_get_format_decoration_table_callback.hpp"
 
 class AccountItemTableComponent : public Component {
@@ -45,5 +46,5 @@ class AccountItemTableComponent : public Component {
     kiv::value_ptr<Model> table_callback;
     kiv::value_ptr<AccountItemTableRecordGenerator> row_generator;
     std::unique_ptr<kiv::web::callback::pplx::TablePageCoro<kiv::format::AccountItem>> page_coro;
-    Timer timer;
+    kiv::web::FetchThrottle throttle;
 };

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "store/store.hpp"
-#include "web/io_loop/io_loop.hpp"
+#include "web/callback/format/fetch_when_due.hpp"
 
 namespace {
 
-constexpr std::int64_t fetch_interval_ms = 1000;
 constexpr const char* list_path = "/financial_statements/json?journal_closed_id=";
 
 }  // namespace
@@ -17,15 +16,13 @@ FinancialStatementFeed::FinancialStatementFeed(kiv::gui::MOD mod)
 
 void FinancialStatementFeed::fetch_if_due() {
     const std::uint32_t selected = mod.store->journal_closed_id.load();
-    if (state->timer.elapsed() < fetch_interval_ms) return;
-    if (state->holder->is_current() && state->fetched_closed_id.load() == selected) return;
-    if (mod.io_loop->io_busy()) return;
-    state->timer.suspend();
+    const bool stale = !state->holder->is_current() || state->fetched_closed_id.load() != selected;
     // the lines are for the period this request asks for, whatever is chosen meanwhile
-    mod.io_loop->post(kiv::web::fetch_format_task<kiv::format::FinancialStatement>(
-        mod, state->timer, *state->holder, list_path + std::to_string(selected),
+    kiv::web::fetch_when_due(
+        mod, state->throttle, *state->holder, stale,
+        [selected] { return list_path + std::to_string(selected); },
         [state = state, selected] {
             state->fetched_closed_id.store(selected);
             state->generation.fetch_add(1);
-        }));
+        });
 }

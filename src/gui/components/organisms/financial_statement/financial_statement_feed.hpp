@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "chrono/timer.hpp"
 #include "format/quorvel/financial_statement.hpp"
 #include "gui/mod.hpp"
+#include "web/callback/format/fetch_when_due.hpp"
 #include "web/callback/format/pplx_get_format_callback.hpp"
 
 class FinancialStatementFeed {
@@ -36,7 +36,7 @@ class FinancialStatementFeed {
         std::shared_ptr<Holder> holder;
         std::atomic<std::uint32_t> fetched_closed_id{0};
         std::atomic<std::uint64_t> generation{0};
-        Timer timer;
+        kiv::web::FetchThrottle throttle;
     };
 
     kiv::gui::MOD mod;

@@ -5,13 +5,10 @@
 
 #include "gui/theme.hpp"
 #include "store/store.hpp"
-#include "web/io_loop/io_loop.hpp"
 
 namespace {
 
 using kiv::gui::box::CENTER;
-
-constexpr std::int64_t fetch_interval_ms = 1000;
 
 // "YYYY-MM-DD hh:mm:ss" (checked by the record) -> "MM/DD"
 std::string month_day(const std::string& created_at) {
@@ -23,7 +20,7 @@ std::string month_day(const std::string& created_at) {
 JournalClosedPickerComponent::JournalClosedPickerComponent(
     kiv::gui::MOD mod, kiv::gui::journal_closed::OPERATION* mode)
     : Component(mod, false),
-      get_callback_(std::make_shared<Callback>(mod, "journal_closed")),
+      get_callback_(std::make_shared<Callback>(Callback::shared(mod, "journal_closed"))),
       mode(mode),
       shown_closed_id(
           std::make_shared<std::atomic<std::uint32_t>>(mod.store->journal_closed_id.load() + 1)) {
@@ -41,9 +38,12 @@ JournalClosedPickerComponent::~JournalClosedPickerComponent() = default;
 void JournalClosedPickerComponent::configure() {
     if (*mode != kiv::gui::journal_closed::JOURNAL_CLOSED) return;
     const std::uint32_t selected = mod.store->journal_closed_id.load();
-    if (selected != shown_closed_id->load()) {
+    // a new list (whichever owner of the year's periods fetched it) or another selection
+    const std::uint64_t generation = get_callback_->generation();
+    if (selected != shown_closed_id->load() || generation != shown_generation) {
         create_breadcrumbs();
         shown_closed_id->store(selected);
+        shown_generation = generation;
     }
     append_child(scroll_box.get());
     scroll_box->append(capture.get());
@@ -53,22 +53,7 @@ void JournalClosedPickerComponent::configure() {
         box->recapture();
         shown_count = breadcrumbs_btn_list->size();
     }
-    if (timer.elapsed() < fetch_interval_ms) return;
-    if (get_callback_->is_current()) return;
-    if (mod.io_loop->io_busy()) return;
-    post_fetch();
-}
-
-void JournalClosedPickerComponent::post_fetch() {
-    timer.suspend();
-    const std::string path =
-        "/journal_closed/json?year=" + std::to_string(static_cast<std::uint32_t>(mod.store->year));
-    // the next frame builds the buttons from the new list
-    auto rebuild = [store = mod.store, shown = shown_closed_id] {
-        shown->store(store->journal_closed_id.load() + 1);
-    };
-    mod.io_loop->post(kiv::web::fetch_format_task<kiv::format::JournalClosed>(
-        mod, timer, *get_callback_, path, rebuild));
+    kiv::web::fetch_year_list_when_due(mod, throttle, *get_callback_, "/journal_closed/json?year=");
 }
 
 void JournalClosedPickerComponent::create_breadcrumbs() {

@@ -7,7 +7,8 @@
 //
 // It works only while the owner's mode is JOURNAL_CLOSED: then, at most once a second and while
 // the web layer is idle, it fetches "/journal_closed/json?year=" whenever its list is older
-// than the store's revision of "journal_closed" (renewed when a compile run has ended).
+// than the store's revision of "journal_closed" (renewed when a compile run has ended). The list
+// is the fiscal year's shared one: every closed-period picker of the tree reads it.
 //
 //   auto mode = std::make_shared<kiv::gui::journal_closed::OPERATION>(JOURNAL_CLOSED);
 //   JournalClosedPickerComponent picker(mod, mode.get());   // attach it in configure
@@ -15,7 +16,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "chrono/timer.hpp"
 #include "format/quorvel/journal_closed.hpp"
 #include "gui/components/atoms/box/box_component.hpp"
 #include "gui/components/atoms/capture/capture_component.hpp"
@@ -24,6 +24,7 @@
 #include "gui/components/molecules/scroll_box/scroll_box_component.hpp"
 #include "gui/journal_closed.hpp"
 #include "utils/value_ptr.hpp"
+#include "web/callback/format/fetch_when_due.hpp"
 #include "web/callback/format/pplx_get_format_callback.hpp"
 
 class JournalClosedPickerComponent : public Component {
@@ -45,18 +46,17 @@ class JournalClosedPickerComponent : public Component {
 
   private:
     void create_breadcrumbs();
-    void post_fetch();
 
     kiv::value_ptr<BoxComponent> box;
     kiv::value_ptr<BreadcrumbsBtnListComponent> breadcrumbs_btn_list;
     kiv::value_ptr<ScrollBoxComponent> scroll_box;
     kiv::value_ptr<CaptureComponent> capture;
     std::shared_ptr<Callback> get_callback_;
-    Timer timer;
+    kiv::web::FetchThrottle throttle;
     kiv::gui::journal_closed::OPERATION* mode;
-    // The selected period the buttons were built for; a fetch that brings a new list makes it
-    // differ, so the next frame builds them anew. Shared with the fetch in flight, which may
-    // end after this picker is gone.
+    // The selected period and the list generation the buttons were built for; another of either
+    // builds them anew in the next frame.
     std::shared_ptr<std::atomic<std::uint32_t>> shown_closed_id;
+    std::uint64_t shown_generation = 0;
     std::size_t shown_count = 0;
 };

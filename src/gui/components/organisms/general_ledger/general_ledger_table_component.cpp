@@ -5,11 +5,9 @@
 #include "gui/components/molecules/table/table_header_generator.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
-#include "web/io_loop/io_loop.hpp"
 
 namespace {
 
-constexpr std::int64_t fetch_interval_ms = 1000;
 constexpr const char* list_path = "/general_ledgers/json?journal_closed_id=";
 
 }  // namespace
@@ -53,7 +51,7 @@ GeneralLedgerTableComponent::GeneralLedgerTableComponent(const GeneralLedgerTabl
       get_callback(other.get_callback),
       decoration_callback(other.decoration_callback),
       record_generator(other.record_generator),
-      timer(other.timer) {}
+      throttle(other.throttle) {}
 
 GeneralLedgerTableComponent& GeneralLedgerTableComponent::operator=(
     const GeneralLedgerTableComponent& other) {
@@ -68,7 +66,7 @@ GeneralLedgerTableComponent& GeneralLedgerTableComponent::operator=(
     decoration_callback = other.decoration_callback;
     record_generator = other.record_generator;
     page_coro.reset();
-    timer = other.timer;
+    throttle = other.throttle;
     return *this;
 }
 
@@ -87,17 +85,13 @@ void GeneralLedgerTableComponent::configure() {
     if (decoration_callback->is_page_shown()) navigation_box->append_child(navigation.get());
 
     const std::uint32_t selected = mod.store->journal_closed_id.load();
-    if (timer.elapsed() < fetch_interval_ms) return;
-    if (get_callback->is_current() && fetched_closed_id->load() == selected) return;
-    if (mod.io_loop->io_busy()) return;
-    timer.suspend();
+    const bool stale = !get_callback->is_current() || fetched_closed_id->load() != selected;
     // the rows are for the period this request asks for, whatever is chosen meanwhile
-    auto mark_stale = decoration_callback->mark_stale_fc();
-    auto fetched = fetched_closed_id;
-    mod.io_loop->post(kiv::web::fetch_format_task<kiv::format::GeneralLedger>(
-        mod, timer, *get_callback, list_path + std::to_string(selected),
-        [fetched, selected, mark_stale] {
+    kiv::web::fetch_when_due(
+        mod, throttle, *get_callback, stale,
+        [selected] { return list_path + std::to_string(selected); },
+        [fetched = fetched_closed_id, selected, mark_stale = decoration_callback->mark_stale_fc()] {
             fetched->store(selected);
             mark_stale();
-        }));
+        });
 }

@@ -20,6 +20,7 @@
 #include "gui/components/molecules/table_scroll_box/table_scroll_box_component.hpp"
 #include "gui/components/organisms/general_ledger/general_ledger_table_record_generator.hpp"
 #include "utils/value_ptr.hpp"
+#include "web/callback/format/fetch_when_due.hpp"
 #include "web/callback/format/pplx_get_format_decoration_table_callback.hpp"
 
 class GeneralLedgerTableComponent : public Component {
@@ -50,5 +51,5 @@ class GeneralLedgerTableComponent : public Component {
     kiv::value_ptr<Model> decoration_callback;
     kiv::value_ptr<GeneralLedgerTableRecordGenerator> record_generator;
     std::unique_ptr<kiv::web::callback::pplx::TablePageCoro<kiv::format::GeneralLedger>> page_coro;
-    Timer timer;
+    kiv::web::FetchThrottle throttle;
 };

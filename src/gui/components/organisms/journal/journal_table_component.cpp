@@ -3,11 +3,9 @@
 #include "gui/components/molecules/table/table_header_generator.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
-#include "web/io_loop/io_loop.hpp"
 
 namespace {
 
-constexpr std::int64_t fetch_interval_ms = 1000;
 constexpr const char* list_path = "/journals/json?year=";
 
 }  // namespace
@@ -42,7 +40,7 @@ JournalTableComponent::JournalTableComponent(kiv::gui::MOD mod, std::list<std::s
     TableHeaderGenerator header(
         mod, th_height - 1, widths, 80, 80, 80, 255, large, 255, 255, 255,
         {"日付", "借方", "", "金額", "貸方", "", "金額", "摘要", "有", "常", "", ""});
-    list_callback = kiv::make_value<Holder>(mod, "journals");
+    list_callback = kiv::make_value<Holder>(Holder::shared(mod, "journals"));
     dialog = kiv::make_value<DialogConfirmWindowComponent>(mod);
     calender_picker = kiv::make_value<CalenderPickerWindowComponent>(mod, large);
     account_item_picker = kiv::make_value<AccountItemPickerWindowComponent>(mod);
@@ -112,11 +110,6 @@ void JournalTableComponent::configure() {
     outer_box->append_child(navigation_box.get());
     if (table_callback->is_page_shown()) navigation_box->append_child(navigation.get());
 
-    if (timer.elapsed() < fetch_interval_ms) return;
-    if (list_callback->is_current()) return;
-    if (mod.io_loop->io_busy()) return;
-    timer.suspend();
-    mod.io_loop->post(kiv::web::fetch_format_task<kiv::format::Journal>(
-        mod, timer, *list_callback, list_path + std::to_string(mod.store->year.load()),
-        table_callback->mark_stale_fc()));
+    kiv::web::fetch_year_list_when_due(mod, throttle, *list_callback, list_path,
+                                       table_callback->mark_stale_fc());
 }

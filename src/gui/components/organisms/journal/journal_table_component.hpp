@@ -23,6 +23,7 @@
 #include "gui/components/organisms/calender/calender_picker_window_component.hpp"
 #include "gui/components/organisms/journal/journal_table_record_generator.hpp"
 #include "utils/value_ptr.hpp"
+#include "web/callback/format/fetch_when_due.hpp"
 #include "web/callback/format/pplx_get_format_decoration_table_callback.hpp"
 
 class JournalTableComponent : public Component {
@@ -56,5 +57,5 @@ class JournalTableComponent : public Component {
     kiv::value_ptr<AccountItemPickerWindowComponent> account_item_picker;
     kiv::value_ptr<JournalTableRecordGenerator> row_generator;
     std::unique_ptr<kiv::web::callback::pplx::TablePageCoro<kiv::format::Journal>> page_coro;
-    Timer timer;
+    kiv::web::FetchThrottle throttle;
 };

@@ -6,11 +6,9 @@
 #include "gui/components/molecules/table/table_header_generator.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
-#include "web/io_loop/io_loop.hpp"
 
 namespace {
 
-constexpr std::int64_t fetch_interval_ms = 1000;
 constexpr const char* list_path = "/journal_descriptions/json?year=";
 
 }  // namespace
@@ -32,7 +30,7 @@ JournalDescriptionTableComponent::JournalDescriptionTableComponent(kiv::gui::MOD
 
     TableHeaderGenerator header(mod, th_height - 1, widths, 80, 80, 80, 255, large, 255, 255, 255,
                                 {"西暦", "順位", "名目", "分類", "背景色", "", ""});
-    list_callback = kiv::make_value<Holder>(mod, "journal_descriptions");
+    list_callback = kiv::make_value<Holder>(Holder::shared(mod, "journal_descriptions"));
     dialog = kiv::make_value<DialogConfirmWindowComponent>(mod);
     row_generator = kiv::make_value<JournalDescriptionTableRecordGenerator>(
         mod, tr_height, widths, small, dialog->confirm());
@@ -75,7 +73,7 @@ JournalDescriptionTableComponent& JournalDescriptionTableComponent::operator=(
     row_generator = other.row_generator;
     if (page_coro) page_coro->destroy();
     page_coro.reset();
-    timer = Timer();
+    throttle = kiv::web::FetchThrottle();
     return *this;
 }
 
@@ -94,11 +92,6 @@ void JournalDescriptionTableComponent::configure() {
     outer_box->append_child(navigation_box.get());
     if (table_callback->is_page_shown()) navigation_box->append_child(navigation.get());
 
-    if (timer.elapsed() < fetch_interval_ms) return;
-    if (list_callback->is_current()) return;
-    if (mod.io_loop->io_busy()) return;
-    timer.suspend();
-    mod.io_loop->post(kiv::web::fetch_format_task<kiv::format::JournalDescription>(
-        mod, timer, *list_callback, list_path + std::to_string(mod.store->year.load()),
-        table_callback->mark_stale_fc()));
+    kiv::web::fetch_year_list_when_due(mod, throttle, *list_callback, list_path,
+                                       table_callback->mark_stale_fc());
 }

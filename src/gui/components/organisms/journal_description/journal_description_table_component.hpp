@@ -18,6 +18,7 @@
 #include "gui/components/molecules/table_scroll_box/table_scroll_box_component.hpp"
 #include "gui/components/organisms/journal_description/journal_description_table_record_generator.hpp"
 #include "utils/value_ptr.hpp"
+#include "web/callback/format/fetch_when_due.hpp"
 #include "web/callback/format/pplx_get_format_decoration_table_callback.hpp"
 
 class JournalDescriptionTableComponent : public Component {
@@ -47,5 +48,5 @@ class JournalDescriptionTableComponent : public Component {
     kiv::value_ptr<JournalDescriptionTableRecordGenerator> row_generator;
     std::unique_ptr<kiv::web::callback::pplx::TablePageCoro<kiv::format::JournalDescription>>
         page_coro;
-    Timer timer;
+    kiv::web::FetchThrottle throttle;
 };

@@ -8,11 +8,9 @@
 #include "gui/components/molecules/scroll_box/scroll_bounds.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
-#include "web/io_loop/io_loop.hpp"
 
 namespace {
 
-constexpr std::int64_t fetch_interval_ms = 1000;
 constexpr int wheel_step = 20;
 
 }  // namespace
@@ -20,7 +18,7 @@ constexpr int wheel_step = 20;
 SubjournalDescriptionPickerComponent::SubjournalDescriptionPickerComponent(
     kiv::gui::MOD mod, kiv::gui::subjournal::OPERATION* mode, std::string* description_name)
     : Component(mod, false),
-      holder(mod, "journal_descriptions"),
+      holder(Holder::shared(mod, "journal_descriptions")),
       mode(mode),
       description_name(description_name),
       remembered_name(*description_name) {
@@ -95,12 +93,5 @@ void SubjournalDescriptionPickerComponent::configure() {
     box->append_child(breadcrumbs.get());
     check_capture();
 
-    if (timer.elapsed() < fetch_interval_ms) return;
-    if (holder.is_current()) return;
-    if (mod.io_loop->io_busy()) return;
-    timer.suspend();
-    const std::string path =
-        "/journal_descriptions/json?year=" + std::to_string(mod.store->year.load());
-    mod.io_loop->post(
-        kiv::web::fetch_format_task<kiv::format::JournalDescription>(mod, timer, holder, path));
+    kiv::web::fetch_year_list_when_due(mod, throttle, holder, "/journal_descriptions/json?year=");
 }

@@ -2,14 +2,13 @@
 // "選択" of the subsidiary book's operation window: one button per distinct description name
 // of the fiscal year, in the service's order, the chosen one red. A click writes the name into
 // the page's chosen name, the one thing the table, the form, the filter and the copy action
-// work from. It fetches the year's descriptions while shown, at most once a second and only
-// when "journal_descriptions" changed, and rebuilds its buttons when the chosen name or the
-// fetched list changed.
+// work from. It fetches the year's descriptions (the list every owner of them shares) while
+// shown, at most once a second and only when "journal_descriptions" changed, and rebuilds its
+// buttons when the chosen name or the fetched list changed.
 #include <cstdint>
 #include <list>
 #include <string>
 
-#include "chrono/timer.hpp"
 #include "format/quorvel/journal_description.hpp"
 #include "gui/components/atoms/box/box_component.hpp"
 #include "gui/components/atoms/capture/capture_component.hpp"
@@ -18,10 +17,13 @@
 #include "gui/components/molecules/scroll_box/scroll_box_component.hpp"
 #include "gui/operation.hpp"
 #include "utils/value_ptr.hpp"
+#include "web/callback/format/fetch_when_due.hpp"
 #include "web/callback/format/pplx_get_format_callback.hpp"
 
 class SubjournalDescriptionPickerComponent : public Component {
   public:
+    using Holder = kiv::web::callback::pplx::GetFormatCallback<kiv::format::JournalDescription>;
+
     // `mode` and `description_name` are the page's (not owned).
     SubjournalDescriptionPickerComponent(kiv::gui::MOD mod, kiv::gui::subjournal::OPERATION* mode,
                                          std::string* description_name);
@@ -47,8 +49,8 @@ class SubjournalDescriptionPickerComponent : public Component {
     kiv::value_ptr<BreadcrumbsBtnListComponent> breadcrumbs;
     kiv::value_ptr<ScrollBoxComponent> scroll_box;
     kiv::value_ptr<CaptureComponent> capture;
-    kiv::web::callback::pplx::GetFormatCallback<kiv::format::JournalDescription> holder;
-    Timer timer;
+    Holder holder;
+    kiv::web::FetchThrottle throttle;
     kiv::gui::subjournal::OPERATION* mode;
     std::string* description_name;
     std::string remembered_name;

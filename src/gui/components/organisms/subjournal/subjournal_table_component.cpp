@@ -1,15 +1,16 @@
 #include "gui/components/organisms/subjournal/subjournal_table_component.hpp"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "format/quorvel/subjournal_filter.hpp"
 #include "gui/components/molecules/table/table_header_generator.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
 #include "utils/uuid.hpp"
-#include "web/io_loop/io_loop.hpp"
 
 namespace {
 
-constexpr std::int64_t fetch_interval_ms = 1000;
 constexpr const char* list_path = "/journals/json?year=";
 
 }  // namespace
@@ -52,7 +53,7 @@ SubjournalTableComponent::SubjournalTableComponent(kiv::gui::MOD mod,
     TableHeaderGenerator header_generator(
         mod, th_height - 1, widths, 80, 80, 80, 255, large, 255, 255, 255,
         {"日付", "借方", "", "金額", "貸方", "", "金額", "摘要", "", "有", "常", "", ""});
-    journals_callback = kiv::make_value<Holder>(mod, "journals");
+    journals_callback = kiv::make_value<Holder>(Holder::shared(mod, "journals"));
     dialog = kiv::make_value<DialogConfirmWindowComponent>(mod);
     calendar_picker = kiv::make_value<CalenderPickerWindowComponent>(mod, large);
     account_item_picker_window = kiv::make_value<AccountItemPickerWindowComponent>(mod);
@@ -96,7 +97,7 @@ SubjournalTableComponent::SubjournalTableComponent(const SubjournalTableComponen
       account_item_picker_window(other.account_item_picker_window),
       classify_picker_window(other.classify_picker_window),
       record_generator(other.record_generator),
-      timer(other.timer) {}
+      throttle(other.throttle) {}
 
 SubjournalTableComponent& SubjournalTableComponent::operator=(
     const SubjournalTableComponent& other) {
@@ -115,7 +116,7 @@ SubjournalTableComponent& SubjournalTableComponent::operator=(
     account_item_picker_window = other.account_item_picker_window;
     classify_picker_window = other.classify_picker_window;
     record_generator = other.record_generator;
-    timer = other.timer;
+    throttle = other.throttle;
     return *this;
 }
 
@@ -123,45 +124,39 @@ SubjournalTableComponent::~SubjournalTableComponent() {
     if (page_coro) page_coro->destroy();
 }
 
-// Narrows the fetched entries to the chosen description and starts building their pages. A new
-// description drops the filters first: they were chosen for the entries of the old one.
-void SubjournalTableComponent::rebuild() {
+// The entries of the chosen description, narrowed a slice at a time: the year's list is shared
+// and may be long, and only what passes is copied for the pages. A new description drops the
+// filters first: they were chosen for the entries of the old one.
+SubjournalTableComponent::Rows SubjournalTableComponent::narrow(Rows entries) {
     if (*description_name != applied_description_name) {
         decoration->clear_filters();
         applied_description_name = *description_name;
     }
-    auto narrowed = kiv::format::journal::filter::description_name(applied_description_name)
-                        .second(journals_callback->get_list());
-    decoration->set_rows(std::move(narrowed));
-    if (page_coro) page_coro->destroy();
-    page_coro = decoration->create_page_coro();
-}
-
-// The page work of the model's `advance`, without its taking up of rows: the rows given to the
-// model are always the narrowed ones, and a fetch that lands between two frames is taken up by
-// the next rebuild.
-void SubjournalTableComponent::show_requested_page() {
-    if (!page_coro) return;
-    page_coro->resume_next();
-    if (decoration->is_page_shown()) return;
-    const unsigned page = decoration->current_page();
-    if (page > page_coro->last_page()) return;
-    if (page_coro->has_page(page)) {
-        decoration->mark_page_shown();
-        table_scroll_box.reset(page_coro->copy_page(page));
-        page_navigation.reset(decoration->create_navigation());
-        return;
+    constexpr std::size_t slice = 4096;
+    const auto keep =
+        kiv::format::journal::filter::description_name(applied_description_name).second;
+    std::list<kiv::format::Journal> narrowed;
+    for (std::size_t begin = 0; begin < entries->size(); begin += slice) {
+        const std::size_t end = std::min(begin + slice, entries->size());
+        narrowed.splice(narrowed.end(), keep(std::list<kiv::format::Journal>(
+                                            entries->begin() + static_cast<std::ptrdiff_t>(begin),
+                                            entries->begin() + static_cast<std::ptrdiff_t>(end))));
     }
-    if (page_coro->focus() != page) page_coro->request_page(page);
+    return kiv::web::callback::pplx::make_rows(std::move(narrowed));
 }
 
 void SubjournalTableComponent::configure() {
-    const bool due = !decoration->is_up_to_date() || *description_name != applied_description_name;
+    // another chosen name rebuilds the pages without a fetch
+    if (*description_name != applied_description_name) decoration->mark_stale();
     // A rebuild waits until no worker builds a page of the old rows; meanwhile the page on show
     // stays, and nothing is fetched.
-    const bool waiting = due && page_coro && page_coro->is_building();
-    if (due && !waiting) rebuild();
-    if (!waiting) show_requested_page();
+    const bool waiting = decoration->waits_for_worker(page_coro, *journals_callback);
+    if (auto page = decoration->advance(page_coro, *journals_callback, [this](Rows entries) {
+            return narrow(std::move(entries));
+        })) {
+        table_scroll_box.reset(std::move(page));
+        page_navigation.reset(decoration->create_navigation());
+    }
     append_child(outer_box.get());
     append_child(calendar_picker.get());
     append_child(account_item_picker_window.get());
@@ -172,11 +167,6 @@ void SubjournalTableComponent::configure() {
     if (decoration->is_page_shown()) navigation_box->append_child(page_navigation.get());
     if (waiting) return;
 
-    if (timer.elapsed() < fetch_interval_ms) return;
-    if (journals_callback->is_current()) return;
-    if (mod.io_loop->io_busy()) return;
-    timer.suspend();
-    mod.io_loop->post(kiv::web::fetch_format_task<kiv::format::Journal>(
-        mod, timer, *journals_callback, list_path + std::to_string(mod.store->year.load()),
-        decoration->mark_stale_fc()));
+    kiv::web::fetch_year_list_when_due(mod, throttle, *journals_callback, list_path,
+                                       decoration->mark_stale_fc());
 }

@@ -3,9 +3,10 @@
 // contains the chosen name, 24 editable rows a page under a 13-column header, the page bar under
 // them, and the confirmation dialog and the three pickers the rows use. Until a description is
 // chosen the chosen name is a UUID text that no name contains, so the table shows its header
-// only. It fetches "/journals/json?year=" at most once a second while "journals" is stale; a new
-// chosen name rebuilds the pages without a fetch and drops the filter panel's named filters
-// first, so the new description's pages are built without them.
+// only. It reads the fiscal year's journal list that the journal page shares, fetches
+// "/journals/json?year=" at most once a second while "journals" is stale, and takes up a list
+// whichever owner fetched it; a new chosen name rebuilds the pages without a fetch and drops the
+// filter panel's named filters first, so the new description's pages are built without them.
 //
 // The page keeps it by value in a child generator and hands the filter callables of
 // `get_decoration()` to its filter panel. A copy shares the fetched list, the filters and the
@@ -15,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "chrono/timer.hpp"
 #include "format/quorvel/journal.hpp"
 #include "gui/components/atoms/box/box_component.hpp"
 #include "gui/components/component.hpp"
@@ -27,12 +27,14 @@
 #include "gui/components/organisms/journal_description/journal_description_classify_picker_window_component.hpp"
 #include "gui/components/organisms/subjournal/subjournal_table_record_generator.hpp"
 #include "utils/value_ptr.hpp"
+#include "web/callback/format/fetch_when_due.hpp"
 #include "web/callback/format/pplx_get_format_decoration_table_callback.hpp"
 
 class SubjournalTableComponent : public Component {
   public:
     using Model = kiv::web::callback::pplx::GetFormatDecorationTableCallback<kiv::format::Journal>;
     using Holder = kiv::web::callback::pplx::GetFormatCallback<kiv::format::Journal>;
+    using Rows = kiv::web::callback::pplx::Rows<kiv::format::Journal>;
 
     // Appends the ids of its three picker windows to `window_ids`; `description_name` is the
     // page's chosen name (not owned).
@@ -50,8 +52,7 @@ class SubjournalTableComponent : public Component {
     static const std::vector<unsigned>& column_widths();
 
   private:
-    void rebuild();
-    void show_requested_page();
+    Rows narrow(Rows entries);
 
     std::string* description_name;
     std::string applied_description_name;
@@ -67,5 +68,5 @@ class SubjournalTableComponent : public Component {
     kiv::value_ptr<JournalDescriptionClassifyPickerWindowComponent> classify_picker_window;
     kiv::value_ptr<SubjournalTableRecordGenerator> record_generator;
     std::unique_ptr<kiv::web::callback::pplx::TablePageCoro<kiv::format::Journal>> page_coro;
-    Timer timer;
+    kiv::web::FetchThrottle throttle;
 };

@@ -1,0 +1,152 @@
+// The year's journal list over 100,000 entries in the stand-in, headless, as the journal page
+// and the subsidiary book hold it: the heap and resident memory the client adds by showing the
+// journal page and then the subsidiary book, and the time from a click on the journal icon,
+// right after a change to that year, to the journal request leaving the client. Figures are
+// counters; run it alone on the fixed ports (through the isolated runner).
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+
+#include "harness.hpp"
+#include "standin_control.hpp"
+#include "standin_process.hpp"
+#include "store/store.hpp"
+#include "web/io_loop/io_loop.hpp"
+
+namespace {
+
+using kiv::screen::Rgba;
+
+constexpr int row0_y = 50 + 29 + 12;
+constexpr int journal_icon_x = 25, header_y = 25;
+constexpr double mib = 1024.0 * 1024.0;
+
+double heap_in_use_mib() {
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / mib;
+}
+
+// "VmRSS" or "VmHWM" of /proc/self/status, in MiB.
+double status_mib(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    double kib = 0;
+    while (status >> name) {
+        if (name == field + ":") {
+            status >> kib;
+            return kib / 1024.0;
+        }
+        status.ignore(4096, '\n');
+    }
+    return 0;
+}
+
+bool wait_idle(kiv::screen::Harness& h, int frames = 3000) {
+    for (int i = 0; i < frames; ++i) {
+        if (!h.mod().io_loop->io_busy()) {
+            h.step(3);
+            if (!h.mod().io_loop->io_busy()) return true;
+        }
+        h.step();
+    }
+    return false;
+}
+
+unsigned journal_gets(kiv::test::StandinControl& control) {
+    unsigned n = 0;
+    for (const auto& r : control.requests())
+        n += r["kind"] == "http" && r["method"] == "GET" && r["path"] == "/journals/json";
+    return n;
+}
+
+struct Client {
+    kiv::test::StandinProcess standin{KIV_STANDIN_PATH};
+    kiv::screen::Harness h{kiv::screen::HarnessOptions{{}, true}};
+    kiv::test::StandinControl control;
+    std::int32_t year = h.store().year.load();
+
+    Client() { control.seed(static_cast<unsigned>(year), 100000); }
+
+    void change_year(std::int32_t to) {
+        h.store().year = to;
+        h.store().refresh = true;
+        h.step();
+    }
+    bool first_row_shown() {
+        for (int i = 0; i < 3000; ++i) {
+            if (h.pixel(255, row0_y) == Rgba{255, 255, 255, 255}) return true;
+            h.step();
+        }
+        return false;
+    }
+};
+
+// Memory the client adds for the year's list: the journal page's, then what the subsidiary book
+// adds on top (one list for both: nothing but its pages).
+void BM_JournalPageThenSubsidiaryBookMemory(benchmark::State& state) {
+    Client c;
+    for (auto _ : state) {
+        wait_idle(c.h);
+        const double heap_start = heap_in_use_mib(), rss_start = status_mib("VmRSS");
+        c.h.store().page = kiv::gui::page::JOURNAL;
+        wait_idle(c.h);
+        c.first_row_shown();
+        c.h.step(60);
+        const double heap_journal = heap_in_use_mib(), rss_journal = status_mib("VmRSS");
+        c.h.store().page = kiv::gui::page::SUBJOURNAL;
+        c.h.step(90);  // beyond one fetch interval
+        wait_idle(c.h);
+        c.h.step(60);
+        const double heap_both = heap_in_use_mib(), rss_both = status_mib("VmRSS");
+        state.counters["heap_journal_page_MiB"] = heap_journal - heap_start;
+        state.counters["heap_added_by_subsidiary_book_MiB"] = heap_both - heap_journal;
+        state.counters["rss_journal_page_MiB"] = rss_journal - rss_start;
+        state.counters["rss_added_by_subsidiary_book_MiB"] = rss_both - rss_journal;
+        state.counters["rss_MiB"] = rss_both;
+        state.counters["rss_peak_MiB"] = status_mib("VmHWM");
+        state.counters["journal_gets"] = journal_gets(c.control);
+    }
+}
+BENCHMARK(BM_JournalPageThenSubsidiaryBookMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// From the journal icon's click, right after a change to the 100,000-entry year (the tree
+// rebuilt, nothing in flight), to the frame in which the journal request is posted.
+void BM_JournalIconClickToFetchAfterYearChange(benchmark::State& state) {
+    Client c;
+    wait_idle(c.h);
+    c.change_year(c.year - 1);
+    wait_idle(c.h);
+    double total_ms = 0;
+    int frames_total = 0;
+    for (auto _ : state) {
+        c.change_year(c.year);
+        wait_idle(c.h);
+        const auto clicked = std::chrono::steady_clock::now();
+        c.h.click(journal_icon_x, header_y);
+        int frames = 0;
+        while (!c.h.mod().io_loop->io_busy() && frames < 3000) c.h.step(), ++frames;
+        const auto posted = std::chrono::steady_clock::now();
+        total_ms += std::chrono::duration<double, std::milli>(posted - clicked).count();
+        frames_total += frames;
+        state.PauseTiming();
+        wait_idle(c.h);
+        c.first_row_shown();
+        c.h.store().page = kiv::gui::page::ACCOUNT_ITEM;
+        c.change_year(c.year - 1);
+        wait_idle(c.h);
+        state.ResumeTiming();
+    }
+    state.counters["click_to_journal_request_ms"] =
+        total_ms / static_cast<double>(state.iterations());
+    state.counters["frames_after_click"] = static_cast<double>(frames_total) / state.iterations();
+    state.counters["journal_gets"] = journal_gets(c.control);
+}
+BENCHMARK(BM_JournalIconClickToFetchAfterYearChange)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
