@@ -15,8 +15,11 @@ if [[ $STAGES == *" normal "* ]]; then
   ctest --test-dir "$BUILD_DIR" "${CTEST_ARGS[@]}"
 fi
 if [[ $STAGES == *" asan "* ]]; then
+  # -O1 is the sanitizers' usual level and line tables (-g1) are all their reports need; with -O2
+  # and full debug info this tree took twice as long to build as the normal one.
   KIV_BUILD_DIR="$ASAN_BUILD_DIR" bash "$ROOT/scripts/build.sh" \
-    -DKIV_SANITIZE=address,undefined -DKIV_BUILD_BENCH=OFF
+    -DKIV_SANITIZE=address,undefined -DKIV_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
   # shellcheck source=scripts/sanitizer-env.sh
   source "$ROOT/scripts/sanitizer-env.sh"
   ctest --test-dir "$ASAN_BUILD_DIR" "${CTEST_ARGS[@]}"
