@@ -96,9 +96,11 @@ TEST_F(PageScreen, OperationWindowOpensSwitchesAndCloses) {
 }
 
 TEST_F(PageScreen, FormListAndYearListShareOneOpenSlot) {
-    h.step(3);
+    // the table's first fetch goes out at start: let its rows arrive before the first click
+    wait_idle();
+    h.step(10);
     h.click(ACCOUNT_ITEM_X, HEADER_Y);
-    h.step(3);
+    ASSERT_TRUE(kiv::screen::step_until(h, [&] { return window_open(); }, 200));
     const std::string window = operation_window();
     ASSERT_FALSE(window.empty());
     std::string& open = h.store().open_selects.at("share");
