@@ -100,7 +100,8 @@ TEST_F(PageScreen, FormListAndYearListShareOneOpenSlot) {
     wait_idle();
     h.step(10);
     h.click(ACCOUNT_ITEM_X, HEADER_Y);
-    ASSERT_TRUE(kiv::screen::step_until(h, [&] { return window_open(); }, 200));
+    ASSERT_TRUE(kiv::screen::step_until(
+        h, [&] { return window_open(); }, 200));
     const std::string window = operation_window();
     ASSERT_FALSE(window.empty());
     std::string& open = h.store().open_selects.at("share");

@@ -58,10 +58,13 @@ TEST_F(AccountItemTable, AFailingFetchKeepsTheRowsAndGivesAMessageEachTry) {
 }
 
 TEST_F(AccountItemTable, AYearChangeWhileTheFetchIsHeldDoesNotHurt) {
+    // the table's first fetch goes out when it is built: once it has ended, a renewed list is
+    // fetched again, and that is the request held
+    ASSERT_TRUE(kiv::screen::step_until(
+        h, [&] { return rows_shown() && !h.mod().io_loop->io_busy(); }, 400));
     Json::Value next;
     next["delay"] = 2.0;
     control.next("/account_items/json", next);
-    // the table's first fetch went out when it was built: a renewed list is fetched again
     h.store().set_version("account_items", "changed elsewhere");
     ASSERT_TRUE(kiv::screen::step_until(
         h, [&] { return h.mod().io_loop->io_busy(); }, 400));

@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "harness.hpp"
@@ -152,7 +153,10 @@ TEST_F(ClosedPeriodPages, GeneralLedgerPageWithPickerFilterAndCsv) {
     h.step(5);
     h.screenshot(window, "ledger_operation_picker.png");
 
-    // CSV without a period: refused under the export's tag
+    // CSV without a period: refused under the export's tag (once the action's one-second
+    // throttle, counted from when the page was built, has passed: the table's first fetch no
+    // longer waits that second)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     auto confirm_csv = [&] {
         const auto before = h.windows();
         click_in(h, window, csv_x(true), header_y);
