@@ -313,14 +313,15 @@ TEST_F(ClosedPeriodPages, FinancialStatementPageWithCsvAndAYearChangeEmptiesBoth
     EXPECT_NE(written.find("\r\n費用,\"支払手数料(振込,代引)\",440\r\n"), std::string::npos);
     EXPECT_TRUE(messages().empty()) << messages().front();
 
-    // another fiscal year: both pages start empty and their windows are closed
+    // another fiscal year: both pages start empty and their windows are closed (the rebuilt
+    // page asks at once, maybe already in the frames before the click)
+    const auto asked = queries("/financial_statements/json").size();
     h.store().year = h.store().year + 1;
     h.store().refresh = true;
     h.step(3);
     EXPECT_FALSE(window_open(window));
     EXPECT_EQ(h.store().journal_closed_id.load(), 0u);
     h.click(statement_nav_x, nav_y);
-    const auto asked = queries("/financial_statements/json").size();
     ASSERT_TRUE(step_until(
         h, [&] { return queries("/financial_statements/json").size() > asked; }, 300));
     EXPECT_EQ(queries("/financial_statements/json").back(), "journal_closed_id=0");
