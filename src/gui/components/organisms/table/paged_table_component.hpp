@@ -78,10 +78,15 @@ class PagedTableComponent : public Component {
         return {small, large, large * 4 / 3, small * 4 / 3};
     }
 
-    // `list_key` names the store's list that all owners of it share.
-    PagedTableComponent(kiv::gui::MOD mod, const std::string& list_key) : Component(mod, false) {
-        list_callback = kiv::make_value<Holder>(Holder::shared(mod, list_key));
+    // A table of editable rows over the store's list `list_key`, which all owners of it share;
+    // the rows ask their confirmations through `dialog`.
+    PagedTableComponent(kiv::gui::MOD mod, const std::string& list_key)
+        : PagedTableComponent(mod, Holder::shared(mod, list_key)) {
         dialog = kiv::make_value<DialogConfirmWindowComponent>(mod);
+    }
+    // A table of read-only rows over a list of its own (no dialog).
+    PagedTableComponent(kiv::gui::MOD mod, Holder list) : Component(mod, false) {
+        list_callback = kiv::make_value<Holder>(std::move(list));
     }
 
     // Builds the model and the layout: the table `width` wide over the columns `widths` headed by
@@ -136,6 +141,7 @@ class PagedTableComponent : public Component {
     kiv::value_ptr<Holder> list_callback;
     kiv::value_ptr<Model> table_callback;
     std::unique_ptr<kiv::web::callback::pplx::TablePageCoro<F>> page_coro;
+    kiv::web::FetchThrottle throttle;
 
   private:
     kiv::value_ptr<BoxComponent> outer_box;
@@ -143,5 +149,4 @@ class PagedTableComponent : public Component {
     kiv::value_ptr<BoxComponent> navigation_box;
     kiv::value_ptr<PageNavigationComponent> navigation;
     kiv::value_ptr<RowGenerator> row_generator;
-    kiv::web::FetchThrottle throttle;
 };
