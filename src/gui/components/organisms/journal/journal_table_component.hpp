@@ -10,33 +10,21 @@
 // `get_decoration_callback()` to its filter. A copy shares the records, filters and page counters
 // of the table it was copied from, but throttles and builds pages on its own.
 #include <list>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "format/quorvel/journal.hpp"
-#include "gui/components/atoms/box/box_component.hpp"
-#include "gui/components/component.hpp"
-#include "gui/components/molecules/dialog/dialog_confirm_window_component.hpp"
-#include "gui/components/molecules/page_navigation/page_navigation_component.hpp"
-#include "gui/components/molecules/table_scroll_box/table_scroll_box_component.hpp"
 #include "gui/components/organisms/account_item/account_item_picker_window_component.hpp"
 #include "gui/components/organisms/calender/calender_picker_window_component.hpp"
 #include "gui/components/organisms/journal/journal_table_record_generator.hpp"
-#include "utils/value_ptr.hpp"
-#include "web/callback/format/fetch_when_due.hpp"
-#include "web/callback/format/pplx_get_format_decoration_table_callback.hpp"
+#include "gui/components/organisms/table/paged_table_component.hpp"
 
-class JournalTableComponent : public Component {
+class JournalTableComponent
+    : public PagedTableComponent<kiv::format::Journal, JournalTableRecordGenerator> {
   public:
-    using Model = kiv::web::callback::pplx::GetFormatDecorationTableCallback<kiv::format::Journal>;
-    using Holder = kiv::web::callback::pplx::GetFormatCallback<kiv::format::Journal>;
-
     // Appends the ids of its picker windows to `window_ids` (the page closes them when it is
     // left).
     JournalTableComponent(kiv::gui::MOD mod, std::list<std::string>* window_ids);
-    JournalTableComponent(const JournalTableComponent& other);
-    JournalTableComponent& operator=(const JournalTableComponent& other);
-    ~JournalTableComponent() override;
 
     void configure() override;
 
@@ -46,16 +34,6 @@ class JournalTableComponent : public Component {
     static const std::vector<unsigned>& column_widths();
 
   private:
-    kiv::value_ptr<BoxComponent> outer_box;
-    kiv::value_ptr<DialogConfirmWindowComponent> dialog;
-    kiv::value_ptr<TableScrollBoxComponent> page_table;
-    kiv::value_ptr<BoxComponent> navigation_box;
-    kiv::value_ptr<PageNavigationComponent> navigation;
-    kiv::value_ptr<Holder> list_callback;
-    kiv::value_ptr<Model> table_callback;
     kiv::value_ptr<CalenderPickerWindowComponent> calender_picker;
     kiv::value_ptr<AccountItemPickerWindowComponent> account_item_picker;
-    kiv::value_ptr<JournalTableRecordGenerator> row_generator;
-    std::unique_ptr<kiv::web::callback::pplx::TablePageCoro<kiv::format::Journal>> page_coro;
-    kiv::web::FetchThrottle throttle;
 };
