@@ -28,7 +28,9 @@ constexpr int year_x = 824 + 25;
 void post_fetch(Harness& h) {
     const kiv::gui::MOD mod = h.mod();
     const std::string path = "/journals/json?year=" + std::to_string(mod.store->year.load());
-    ASSERT_FALSE(mod.io_loop->io_busy());
+    // the shown page's table fetches as soon as it is built: let that request end first
+    ASSERT_TRUE(kiv::screen::step_until(
+        h, [&] { return !mod.io_loop->io_busy(); }, 500));
     mod.io_loop->post(
         kiv::web::request_task(mod, std::nullopt, [mod, path]() -> drogon::Task<void> {
             co_await kiv::web::request::send(mod.io_loop->client, mod.io_loop->request, drogon::Get,
