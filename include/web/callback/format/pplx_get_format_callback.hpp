@@ -163,24 +163,23 @@ namespace kiv::web {
 // drogon::HttpStatusCode; a record that F rejects, a body that is not a JSON array and a failed
 // exchange pass through as their own exceptions.
 template <class F>
-drogon::Task<std::list<F>> fetch_format_list(std::shared_ptr<drogon::HttpClient> client,
-                                             std::shared_ptr<drogon::HttpRequest> request,
-                                             std::string path) {
-    drogon::HttpResponsePtr response =
-        co_await request::send(std::move(client), std::move(request), drogon::Get, path);
-    std::vector<F> records = co_await request::read_answer<F>(std::move(response));
-    co_return std::list<F>(std::make_move_iterator(records.begin()),
-                           std::make_move_iterator(records.end()));
-}
-
-// The same list as the holder keeps it: one vector, built off the network thread.
-template <class F>
 drogon::Task<std::vector<F>> fetch_format_rows(std::shared_ptr<drogon::HttpClient> client,
                                                std::shared_ptr<drogon::HttpRequest> request,
                                                std::string path) {
     drogon::HttpResponsePtr response =
         co_await request::send(std::move(client), std::move(request), drogon::Get, path);
     co_return co_await request::read_answer<F>(std::move(response));
+}
+
+// The same records as a list, for callers that take one.
+template <class F>
+drogon::Task<std::list<F>> fetch_format_list(std::shared_ptr<drogon::HttpClient> client,
+                                             std::shared_ptr<drogon::HttpRequest> request,
+                                             std::string path) {
+    std::vector<F> records =
+        co_await fetch_format_rows<F>(std::move(client), std::move(request), std::move(path));
+    co_return std::list<F>(std::make_move_iterator(records.begin()),
+                           std::make_move_iterator(records.end()));
 }
 
 // The work an owner posts to refresh its holder: fetches `path`, stores the list in `holder`,
