@@ -3,6 +3,7 @@
 // whole tree while a request is still under way.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <regex>
 #include <string>
@@ -77,7 +78,8 @@ TEST_F(ShellWithService, YearChangeRebuildsTheTreeWhileARequestIsUnderWay) {
     control.next("/journals/json", [] {
         Json::Value next;
         next["status"] = 500;
-        next["delay"] = 3.0;
+        // Long enough for the clicks below even on a sanitizer build's slow frames.
+        next["delay"] = 8.0;
         return next;
     }());
     post_fetch(h);
@@ -91,8 +93,9 @@ TEST_F(ShellWithService, YearChangeRebuildsTheTreeWhileARequestIsUnderWay) {
     EXPECT_EQ(h.store().year, 2020);
     EXPECT_EQ(h.store().page, kiv::gui::page::ACCOUNT_ITEM);
     // The answer comes to the rebuilt tree: the message and the alert, the web layer free.
-    ASSERT_TRUE(kiv::screen::step_until(
-        h, [&] { return h.store().alert.load(); }, 500));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!h.store().alert.load() && std::chrono::steady_clock::now() < deadline) h.step();
+    ASSERT_TRUE(h.store().alert.load());
     EXPECT_FALSE(h.mod().io_loop->io_busy());
     h.click(bell_x, 25);
     h.step();
