@@ -46,22 +46,23 @@ std::unique_ptr<ObserverPrototype> DOM::getObserver(std::uint32_t id,
 }
 
 void DOM::attachNode(std::weak_ptr<DOM> child) {
-    addNode(child);
+    auto live = child.lock();
+    kiv::assert::check_pointer(live.get(), "src/gui/dom/dom.cpp", __LINE__, "[DOM] EXPIRED CHILD");
+    children_.push_back({live.get(), std::move(child)});
+    live->parent_ = {this, weak_from_this()};
 }
 
 void DOM::addNode(const std::weak_ptr<DOM>& child) {
-    auto live = child.lock();
-    kiv::assert::check_pointer(live.get(), "src/gui/dom/dom.cpp", __LINE__, "[DOM] EXPIRED CHILD");
-    children_.push_back(child);
-    live->parent_ = weak_from_this();
+    attachNode(child);
 }
 
 void DOM::setParent(std::weak_ptr<DOM> parent) {
-    parent_ = std::move(parent);
+    DOM* node = parent.lock().get();
+    parent_ = {node, std::move(parent)};
 }
 
 void DOM::clearRoot() {
-    parent_.reset();
+    parent_ = {};
 }
 
 void DOM::setIndex(std::weak_ptr<DOM> index) {
@@ -70,7 +71,7 @@ void DOM::setIndex(std::weak_ptr<DOM> index) {
 
 void DOM::clear() {
     for (const auto& link : children_) {
-        if (auto child = link.lock()) {
+        if (DOM* child = link.live()) {
             child->clear();
             child->clearRoot();
         }
@@ -79,8 +80,8 @@ void DOM::clear() {
 }
 
 bool DOM::hasAncestor(const DOM* node) const {
-    for (auto parent = parent_.lock(); parent; parent = parent->parent_.lock()) {
-        if (parent.get() == node) return true;
+    for (const DOM* parent = liveParent(); parent; parent = parent->liveParent()) {
+        if (parent == node) return true;
     }
     return false;
 }
@@ -108,13 +109,11 @@ void clearDoneFlags(PassFlags& flags) {
 
 bool DOM::requeueRoot() {
     DOM* node = this;
-    std::shared_ptr<DOM> hold;  // keeps the current ancestor alive while we look at it
     while (true) {
         clearDoneFlags(node->flags_);
-        auto parent = node->parent_.lock();
+        DOM* parent = node->liveParent();
         if (!parent) return node->isIndex();
-        hold = std::move(parent);
-        node = hold.get();
+        node = parent;
     }
 }
 
@@ -154,13 +153,13 @@ void DOM::flushRequeue() {
 
 std::int32_t DOM::getScrollX() const {
     if (scroll_offset_.container) return scroll_offset_.x;
-    auto parent = parent_.lock();
+    const DOM* parent = liveParent();
     return parent ? parent->getScrollX() : 0;
 }
 
 std::int32_t DOM::getScrollY() const {
     if (scroll_offset_.container) return scroll_offset_.y;
-    auto parent = parent_.lock();
+    const DOM* parent = liveParent();
     return parent ? parent->getScrollY() : 0;
 }
 
