@@ -11,20 +11,21 @@ DOM::~DOM() = default;
 void DOM::addDispatcher(int operation, std::unique_ptr<DispatcherPrototype> dispatcher) {
     kiv::assert::check_boolean(findDispatcher(operation) == nullptr, "src/gui/dom/dom.cpp",
                                __LINE__, "[DOM] DISPATCH ALREADY EXIST");
-    auto at = std::lower_bound(dispatchers_.begin(), dispatchers_.end(), operation,
+    if (operation >= 0 && operation < OPERATION_COUNT) {
+        dispatchers_[static_cast<std::size_t>(operation)] = std::move(dispatcher);
+        return;
+    }
+    auto at = std::lower_bound(other_dispatchers_.begin(), other_dispatchers_.end(), operation,
                                [](const auto& entry, int id) { return entry.first < id; });
-    dispatchers_.emplace(at, operation, std::move(dispatcher));
-    if (operation >= 0 && operation < 32) registered_ |= std::uint32_t{1} << operation;
+    other_dispatchers_.emplace(at, operation, std::move(dispatcher));
 }
 
 bool DOM::hasDispatcher(int operation) const {
     return findDispatcher(operation) != nullptr;
 }
 
-DispatcherPrototype* DOM::findDispatcher(int operation) const {
-    if (operation >= 0 && operation < 32 && !(registered_ & (std::uint32_t{1} << operation)))
-        return nullptr;
-    for (const auto& [id, dispatcher] : dispatchers_) {
+DispatcherPrototype* DOM::findOtherDispatcher(int operation) const {
+    for (const auto& [id, dispatcher] : other_dispatchers_) {
         if (id == operation) return dispatcher.get();
         if (id > operation) break;
     }

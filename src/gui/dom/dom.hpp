@@ -125,10 +125,18 @@ class DOM : public std::enable_shared_from_this<DOM> {
     void forEachChild(Visit&& visit) {
         // By index: a dispatcher may attach more children while the walk runs.
         for (std::size_t i = 0; i < children_.size(); ++i) {
+            // The next sibling is fetched while this one's subtree is walked: in a large
+            // tree it is rarely still in the cache.
+            if (i + 1 < children_.size()) __builtin_prefetch(children_[i + 1].node);
             if (DOM* child = children_[i].live()) visit(*child);
         }
     }
-    DispatcherPrototype* findDispatcher(int operation) const;
+    DispatcherPrototype* findDispatcher(int operation) const {
+        if (operation >= 0 && operation < OPERATION_COUNT)
+            return dispatchers_[static_cast<std::size_t>(operation)].get();
+        return findOtherDispatcher(operation);
+    }
+    DispatcherPrototype* findOtherDispatcher(int operation) const;
     bool isIndex() const;
     // Draw candidates of one frame, by layer, in walk order.
     // Drawing destroys no node, so the frame's queue holds plain addresses.
@@ -151,16 +159,17 @@ class DOM : public std::enable_shared_from_this<DOM> {
 
     // What every walk touches comes first, so that a visit reads few cache lines.
     std::vector<Link> children_;
-    // Bit n set when operation n (below 32) has a dispatcher: most lookups are misses.
-    std::uint32_t registered_ = 0;
+    Link parent_;
     std::uint32_t node_number_ = 0;
     PassFlags flags_;
-    // Sorted by operation id; a node holds a handful at most.
-    std::vector<std::pair<int, std::unique_ptr<DispatcherPrototype>>> dispatchers_;
-    Link parent_;
+    // The handlers of the per-frame passes sit in the node itself: looking one up is the
+    // most frequent thing a walk does, and most lookups find none.
+    std::array<std::unique_ptr<DispatcherPrototype>, OPERATION_COUNT> dispatchers_;
     InheritedTableProps table_props_;
     InheritedProps inherited_props_;
 
+    // Handlers under any other id, sorted by id.
+    std::vector<std::pair<int, std::unique_ptr<DispatcherPrototype>>> other_dispatchers_;
     std::weak_ptr<DOM> index_;
     std::vector<std::weak_ptr<DOM>> requeue_;
     std::map<std::uint32_t, std::vector<std::unique_ptr<ObserverPrototype>>> observers_;
