@@ -123,11 +123,15 @@ class DOM : public std::enable_shared_from_this<DOM> {
   private:
     template <class Visit>
     void forEachChild(Visit&& visit) {
+        // In a large tree the children are rarely still in the cache: their first lines are
+        // asked for together, so that the misses overlap instead of coming one by one.
+        for (const Link& link : children_) {
+            const char* at = reinterpret_cast<const char*>(link.node);
+            __builtin_prefetch(at - 16);  // the reference counts, before the node itself
+            __builtin_prefetch(at + 48);
+        }
         // By index: a dispatcher may attach more children while the walk runs.
         for (std::size_t i = 0; i < children_.size(); ++i) {
-            // The next sibling is fetched while this one's subtree is walked: in a large
-            // tree it is rarely still in the cache.
-            if (i + 1 < children_.size()) __builtin_prefetch(children_[i + 1].node);
             if (DOM* child = children_[i].live()) visit(*child);
         }
     }
