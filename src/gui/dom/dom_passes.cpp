@@ -102,8 +102,7 @@ void DOM::dispatchDrawLayers() {
 
 void DOM::collectDrawQueue(DrawQueue& queue) {
     const std::uint32_t layer = inherited_props_.layer;
-    if (layer < DRAW_LAYER_COUNT && findDispatcher(DRAW))
-        queue[layer].push_back(this);
+    if (layer < DRAW_LAYER_COUNT && findDispatcher(DRAW)) queue[layer].push_back(this);
     if (!settled()) {
         forEachChild([&queue](DOM& child) { child.collectDrawQueue(queue); });
         return;
