@@ -71,6 +71,13 @@ void DOM::setIndex(std::weak_ptr<DOM> index) {
 }
 
 void DOM::clear() {
+    // The first walk of a frame: here the nodes come from memory, not from the cache, so
+    // every child's counts and first line are asked for before the first one is read.
+    for (const auto& link : children_) {
+        const char* at = reinterpret_cast<const char*>(link.node);
+        __builtin_prefetch(at - 16);
+        __builtin_prefetch(at + 48);
+    }
     for (const auto& link : children_) {
         if (DOM* child = link.live()) {
             child->clear();
