@@ -141,6 +141,27 @@ TEST(DomNode, ASecondDispatcherForAnIdFailsAndTheFirstStays) {
     EXPECT_EQ(*log, std::vector<std::string>{"first"});
 }
 
+TEST(DomNode, DispatchersAreKeptApartByIdOverTheWholeIdRange) {
+    CoutSilencer silence;
+    auto log = makeLog();
+    PlainView view;
+    auto node = std::make_shared<DOM>();
+    // the pass ids, their bounds, and ids no pass uses
+    const std::vector<int> ids = {40, kiv::gui::CAPTURE, -1, kiv::gui::TABLE_PROPS,
+                                  11, kiv::gui::DRAW};
+    for (int id : ids)
+        node->addDispatcher(id, kiv::gui::makeDispatcher(&view, Recorder{log, std::to_string(id)}));
+    for (int id : ids) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(node->hasDispatcher(id));
+        EXPECT_THROW(node->addDispatcher(id, kiv::gui::makeDispatcher(&view, Recorder{log, "x"})),
+                     kiv::assert::Error);
+    }
+    for (int id : {-2, 1, 12, 39, 41}) EXPECT_FALSE(node->hasDispatcher(id)) << id;
+    for (int id : {11, -1, 40, 9, 0, 10, 5}) node->dispatch(id);
+    EXPECT_EQ(*log, (std::vector<std::string>{"11", "-1", "40", "9", "0", "10"}));
+}
+
 TEST(DomNode, ObserversAreFoundByIdAndByTheViewsOwnId) {
     CoutSilencer silence;
     auto log = makeLog();

@@ -309,3 +309,38 @@ TEST(DomPasses, ASettledSubtreeRunsOnlyItsLiveHandlersUntilRequeued) {
     // Put back and requeued, they run again in walk order, drawn by layer.
     EXPECT_EQ(frame(), (Log{"c10", "a10", "b10", "a9", "b9", "c9"}));
 }
+
+TEST(DomPasses, ANodeThatDiesDropsOutOfEveryWalkAndEveryLiveList) {
+    // index ─┬─ m (memoised) ─┬─ a
+    //        │                └─ b
+    //        └─ d
+    Nodes nodes;
+    auto log = makeLog();
+    nodes.make("index");
+    nodes.make("m", "index");
+    nodes.make("a", "m");
+    nodes.make("b", "m");
+    nodes.make("d", "index");
+    nodes["m"].getPassFlags().memoised = true;
+    for (const char* name : {"a", "b", "d"}) {
+        for (int op :
+             {kiv::gui::TABLE_PROPS, kiv::gui::VIEW_PROPS, kiv::gui::CAPTURE, kiv::gui::DRAW})
+            nodes.record(name, op, log);
+    }
+    kiv::gui::EventHandler handler;
+    const auto frame = [&] {
+        log->clear();
+        kiv::gui::runFramePasses(nodes["index"], handler);
+        return *log;
+    };
+    using Log = std::vector<std::string>;
+    EXPECT_EQ(frame(), (Log{"a", "b", "d", "a", "b", "d", "a", "b", "d", "a", "b", "d"}));
+    // Settled now: m's subtree is run from its live lists, which still name a.
+    EXPECT_EQ(frame(), (Log{"d", "d", "a", "b", "d", "a", "b", "d"}));
+
+    // Both die with their links still listed, one in the plain walk, one in the lists.
+    nodes.by_name.erase("a");
+    nodes.by_name.erase("d");
+    EXPECT_EQ(nodes["m"].getChildCount(), 2u);
+    EXPECT_EQ(frame(), (Log{"b", "b"}));
+}

@@ -14,7 +14,7 @@ struct DrawerPreprocess {
     Store* store;  // not owned
 
     void operator()(T* view) const {
-        if (store->windows.contains(view->window) && !view->capture) draw(view);
+        if (!view->capture && store->windows.contains(view->window)) draw(view);
     }
     // A view inside a capture is painted there, never drawn; `capture` is set by layout.
     bool idle(const T* view) const { return view->capture; }
@@ -26,9 +26,11 @@ struct CapturerPreprocess {
     Store* store;  // not owned
 
     void operator()(T* view) const {
+        // The view's own flags first: most views are outside a capture or held by it, and
+        // the window lookup compares names.
+        if (!view->capture || view->captured) return;
         auto window = store->windows.find(view->window);
-        if (window != store->windows.end() && view->capture && window->second && !view->captured)
-            capture(view);
+        if (window != store->windows.end() && window->second) capture(view);
     }
     // Outside a capture, or held by it: layout alone changes either.
     bool idle(const T* view) const { return !view->capture || view->captured; }

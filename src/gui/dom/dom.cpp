@@ -11,20 +11,21 @@ DOM::~DOM() = default;
 void DOM::addDispatcher(int operation, std::unique_ptr<DispatcherPrototype> dispatcher) {
     kiv::assert::check_boolean(findDispatcher(operation) == nullptr, "src/gui/dom/dom.cpp",
                                __LINE__, "[DOM] DISPATCH ALREADY EXIST");
-    auto at = std::lower_bound(dispatchers_.begin(), dispatchers_.end(), operation,
+    if (operation >= 0 && operation < OPERATION_COUNT) {
+        dispatchers_[static_cast<std::size_t>(operation)] = std::move(dispatcher);
+        return;
+    }
+    auto at = std::lower_bound(other_dispatchers_.begin(), other_dispatchers_.end(), operation,
                                [](const auto& entry, int id) { return entry.first < id; });
-    dispatchers_.emplace(at, operation, std::move(dispatcher));
-    if (operation >= 0 && operation < 32) registered_ |= std::uint32_t{1} << operation;
+    other_dispatchers_.emplace(at, operation, std::move(dispatcher));
 }
 
 bool DOM::hasDispatcher(int operation) const {
     return findDispatcher(operation) != nullptr;
 }
 
-DispatcherPrototype* DOM::findDispatcher(int operation) const {
-    if (operation >= 0 && operation < 32 && !(registered_ & (std::uint32_t{1} << operation)))
-        return nullptr;
-    for (const auto& [id, dispatcher] : dispatchers_) {
+DispatcherPrototype* DOM::findOtherDispatcher(int operation) const {
+    for (const auto& [id, dispatcher] : other_dispatchers_) {
         if (id == operation) return dispatcher.get();
         if (id > operation) break;
     }
@@ -46,22 +47,23 @@ std::unique_ptr<ObserverPrototype> DOM::getObserver(std::uint32_t id,
 }
 
 void DOM::attachNode(std::weak_ptr<DOM> child) {
-    addNode(child);
+    auto live = child.lock();
+    kiv::assert::check_pointer(live.get(), "src/gui/dom/dom.cpp", __LINE__, "[DOM] EXPIRED CHILD");
+    children_.push_back({live.get(), std::move(child)});
+    live->parent_ = {this, weak_from_this()};
 }
 
 void DOM::addNode(const std::weak_ptr<DOM>& child) {
-    auto live = child.lock();
-    kiv::assert::check_pointer(live.get(), "src/gui/dom/dom.cpp", __LINE__, "[DOM] EXPIRED CHILD");
-    children_.push_back(child);
-    live->parent_ = weak_from_this();
+    attachNode(child);
 }
 
 void DOM::setParent(std::weak_ptr<DOM> parent) {
-    parent_ = std::move(parent);
+    DOM* node = parent.lock().get();
+    parent_ = {node, std::move(parent)};
 }
 
 void DOM::clearRoot() {
-    parent_.reset();
+    parent_ = {};
 }
 
 void DOM::setIndex(std::weak_ptr<DOM> index) {
@@ -69,8 +71,15 @@ void DOM::setIndex(std::weak_ptr<DOM> index) {
 }
 
 void DOM::clear() {
+    // The first walk of a frame: here the nodes come from memory, not from the cache, so
+    // every child's counts and first line are asked for before the first one is read.
     for (const auto& link : children_) {
-        if (auto child = link.lock()) {
+        const char* at = reinterpret_cast<const char*>(link.node);
+        __builtin_prefetch(at - 16);
+        __builtin_prefetch(at + 48);
+    }
+    for (const auto& link : children_) {
+        if (DOM* child = link.live()) {
             child->clear();
             child->clearRoot();
         }
@@ -79,8 +88,8 @@ void DOM::clear() {
 }
 
 bool DOM::hasAncestor(const DOM* node) const {
-    for (auto parent = parent_.lock(); parent; parent = parent->parent_.lock()) {
-        if (parent.get() == node) return true;
+    for (const DOM* parent = liveParent(); parent; parent = parent->liveParent()) {
+        if (parent == node) return true;
     }
     return false;
 }
@@ -108,13 +117,11 @@ void clearDoneFlags(PassFlags& flags) {
 
 bool DOM::requeueRoot() {
     DOM* node = this;
-    std::shared_ptr<DOM> hold;  // keeps the current ancestor alive while we look at it
     while (true) {
         clearDoneFlags(node->flags_);
-        auto parent = node->parent_.lock();
+        DOM* parent = node->liveParent();
         if (!parent) return node->isIndex();
-        hold = std::move(parent);
-        node = hold.get();
+        node = parent;
     }
 }
 
@@ -154,13 +161,13 @@ void DOM::flushRequeue() {
 
 std::int32_t DOM::getScrollX() const {
     if (scroll_offset_.container) return scroll_offset_.x;
-    auto parent = parent_.lock();
+    const DOM* parent = liveParent();
     return parent ? parent->getScrollX() : 0;
 }
 
 std::int32_t DOM::getScrollY() const {
     if (scroll_offset_.container) return scroll_offset_.y;
-    auto parent = parent_.lock();
+    const DOM* parent = liveParent();
     return parent ? parent->getScrollY() : 0;
 }
 

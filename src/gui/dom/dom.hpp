@@ -4,6 +4,13 @@
 // apart and rebuilt every frame, but nodes live as long as their component, so handlers,
 // flags and records persist across frames. Every link between nodes is weak: a node that
 // dies simply drops out of every walk.
+//
+// The walks run several times per node and frame, so they test a link with a plain load of
+// its use count and go through the address kept beside it, instead of locking it: locking
+// is an atomic read-modify-write, and a dozen of those per node and frame cost more than
+// the rest of the walks together and keep the cache misses of a large tree from
+// overlapping. The tree is only touched from the thread that runs the frame, and nothing a
+// walk runs destroys a component, so a node found alive stays alive through its visit.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -21,6 +28,16 @@ namespace kiv::gui {
 
 class DOM : public std::enable_shared_from_this<DOM> {
   public:
+    // A weak link with the address of its node beside it, read only while the link is live.
+    struct Link {
+        DOM* node = nullptr;
+        std::weak_ptr<DOM> link;
+
+        std::shared_ptr<DOM> lock() const { return link.lock(); }
+        // The node while it is alive, without taking a reference.
+        DOM* live() const { return link.expired() ? nullptr : node; }
+    };
+
     DOM() = default;
     DOM(const DOM&) = delete;
     DOM& operator=(const DOM&) = delete;
@@ -48,9 +65,9 @@ class DOM : public std::enable_shared_from_this<DOM> {
     std::size_t getChildCount() const { return children_.size(); }
     std::uint32_t getNodeNumber() const { return node_number_; }
     bool hasAncestor(const DOM* node) const;
-    std::weak_ptr<DOM> getParent() const { return parent_; }
+    std::weak_ptr<DOM> getParent() const { return parent_.link; }
     std::weak_ptr<DOM> getIndex() const { return index_; }
-    const std::vector<std::weak_ptr<DOM>>& getChildren() const { return children_; }
+    const std::vector<Link>& getChildren() const { return children_; }
 
     // --- Capture and re-layout --------------------------------------------------------
     bool captured() const { return flags_.captured; }
@@ -106,41 +123,57 @@ class DOM : public std::enable_shared_from_this<DOM> {
   private:
     template <class Visit>
     void forEachChild(Visit&& visit) {
+        // In a large tree the children are rarely still in the cache: their first lines are
+        // asked for together, so that the misses overlap instead of coming one by one.
+        for (const Link& link : children_) {
+            const char* at = reinterpret_cast<const char*>(link.node);
+            __builtin_prefetch(at - 16);  // the reference counts, before the node itself
+            __builtin_prefetch(at + 48);
+        }
         // By index: a dispatcher may attach more children while the walk runs.
         for (std::size_t i = 0; i < children_.size(); ++i) {
-            if (auto child = children_[i].lock()) visit(*child);
+            if (DOM* child = children_[i].live()) visit(*child);
         }
     }
-    DispatcherPrototype* findDispatcher(int operation) const;
+    DispatcherPrototype* findDispatcher(int operation) const {
+        if (operation >= 0 && operation < OPERATION_COUNT)
+            return dispatchers_[static_cast<std::size_t>(operation)].get();
+        return findOtherDispatcher(operation);
+    }
+    DispatcherPrototype* findOtherDispatcher(int operation) const;
     bool isIndex() const;
     // Draw candidates of one frame, by layer, in walk order.
-    using DrawQueue = std::array<std::vector<std::shared_ptr<DOM>>, DRAW_LAYER_COUNT>;
+    // Drawing destroys no node, so the frame's queue holds plain addresses.
+    using DrawQueue = std::array<std::vector<DOM*>, DRAW_LAYER_COUNT>;
     void collectDrawQueue(DrawQueue& queue);
     // A memoised node whose layout is done: until it is requeued, the views below keep
     // what the layout gave them, so the walks need visit only the dispatchers that can act.
     bool settled() const { return flags_.memoised && flags_.view_props_done; }
     // The descendants, in walk order, with a dispatcher of the id that is not idle.
-    void collectLive(int operation, std::vector<std::weak_ptr<DOM>>& live);
+    void collectLive(int operation, std::vector<Link>& live);
     // The listed node while it still hangs below this one.
-    std::shared_ptr<DOM> liveBelow(const std::weak_ptr<DOM>& link) const;
+    DOM* liveBelow(const Link& link) const;
+    // The parent while it is alive.
+    DOM* liveParent() const { return parent_.live(); }
     struct LiveDispatchers {
-        std::vector<std::weak_ptr<DOM>> capture;
-        std::vector<std::weak_ptr<DOM>> draw;
+        std::vector<Link> capture;
+        std::vector<Link> draw;
     };
     LiveDispatchers& liveDispatchers();
 
     // What every walk touches comes first, so that a visit reads few cache lines.
-    std::vector<std::weak_ptr<DOM>> children_;
-    // Bit n set when operation n (below 32) has a dispatcher: most lookups are misses.
-    std::uint32_t registered_ = 0;
+    std::vector<Link> children_;
+    Link parent_;
     std::uint32_t node_number_ = 0;
     PassFlags flags_;
-    // Sorted by operation id; a node holds a handful at most.
-    std::vector<std::pair<int, std::unique_ptr<DispatcherPrototype>>> dispatchers_;
-    std::weak_ptr<DOM> parent_;
+    // The handlers of the per-frame passes sit in the node itself: looking one up is the
+    // most frequent thing a walk does, and most lookups find none.
+    std::array<std::unique_ptr<DispatcherPrototype>, OPERATION_COUNT> dispatchers_;
     InheritedTableProps table_props_;
     InheritedProps inherited_props_;
 
+    // Handlers under any other id, sorted by id.
+    std::vector<std::pair<int, std::unique_ptr<DispatcherPrototype>>> other_dispatchers_;
     std::weak_ptr<DOM> index_;
     std::vector<std::weak_ptr<DOM>> requeue_;
     std::map<std::uint32_t, std::vector<std::unique_ptr<ObserverPrototype>>> observers_;

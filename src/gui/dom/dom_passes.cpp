@@ -16,13 +16,13 @@ void DOM::setNodeNumber(std::uint32_t number) {
     if (flags_.memoised && flags_.numbering_done) return;
     std::uint32_t position = 0;
     for (std::size_t i = 0; i < children_.size(); ++i, ++position) {
-        if (auto child = children_[i].lock()) child->setNodeNumber(position);
+        if (DOM* child = children_[i].live()) child->setNodeNumber(position);
     }
     flags_.numbering_done = true;
 }
 
 void DOM::dispatchTableProps() {
-    if (auto parent = parent_.lock()) table_props_ = parent->table_props_;
+    if (const DOM* parent = liveParent()) table_props_ = parent->table_props_;
     dispatch(TABLE_PROPS);
     if (flags_.memoised && flags_.table_props_done) return;
     forEachChild([](DOM& child) { child.dispatchTableProps(); });
@@ -30,7 +30,7 @@ void DOM::dispatchTableProps() {
 }
 
 void DOM::dispatchViewProps() {
-    if (auto parent = parent_.lock()) inherited_props_ = parent->inherited_props_;
+    if (const DOM* parent = liveParent()) inherited_props_ = parent->inherited_props_;
     dispatch(VIEW_PROPS);
     if (flags_.memoised && flags_.view_props_done) return;
     forEachChild([](DOM& child) { child.dispatchViewProps(); });
@@ -42,14 +42,14 @@ DOM::LiveDispatchers& DOM::liveDispatchers() {
     return *live_;
 }
 
-void DOM::collectLive(int operation, std::vector<std::weak_ptr<DOM>>& live) {
+void DOM::collectLive(int operation, std::vector<Link>& live) {
     if (const auto* dispatcher = findDispatcher(operation); dispatcher && !dispatcher->idle())
-        live.push_back(weak_from_this());
+        live.push_back({this, weak_from_this()});
     forEachChild([operation, &live](DOM& child) { child.collectLive(operation, live); });
 }
 
-std::shared_ptr<DOM> DOM::liveBelow(const std::weak_ptr<DOM>& link) const {
-    auto node = link.lock();
+DOM* DOM::liveBelow(const Link& link) const {
+    DOM* node = link.live();
     // A node taken out of the subtree without a requeue is dropped, as the walk would.
     if (node && node->hasAncestor(this)) return node;
     return nullptr;
@@ -71,7 +71,7 @@ void DOM::dispatchCapture() {
     }
     // By index: the list is only rebuilt by this walk, and a capture run may requeue.
     for (std::size_t i = 0; i < live.size(); ++i) {
-        if (auto node = liveBelow(live[i])) node->dispatch(CAPTURE);
+        if (DOM* node = liveBelow(live[i])) node->dispatch(CAPTURE);
     }
 }
 
@@ -96,14 +96,13 @@ void DOM::dispatchDrawLayers() {
         }
     } drain{queue};
     for (auto& layer : queue) {
-        for (const auto& node : layer) node->dispatch(DRAW);
+        for (DOM* node : layer) node->dispatch(DRAW);
     }
 }
 
 void DOM::collectDrawQueue(DrawQueue& queue) {
     const std::uint32_t layer = inherited_props_.layer;
-    if (layer < DRAW_LAYER_COUNT && findDispatcher(DRAW))
-        queue[layer].push_back(shared_from_this());
+    if (layer < DRAW_LAYER_COUNT && findDispatcher(DRAW)) queue[layer].push_back(this);
     if (!settled()) {
         forEachChild([&queue](DOM& child) { child.collectDrawQueue(queue); });
         return;
@@ -116,10 +115,10 @@ void DOM::collectDrawQueue(DrawQueue& queue) {
         flags_.live_draw_known = true;
     }
     for (const auto& link : live) {
-        auto node = liveBelow(link);
+        DOM* node = liveBelow(link);
         if (!node) continue;
         const std::uint32_t below = node->inherited_props_.layer;
-        if (below < DRAW_LAYER_COUNT) queue[below].push_back(std::move(node));
+        if (below < DRAW_LAYER_COUNT) queue[below].push_back(node);
     }
 }
 

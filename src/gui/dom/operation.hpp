@@ -18,6 +18,9 @@ enum OPERATION : int {
     CAPTURE = 10,
 };
 
+// The ids above, from TABLE_PROPS to CAPTURE.
+inline constexpr int OPERATION_COUNT = CAPTURE + 1;
+
 enum OBSERVER : std::uint32_t {
     NOTICE_CAPTURE = 0,
     NOTICE_CAPTURE_REQUEUE = 1,
