@@ -61,6 +61,10 @@ TEST(FormSave, TheFormClearsOnlyWithTheWebLayerFreeAndSavesAgainAtOnce) {
         EXPECT_TRUE(debit_code.text.empty());
     }
     fill();
+    // held a little, so that a loaded machine cannot finish it before it is looked at
+    Json::Value held;
+    held["delay"] = 0.3;
+    web().control->next("/journals/json", held, "POST");
     submit();
     EXPECT_TRUE(web().io->io_busy());
     ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }));
