@@ -16,9 +16,6 @@ if command -v ccache >/dev/null 2>&1; then
   LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   # Worktrees of one repository share cache entries through paths relative to this base.
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$ROOT")}"
-  # Precompiled headers: ccache may reuse a result only if it ignores the header's time stamps
-  # and the macros GCC records in it (the header itself is hashed).
-  export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros,include_file_mtime,include_file_ctime"
 fi
 cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   ${PREFIX:+-DCMAKE_PREFIX_PATH="$PREFIX"} "${LAUNCHER[@]}" "$@" >/dev/null
