@@ -8,7 +8,7 @@
 # system provides everything).
 set -euo pipefail
 
-log() { echo "[setup] $*" >&2; }
+log() { echo "[setup] $(date -u +%H:%M:%S) $*" >&2; }
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
@@ -99,6 +99,13 @@ fetch_source() {
 }
 
 JOBS=$(nproc)
+# The chains' own output goes to their logs; how long each step took goes to the caller's stderr.
+exec 8>&2
+step() {
+  local name=$1 start=$SECONDS; shift
+  "$@"
+  echo "[setup] $(date -u +%H:%M:%S) $name built in $((SECONDS - start)) s" >&8
+}
 export PKG_CONFIG_PATH="$PREFIX/lib/pkgconfig:$PREFIX/lib/x86_64-linux-gnu/pkgconfig${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH}"
 
 cmake_build() {
@@ -110,28 +117,32 @@ cmake_build() {
   cmake --install "$src/build" >&2
 }
 
+build_in() {
+  local src=$1; shift
+  (cd "$src" && "$@" >&2 && make -j "$JOBS" >&2 && make install >&2)
+}
+
 build_botan() {
   local src
   src=$(fetch_source botan3 3.7.1)
   log "building Botan 3"
-  (cd "$src" && python3 ./configure.py --prefix="$PREFIX" --libdir=lib --minimized-build \
+  step "Botan 3" build_in "$src" python3 ./configure.py --prefix="$PREFIX" --libdir=lib --minimized-build \
     --enable-modules=system_rng,uuid --disable-static-library --build-targets=shared \
-    --without-documentation --no-install-python-module >&2 \
-    && make -j "$JOBS" >&2 && make install >&2)
+    --without-documentation --no-install-python-module
 }
 
 build_sdl() {
   local src
   src=$(fetch_source libsdl3 3.2.10)
   log "building SDL3"
-  cmake_build "$src" -DSDL_SHARED=ON -DSDL_STATIC=OFF -DSDL_TESTS=OFF -DSDL_TEST_LIBRARY=OFF \
+  step SDL3 cmake_build "$src" -DSDL_SHARED=ON -DSDL_STATIC=OFF -DSDL_TESTS=OFF -DSDL_TEST_LIBRARY=OFF \
     -DSDL_EXAMPLES=OFF -DSDL_INSTALL_DOCS=OFF -DSDL_X11=ON -DSDL_WAYLAND=ON -DSDL_OFFSCREEN=ON
   src=$(fetch_source libsdl3-ttf 3.2.2)
   log "building SDL3_ttf"
-  cmake_build "$src" -DSDLTTF_VENDORED=OFF -DSDLTTF_HARFBUZZ=ON -DSDLTTF_PLUTOSVG=OFF -DSDLTTF_SAMPLES=OFF
+  step SDL3_ttf cmake_build "$src" -DSDLTTF_VENDORED=OFF -DSDLTTF_HARFBUZZ=ON -DSDLTTF_PLUTOSVG=OFF -DSDLTTF_SAMPLES=OFF
   src=$(fetch_source libsdl3-image 3.2.4)
   log "building SDL3_image"
-  cmake_build "$src" -DSDLIMAGE_VENDORED=OFF -DSDLIMAGE_BACKEND_STB=OFF -DSDLIMAGE_PNG=ON \
+  step SDL3_image cmake_build "$src" -DSDLIMAGE_VENDORED=OFF -DSDLIMAGE_BACKEND_STB=OFF -DSDLIMAGE_PNG=ON \
     -DSDLIMAGE_JPG=ON -DSDLIMAGE_AVIF=OFF -DSDLIMAGE_BMP=OFF -DSDLIMAGE_GIF=OFF -DSDLIMAGE_JXL=OFF \
     -DSDLIMAGE_LBM=OFF -DSDLIMAGE_PCX=OFF -DSDLIMAGE_PNM=OFF -DSDLIMAGE_QOI=OFF -DSDLIMAGE_SVG=OFF \
     -DSDLIMAGE_TGA=OFF -DSDLIMAGE_TIF=OFF -DSDLIMAGE_WEBP=OFF -DSDLIMAGE_XCF=OFF -DSDLIMAGE_XPM=OFF \
@@ -142,12 +153,12 @@ build_drogon() {
   local src
   src=$(fetch_source trantor 1.5.28)
   log "building trantor"
-  cmake_build "$src" -DBUILD_TESTING=OFF -DTRANTOR_USE_TLS=openssl -DBUILD_SHARED_LIBS=ON
+  step trantor cmake_build "$src" -DBUILD_TESTING=OFF -DTRANTOR_USE_TLS=openssl -DBUILD_SHARED_LIBS=ON
   src=$(fetch_source drogon 1.9.13)
   log "building drogon"
-  cmake_build "$src" -DCMAKE_CXX_STANDARD=20 -DUSE_SUBMODULE=OFF -DBUILD_ORM=OFF -DBUILD_CTL=OFF \
+  step drogon cmake_build "$src" -DCMAKE_CXX_STANDARD=20 -DUSE_SUBMODULE=OFF -DBUILD_ORM=OFF -DBUILD_CTL=OFF \
     -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF -DBUILD_BROTLI=OFF -DBUILD_YAML_CONFIG=OFF \
-    -DBUILD_SHARED_LIBS=ON
+    -DBUILD_SHARED_LIBS=ON -DCMAKE_UNITY_BUILD=ON
 }
 
 # The three chains are independent: build them side by side.
