@@ -9,9 +9,17 @@ BUILD_DIR="${KIV_BUILD_DIR:-$ROOT/build}"
 ASAN_BUILD_DIR="${KIV_ASAN_BUILD_DIR:-$ROOT/build-asan}"
 STAGES=" ${KIV_TEST_STAGES:-normal asan fuzz} "
 CTEST_ARGS=(-j "$(nproc)" --output-on-failure --timeout 300)
-# KIV_UNITY_BUILD=ON (CI) builds both trees as a few large files: a third of the compile time on a
-# fresh machine, but a one-file change then rebuilds its whole batch, so developers keep it off.
-UNITY=(-DCMAKE_UNITY_BUILD="${KIV_UNITY_BUILD:-OFF}")
+# A tree made here for the first time (a fresh clone, CI) is built as a unity build: a third of
+# the compile time on a new machine. A tree that exists keeps what it was configured with, so a
+# developer's incremental tree is not switched back and forth; KIV_UNITY_BUILD=ON/OFF says it
+# outright.
+unity_for() {
+  if [ -n "${KIV_UNITY_BUILD:-}" ]; then
+    echo "-DCMAKE_UNITY_BUILD=$KIV_UNITY_BUILD"
+  elif [ ! -f "$1/CMakeCache.txt" ]; then
+    echo "-DCMAKE_UNITY_BUILD=ON"
+  fi
+}
 START=$SECONDS
 # Each stage's end, with the time since the start, for CI logs.
 stage_done() { echo "[test] $(date -u +%H:%M:%S) $1 done, $(((SECONDS - START) / 60)) min $(((SECONDS - START) % 60)) s in"; }
@@ -19,7 +27,7 @@ stage_done() { echo "[test] $(date -u +%H:%M:%S) $1 done, $(((SECONDS - START) /
 bash "$ROOT/scripts/setup.sh" >/dev/null
 stage_done "dependencies"
 if [[ $STAGES == *" normal "* ]]; then
-  KIV_BUILD_DIR="$BUILD_DIR" bash "$ROOT/scripts/build.sh" "${UNITY[@]}"
+  KIV_BUILD_DIR="$BUILD_DIR" bash "$ROOT/scripts/build.sh" $(unity_for "$BUILD_DIR")
   stage_done "normal build"
   ctest --test-dir "$BUILD_DIR" "${CTEST_ARGS[@]}"
   stage_done "normal suite"
@@ -28,7 +36,7 @@ if [[ $STAGES == *" asan "* ]]; then
   # -O1 is the sanitizers' usual level and line tables (-g1) are all their reports need; with -O2
   # and full debug info this tree took twice as long to build as the normal one.
   KIV_BUILD_DIR="$ASAN_BUILD_DIR" bash "$ROOT/scripts/build.sh" \
-    -DKIV_SANITIZE=address,undefined -DKIV_BUILD_BENCH=OFF "${UNITY[@]}" \
+    -DKIV_SANITIZE=address,undefined -DKIV_BUILD_BENCH=OFF $(unity_for "$ASAN_BUILD_DIR") \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
   stage_done "sanitizer build"
   # shellcheck source=scripts/sanitizer-env.sh
