@@ -4,9 +4,10 @@
 // How a table (or a picker) uses it: it owns one GetFormatCallback<F> for its resource key
 // ("account_items", "journals", ...), asks `is_current()` in `configure`, and when the answer is
 // no (and its throttle and the busy flag allow) posts `fetch_format_task<F>(...)`. The task GETs
-// the list on the network thread, stores it here together with the store's revision of the key,
-// and runs the owner's follow-up (a table marks its paged model stale). The table then takes
-// the records with `get_rows()` (shared, never copied) and hands them to its paged model.
+// the list on the network thread, stores it here together with the store's revision of the key
+// as the fetch found it when it started, and runs the owner's follow-up (a table marks its paged
+// model stale). The table then takes the records with `get_rows()` (shared, never copied) and hands
+// them to its paged model.
 //
 // Copies share everything (mutex, records, version), so a copy of a component sees what any
 // copy fetched, and a fetch task that holds a copy stays safe after the component is gone (the
@@ -83,10 +84,14 @@ class GetFormatCallback {
 
     // Network thread: stores the fetched records and the store's revision of the key.
     void operator()(std::list<F> records) { store(make_rows(std::move(records))); }
-    void store(Rows<F> rows) {
+    void store(Rows<F> rows) { store(std::move(rows), mod.store->version(key)); }
+    // Stores the records as of `revision`: a fetch passes the revision it started from, so a
+    // write that renewed the key while the answer was on its way leaves the list stale, and the
+    // owner fetches again.
+    void store(Rows<F> rows, std::string revision) {
         std::scoped_lock lock(state->mtx);
         check_key();
-        state->version = mod.store->version(key);
+        state->version = std::move(revision);
         state->list = std::move(rows);
         ++state->generation;
     }
@@ -191,10 +196,12 @@ std::function<void()> fetch_format_task(kiv::gui::MOD mod, Timer timer,
                                         callback::pplx::GetFormatCallback<F> holder,
                                         std::string path, std::function<void()> follow_up = {}) {
     auto body = [mod, holder, path, follow_up]() -> drogon::Task<void> {
+        // taken before the request goes out: the answer is the data of this revision or later
+        std::string started_from = mod.store->version(holder.get_key());
         auto rows = callback::pplx::make_rows(
             co_await fetch_format_rows<F>(mod.io_loop->client, mod.io_loop->request, path));
         auto target = holder;
-        target.store(std::move(rows));
+        target.store(std::move(rows), std::move(started_from));
         if (follow_up) follow_up();
     };
     return request_task(mod, std::optional<Timer>(timer), std::move(body));
