@@ -111,6 +111,53 @@ TEST_F(JournalRequests, TheExportWritesEveryEntryAndA500LeavesThePreviousFile) {
         << "no temporary file is left";
 }
 
+// The export reads its answer on a connection of its own: the service sees the request the
+// shared client would send (its headers, the cookies the service set, on either path), and an
+// answer cut short is a failure that leaves the previous file.
+TEST_F(JournalRequests, TheExportAsksAsTheSharedClientDoesAndACutAnswerKeepsThePreviousFile) {
+    const auto last_get = [] {
+        const Json::Value log = entries("http");
+        return log[log.size() - 1];
+    };
+    Json::Value with_cookie;
+    with_cookie["cookies"]["export_session"] = "e1";
+    web().control->next("/journals/json", with_cookie);
+    Timer timer;
+    run(export_to(timer), timer);
+    const std::string text = read_file(target);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(last_get()["query"].asString(), "year=" + std::to_string(web().store->year.load()));
+
+    kiv::web::callback::pplx::GetFormatCallback<kiv::format::Journal> holder(web().mod, "journals");
+    run(kiv::web::fetch_format_task<kiv::format::Journal>(web().mod, timer, holder, year_path()),
+        timer);
+    Json::Value shared = last_get();
+    EXPECT_EQ(shared["cookies"]["export_session"].asString(), "e1")
+        << "the export's answer set a cookie that later requests carry";
+
+    run(export_to(timer), timer);
+    Json::Value exported = last_get();
+    EXPECT_EQ(exported["method"], "GET");
+    EXPECT_EQ(exported["path"], "/journals/json");
+    EXPECT_EQ(exported["query"], shared["query"]);
+    EXPECT_EQ(exported["body"], "");
+    EXPECT_EQ(exported["cookies"], shared["cookies"]);
+    // the export's connection is closed after its answer; every other header is the same
+    exported["headers"].removeMember("connection");
+    shared["headers"].removeMember("connection");
+    EXPECT_EQ(exported["headers"], shared["headers"]);
+
+    const std::size_t before = web().store->message_count();
+    Json::Value drop;
+    drop["drop"] = true;
+    web().control->next("/journals/json", drop);
+    run(export_to(timer), timer);
+    EXPECT_EQ(read_file(target), text);
+    ASSERT_EQ(web().store->message_count(), before + 1);
+    EXPECT_EQ(message_texts().back().rfind("[JOURNAL] ", 0), 0u) << message_texts().back();
+    EXPECT_TRUE(timer.running());
+}
+
 TEST_F(JournalRequests, TheDeletionOfInvalidEntriesAsksForTheYearAndRenewsTheJournal) {
     const kiv::gui::MOD mod = web().mod;
     auto invalid_count = [] {
