@@ -12,6 +12,8 @@ namespace kiv::web::request {
 
 namespace {
 
+constexpr std::size_t read_size = std::size_t{1} << 20;
+
 // One exchange. The time-out timer holds it until the exchange ends; the connection's callbacks
 // only look it up, so nothing holds itself.
 class SizedExchange : public std::enable_shared_from_this<SizedExchange> {
@@ -43,6 +45,13 @@ class SizedExchange : public std::enable_shared_from_this<SizedExchange> {
             [weak](const trantor::TcpConnectionPtr&, trantor::MsgBuffer* buffer) {
                 const auto self = weak.lock();
                 if (!self) return;
+                // The connection's buffer takes about 10 kB a read and shrinks back after each:
+                // a body of tens of megabytes then costs thousands of wake-ups on both ends.
+                if (buffer->writableBytes() + buffer->readableBytes() < read_size) {
+                    trantor::MsgBuffer larger(read_size);
+                    larger.append(*buffer);
+                    buffer->swap(larger);
+                }
                 buffer->retrieve(
                     self->reader_.feed(std::string_view(buffer->peek(), buffer->readableBytes())));
                 self->settle();
