@@ -21,6 +21,7 @@
 #include <drogon/HttpClient.h>
 #include <drogon/HttpRequest.h>
 #include <drogon/utils/coroutine.h>
+#include <malloc.h>
 
 #include <cstdint>
 #include <iostream>
@@ -187,6 +188,9 @@ drogon::Task<std::list<F>> fetch_format_list(std::shared_ptr<drogon::HttpClient>
                            std::make_move_iterator(records.end()));
 }
 
+// Lists from this many records on hand the pages of their reading back to the system.
+inline constexpr std::size_t large_list = 10000;
+
 // The work an owner posts to refresh its holder: fetches `path`, stores the list in `holder`,
 // runs `follow_up` (both on the network thread, only after a successful fetch). Whatever the
 // outcome, the busy flag is cleared and `timer` (the owner's throttle, suspended by the owner
@@ -200,8 +204,13 @@ std::function<void()> fetch_format_task(kiv::gui::MOD mod, Timer timer,
         std::string started_from = mod.store->version(holder.get_key());
         auto rows = callback::pplx::make_rows(
             co_await fetch_format_rows<F>(mod.io_loop->client, mod.io_loop->request, path));
+        const bool large = rows->size() >= large_list;
         auto target = holder;
         target.store(std::move(rows), std::move(started_from));
+        // The answer's body and the reading's buffers are gone by now, but the allocator keeps
+        // their pages (in the arenas of the threads that read the pieces): tens of megabytes
+        // after a year's journal, resident for as long as the program runs.
+        if (large) ::malloc_trim(0);
         if (follow_up) follow_up();
     };
     return request_task(mod, std::optional<Timer>(timer), std::move(body));
