@@ -181,29 +181,34 @@ void BM_JournalClicksToPaintedRows(benchmark::State& state) {
     wait_idle(c.h);
     c.h.step(30);
     ::malloc_trim(0);
-    const double rss_start = status_mib("VmRSS");
+    const double rss_start = status_mib("VmRSS"), heap_start = heap_in_use_mib();
     const auto ms_since = [](std::chrono::steady_clock::time_point from) {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from)
             .count();
     };
     double first_page_ms = 0, next_page_ms = 0;
-    double rss_held = 0, rss_every_page = 0;
+    int first_page_frames = 0, next_page_frames = 0;
+    double rss_held = 0, rss_every_page = 0, heap_held = 0;
     for (auto _ : state) {
         auto clicked = std::chrono::steady_clock::now();
         c.h.click(journal_icon_x, header_y);
-        for (int i = 0; i < 20000 && rows_painted(c.h) < rows_per_page; ++i) c.h.step();
+        first_page_frames = 0;
+        while (first_page_frames < 20000 && rows_painted(c.h) < rows_per_page)
+            c.h.step(), ++first_page_frames;
         first_page_ms = ms_since(clicked);
         if (rows_painted(c.h) < rows_per_page) throw std::runtime_error("no first page");
         wait_idle(c.h);
         c.h.step(60);
         rss_held = status_mib("VmRSS") - rss_start;
+        heap_held = heap_in_use_mib() - heap_start;
 
         const std::uint64_t before = row_digest(c.h);
         clicked = std::chrono::steady_clock::now();
         c.h.click(next_page_x, next_page_y);
-        for (int i = 0;
-             i < 20000 && (row_digest(c.h) == before || rows_painted(c.h) < rows_per_page); ++i)
-            c.h.step();
+        next_page_frames = 0;
+        while (next_page_frames < 20000 &&
+               (row_digest(c.h) == before || rows_painted(c.h) < rows_per_page))
+            c.h.step(), ++next_page_frames;
         next_page_ms = ms_since(clicked);
 
         for (auto page : {kiv::gui::page::ACCOUNT_ITEM, kiv::gui::page::JOURNAL_DESCRIPTION,
@@ -219,8 +224,11 @@ void BM_JournalClicksToPaintedRows(benchmark::State& state) {
     }
     state.counters["click_to_first_page_ms"] = first_page_ms;
     state.counters["click_to_next_page_ms"] = next_page_ms;
+    state.counters["frames_to_first_page"] = first_page_frames;
+    state.counters["frames_to_next_page"] = next_page_frames;
     state.counters["rss_start_MiB"] = rss_start;
     state.counters["rss_added_by_held_year_MiB"] = rss_held;
+    state.counters["heap_added_by_held_year_MiB"] = heap_held;
     state.counters["rss_added_after_every_page_MiB"] = rss_every_page;
 }
 BENCHMARK(BM_JournalClicksToPaintedRows)->Unit(benchmark::kMillisecond)->Iterations(1);
