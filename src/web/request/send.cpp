@@ -30,9 +30,11 @@ drogon::Task<drogon::HttpResponsePtr> send(std::shared_ptr<drogon::HttpClient> c
 
 drogon::Task<drogon::HttpResponsePtr> send_sized_get(std::shared_ptr<drogon::HttpRequest> request,
                                                      std::string path) {
-    drogon::HttpResponsePtr response = co_await sized_get(
-        drogon::app().getLoop(), kiv::config::data_service::host, kiv::config::data_service::port,
-        request, std::move(path), kiv::config::request::timeout_seconds);
+    // a named awaiter: g++ 12 mishandles temporaries inside a co_await operand
+    auto exchange = sized_get(drogon::app().getLoop(), kiv::config::data_service::host,
+                              kiv::config::data_service::port, request, std::move(path),
+                              kiv::config::request::timeout_seconds);
+    drogon::HttpResponsePtr response = co_await exchange;
     if (response->statusCode() != drogon::k200OK) throw response->statusCode();
     set_cookies(request, response);
     co_return response;
