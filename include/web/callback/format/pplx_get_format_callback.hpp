@@ -177,6 +177,18 @@ drogon::Task<std::vector<F>> fetch_format_rows(std::shared_ptr<drogon::HttpClien
     co_return co_await request::read_answer<F>(std::move(response));
 }
 
+// The same GET on a connection of its own whose answer body is held once, at its announced
+// length (request::send_sized_get): a year's list is tens of megabytes, which the shared client
+// would grow by doubling, holding the old buffer and the new one while it copies.
+template <class F>
+drogon::Task<std::vector<F>> fetch_sized_format_rows(std::shared_ptr<drogon::HttpRequest> request,
+                                                     std::string path) {
+    // a named awaiter: g++ 12 mishandles temporaries inside a co_await operand
+    auto exchange = request::send_sized_get(std::move(request), std::move(path));
+    drogon::HttpResponsePtr response = co_await exchange;
+    co_return co_await request::read_answer<F>(std::move(response));
+}
+
 // The same records as a list, for callers that take one.
 template <class F>
 drogon::Task<std::list<F>> fetch_format_list(std::shared_ptr<drogon::HttpClient> client,
@@ -202,8 +214,8 @@ std::function<void()> fetch_format_task(kiv::gui::MOD mod, Timer timer,
     auto body = [mod, holder, path, follow_up]() -> drogon::Task<void> {
         // taken before the request goes out: the answer is the data of this revision or later
         std::string started_from = mod.store->version(holder.get_key());
-        auto rows = callback::pplx::make_rows(
-            co_await fetch_format_rows<F>(mod.io_loop->client, mod.io_loop->request, path));
+        auto fetch = fetch_sized_format_rows<F>(mod.io_loop->request, path);
+        auto rows = callback::pplx::make_rows(co_await fetch);
         const bool large = rows->size() >= large_list;
         auto target = holder;
         target.store(std::move(rows), std::move(started_from));
