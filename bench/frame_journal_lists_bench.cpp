@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "harness.hpp"
@@ -43,6 +45,28 @@ double status_mib(const std::string& field) {
         status.ignore(4096, '\n');
     }
     return 0;
+}
+
+constexpr int rows_per_page = 24, row_height = 24, blank_x = 255;
+constexpr int next_page_x = 549, next_page_y = 681;
+
+// Rows painted from the top, counted while they show the blank end of a cell.
+int rows_painted(kiv::screen::Harness& h) {
+    int rows = 0;
+    while (rows < rows_per_page &&
+           h.pixel(blank_x, row0_y + rows * row_height) == Rgba{255, 255, 255, 255})
+        ++rows;
+    return rows;
+}
+
+// A digest of row 0 (what changes when another page is shown).
+std::uint64_t row_digest(kiv::screen::Harness& h) {
+    std::uint64_t digest = 1469598103934665603ull;
+    for (int x = 0; x < 900; x += 2) {
+        const Rgba p = h.pixel(x, row0_y - 4);
+        digest = (digest ^ (p.r | p.g << 8 | p.b << 16)) * 1099511628211ull;
+    }
+    return digest;
 }
 
 bool wait_idle(kiv::screen::Harness& h, int frames = 3000) {
@@ -146,6 +170,68 @@ void BM_JournalIconClickToFetchAfterYearChange(benchmark::State& state) {
     state.counters["journal_gets"] = journal_gets(c.control);
 }
 BENCHMARK(BM_JournalIconClickToFetchAfterYearChange)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The running program over the 100,000-entry year, each figure from the user's action to the
+// painted screen: the journal icon's click to all 24 rows of the first page painted, the
+// next-page click to its rows painted, and the resident memory added over the process at start by
+// the held year and after every page of the program has been shown (a change of fiscal year to
+// the journal request: BM_JournalIconClickToFetchAfterYearChange).
+void BM_JournalClicksToPaintedRows(benchmark::State& state) {
+    Client c;
+    wait_idle(c.h);
+    c.h.step(30);
+    ::malloc_trim(0);
+    const double rss_start = status_mib("VmRSS"), heap_start = heap_in_use_mib();
+    const auto ms_since = [](std::chrono::steady_clock::time_point from) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from)
+            .count();
+    };
+    double first_page_ms = 0, next_page_ms = 0;
+    int first_page_frames = 0, next_page_frames = 0;
+    double rss_held = 0, rss_every_page = 0, heap_held = 0;
+    for (auto _ : state) {
+        auto clicked = std::chrono::steady_clock::now();
+        c.h.click(journal_icon_x, header_y);
+        first_page_frames = 0;
+        while (first_page_frames < 20000 && rows_painted(c.h) < rows_per_page)
+            c.h.step(), ++first_page_frames;
+        first_page_ms = ms_since(clicked);
+        if (rows_painted(c.h) < rows_per_page) throw std::runtime_error("no first page");
+        wait_idle(c.h);
+        c.h.step(60);
+        rss_held = status_mib("VmRSS") - rss_start;
+        heap_held = heap_in_use_mib() - heap_start;
+
+        const std::uint64_t before = row_digest(c.h);
+        clicked = std::chrono::steady_clock::now();
+        c.h.click(next_page_x, next_page_y);
+        next_page_frames = 0;
+        while (next_page_frames < 20000 &&
+               (row_digest(c.h) == before || rows_painted(c.h) < rows_per_page))
+            c.h.step(), ++next_page_frames;
+        next_page_ms = ms_since(clicked);
+
+        for (auto page : {kiv::gui::page::ACCOUNT_ITEM, kiv::gui::page::JOURNAL_DESCRIPTION,
+                          kiv::gui::page::SUBJOURNAL, kiv::gui::page::GENERAL_LEDGER,
+                          kiv::gui::page::FINANCIAL_STATEMENT, kiv::gui::page::SYSTEM_MESSAGE,
+                          kiv::gui::page::JOURNAL}) {
+            c.h.store().page = page;
+            c.h.step(90);  // beyond one fetch interval
+            wait_idle(c.h);
+            c.h.step(30);
+        }
+        rss_every_page = status_mib("VmRSS") - rss_start;
+    }
+    state.counters["click_to_first_page_ms"] = first_page_ms;
+    state.counters["click_to_next_page_ms"] = next_page_ms;
+    state.counters["frames_to_first_page"] = first_page_frames;
+    state.counters["frames_to_next_page"] = next_page_frames;
+    state.counters["rss_start_MiB"] = rss_start;
+    state.counters["rss_added_by_held_year_MiB"] = rss_held;
+    state.counters["heap_added_by_held_year_MiB"] = heap_held;
+    state.counters["rss_added_after_every_page_MiB"] = rss_every_page;
+}
+BENCHMARK(BM_JournalClicksToPaintedRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -27,6 +27,18 @@ if [ "${#missing[@]}" -gt 0 ]; then
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
+# Tools that only the export comparison (bench/compare_csv_export.sh) runs; never installed
+# unless asked for, so CI does not fetch them.
+if [ "${KIV_BENCH_TOOLS:-0}" = "1" ]; then
+  tools=()
+  for p in hledger ledger time; do dpkg -s "$p" >/dev/null 2>&1 || tools+=("$p"); done
+  if [ "${#tools[@]}" -gt 0 ]; then
+    log "installing benchmark tools: ${tools[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    $SUDO apt-get install -y -qq --no-install-recommends "${tools[@]}" >/dev/null
+  fi
+fi
+
 # A distribution that packages the newer libraries (Debian 13 or later) needs no build.
 if apt-cache show libsdl3-dev >/dev/null 2>&1 && apt-cache show libdrogon-dev >/dev/null 2>&1 \
    && apt-cache show libbotan-3-dev >/dev/null 2>&1; then

@@ -194,12 +194,22 @@ TEST_F(Fixture, OnlyPagesNearTheRequestedOneAreBuiltAndKept) {
     ASSERT_NE(frames_until_shown(m, coro, holder), nullptr);
     frames_until_done(m, coro, holder);
     EXPECT_LE(coro->built_pages(), page_cache_pages + 1);
-    EXPECT_TRUE(coro->has_page(1997));
-    EXPECT_TRUE(coro->has_page(2003));
+    constexpr unsigned radius = page_cache_pages / 2;
+    EXPECT_TRUE(coro->has_page(2000 - radius));
+    EXPECT_TRUE(coro->has_page(2000 + radius));
+    EXPECT_FALSE(coro->has_page(2000 + radius + 1));
     EXPECT_FALSE(coro->has_page(0));
 
-    m.page_specific_fc()(2001);  // a neighbour is there at once
-    EXPECT_NE(m.advance(coro, holder), nullptr);
+    // Stepping on: each neighbour is there at once, and the page beyond it is built while it
+    // shows, so the next step finds its page ready too.
+    for (unsigned page = 2001; page <= 2000 + 2 * radius + 2; ++page) {
+        m.page_specific_fc()(page);
+        EXPECT_NE(m.advance(coro, holder), nullptr) << page;
+        frames_until_done(m, coro, holder);
+        EXPECT_TRUE(coro->has_page(page + radius)) << page;
+        EXPECT_FALSE(coro->has_page(page - radius - 1)) << page;
+        EXPECT_LE(coro->built_pages(), page_cache_pages) << page;
+    }
 }
 
 TEST_F(Fixture, AFailedPageIsReportedAndLaterPagesStillBuild) {

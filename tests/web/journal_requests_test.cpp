@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "gui/components/organisms/journal/journal_delete_header_action_component.hpp"
+#include "stderr_capture.hpp"
 #include "web/callback/format/pplx_get_format_callback.hpp"
 #include "web/export/csv_export_task.hpp"
 #include "web/export/journal_csv.hpp"
@@ -111,6 +112,53 @@ TEST_F(JournalRequests, TheExportWritesEveryEntryAndA500LeavesThePreviousFile) {
         << "no temporary file is left";
 }
 
+// The export reads its answer on a connection of its own: the service sees the request the
+// shared client would send (its headers, the cookies the service set, on either path), and an
+// answer cut short is a failure that leaves the previous file.
+TEST_F(JournalRequests, TheExportAsksAsTheSharedClientDoesAndACutAnswerKeepsThePreviousFile) {
+    const auto last_get = [] {
+        const Json::Value log = entries("http");
+        return log[log.size() - 1];
+    };
+    Json::Value with_cookie;
+    with_cookie["cookies"]["export_session"] = "e1";
+    web().control->next("/journals/json", with_cookie);
+    Timer timer;
+    run(export_to(timer), timer);
+    const std::string text = read_file(target);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(last_get()["query"].asString(), "year=" + std::to_string(web().store->year.load()));
+
+    kiv::web::callback::pplx::GetFormatCallback<kiv::format::Journal> holder(web().mod, "journals");
+    run(kiv::web::fetch_format_task<kiv::format::Journal>(web().mod, timer, holder, year_path()),
+        timer);
+    Json::Value shared = last_get();
+    EXPECT_EQ(shared["cookies"]["export_session"].asString(), "e1")
+        << "the export's answer set a cookie that later requests carry";
+
+    run(export_to(timer), timer);
+    Json::Value exported = last_get();
+    EXPECT_EQ(exported["method"], "GET");
+    EXPECT_EQ(exported["path"], "/journals/json");
+    EXPECT_EQ(exported["query"], shared["query"]);
+    EXPECT_EQ(exported["body"], "");
+    EXPECT_EQ(exported["cookies"], shared["cookies"]);
+    // the export's connection is closed after its answer; every other header is the same
+    exported["headers"].removeMember("connection");
+    shared["headers"].removeMember("connection");
+    EXPECT_EQ(exported["headers"], shared["headers"]);
+
+    const std::size_t before = web().store->message_count();
+    Json::Value drop;
+    drop["drop"] = true;
+    web().control->next("/journals/json", drop);
+    run(export_to(timer), timer);
+    EXPECT_EQ(read_file(target), text);
+    ASSERT_EQ(web().store->message_count(), before + 1);
+    EXPECT_EQ(message_texts().back().rfind("[JOURNAL] ", 0), 0u) << message_texts().back();
+    EXPECT_TRUE(timer.running());
+}
+
 TEST_F(JournalRequests, TheDeletionOfInvalidEntriesAsksForTheYearAndRenewsTheJournal) {
     const kiv::gui::MOD mod = web().mod;
     auto invalid_count = [] {
@@ -154,6 +202,79 @@ TEST_F(JournalRequests, TheDeletionOfInvalidEntriesAsksForTheYearAndRenewsTheJou
     EXPECT_TRUE(sent);
     del();
     EXPECT_EQ(message_texts().back(), "[DELETE INVALID JOURNAL] Too Many Request");
+}
+
+// A table's list is read on a connection of its own as the export's is: the service sees the
+// request the shared client sends (path, query, headers, cookies, no body), a cookie its answer
+// sets is carried by later requests, and a failed fetch leaves the list it had.
+TEST_F(JournalRequests, TheTableListAsksAsTheSharedClientDoesAndAFailureKeepsTheList) {
+    using kiv::format::Journal;
+    const auto last_get = [] {
+        const Json::Value log = entries("http");
+        return log[log.size() - 1];
+    };
+    Timer timer;
+    run(kiv::web::request_task(web().mod, std::optional<Timer>(timer),
+                               []() -> drogon::Task<void> {
+                                   co_await kiv::web::fetch_format_rows<Journal>(
+                                       web().io->client, web().io->request, year_path());
+                               }),
+        timer);
+    Json::Value shared = last_get();
+
+    Json::Value with_cookie;
+    with_cookie["cookies"]["list_session"] = "l1";
+    web().control->next("/journals/json", with_cookie);
+    kiv::web::callback::pplx::GetFormatCallback<Journal> holder(web().mod, "journals");
+    bool followed = false;
+    const auto fetch = [&] {
+        run(kiv::web::fetch_format_task<Journal>(web().mod, timer, holder, year_path(),
+                                                 [&followed] { followed = true; }),
+            timer);
+    };
+    fetch();
+    ASSERT_TRUE(followed);
+    const auto rows = holder.get_rows();
+    EXPECT_EQ(rows->size(), year_list().size());
+    Json::Value listed = last_get();
+    EXPECT_EQ(listed["method"], "GET");
+    EXPECT_EQ(listed["path"], "/journals/json");
+    EXPECT_EQ(listed["query"], shared["query"]);
+    EXPECT_EQ(listed["body"], "");
+    EXPECT_EQ(listed["cookies"], shared["cookies"]);
+    listed["headers"].removeMember("connection");
+    shared["headers"].removeMember("connection");
+    EXPECT_EQ(listed["headers"], shared["headers"]);
+    fetch();
+    EXPECT_EQ(last_get()["cookies"]["list_session"].asString(), "l1");
+
+    const struct {
+        const char* name;
+        const char* override_json;
+        const char* message;  // the user message it leaves, if any
+    } failures[] = {
+        {"status", R"({"status": 500})", "HTTP STATUS CODE: 500"},
+        {"not an array", R"({"body": "{\"id\": 1}"})", nullptr},
+        {"dropped", R"({"drop": true})", nullptr},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        followed = false;
+        const auto kept = holder.get_rows();
+        const std::size_t messages = web().store->message_count();
+        web().control->next("/journals/json", kiv::utils::parse_json(failure.override_json));
+        {
+            StderrCapture quiet;
+            fetch();
+        }
+        EXPECT_FALSE(followed);
+        EXPECT_EQ(holder.get_rows(), kept);
+        EXPECT_TRUE(timer.running());
+        if (failure.message != nullptr) {
+            ASSERT_EQ(web().store->message_count(), messages + 1);
+            EXPECT_EQ(message_texts().back(), failure.message);
+        }
+    }
 }
 
 TEST_F(JournalRequests, ALargeListIsReadOffTheNetworkThreadInOrder) {

@@ -2,6 +2,7 @@
 // row PUT and DELETE with their revision callbacks, failures, the time-out, and a fetch that
 // outlives the table that posted it.
 #include <gtest/gtest.h>
+#include <json/writer.h>
 
 #include "config/request.hpp"
 #include "format/quorvel/account_item.hpp"
@@ -116,6 +117,54 @@ TEST_F(TableRequests, OwnersOfASharedListFetchItOncePerRevision) {
     for (const auto& item : *table.get_rows())
         if (item.id == record.id) renamed = item.name == "現金（改）";
     EXPECT_TRUE(renamed);
+}
+
+// Another write lands while the service holds the fetch's answer, built before that write: the
+// list the fetch brings is the older data, so the holder must stay stale until a fetch that
+// started after the write has stored the renamed item.
+TEST_F(TableRequests, AWriteLandingMidFetchLeavesTheListStaleUntilFetchedAgain) {
+    const std::string path = list_path();
+    const Json::Value items = kiv::utils::parse_json(web().control->send(drogon::Get, path).body);
+    ASSERT_TRUE(items.isArray() && !items.empty());
+    Json::Value renamed = items[0];
+    renamed["name"] = "現金（途中）";
+    const auto named = [&](const Holder& holder) {
+        for (const auto& item : *holder.get_rows())
+            if (item.id == renamed["id"].asUInt()) return item.name;
+        return std::string();
+    };
+    const auto gets = [] {
+        unsigned n = 0;
+        for (const auto& r : entries("http"))
+            n += r["method"] == "GET" && r["path"] == "/account_items/json";
+        return n;
+    };
+    Json::Value held;
+    held["delay"] = 1.0;
+    web().control->next("/account_items/json", held, "GET");
+    web().control->clear_requests();
+
+    Holder holder(web().mod, "account_items");
+    Timer timer;
+    timer.suspend();
+    web().io->post(kiv::web::fetch_format_task<AccountItem>(web().mod, timer, holder, path));
+    ASSERT_TRUE(wait_until([&] { return gets() == 1; }));
+    ASSERT_EQ(web()
+                  .control
+                  ->send(drogon::Put, "/account_items/json",
+                         Json::writeString(Json::StreamWriterBuilder(), renamed))
+                  .status,
+              200);
+    kiv::web::callback::pplx::UpdateFormatCallback{web().mod}("account_items");
+    ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }));
+    ASSERT_FALSE(holder.get_rows()->empty());
+    EXPECT_NE(named(holder), "現金（途中）");
+    EXPECT_FALSE(holder.is_current()) << "the older list was taken as current";
+
+    run(kiv::web::fetch_format_task<AccountItem>(web().mod, timer, holder, path), timer);
+    EXPECT_TRUE(holder.is_current());
+    EXPECT_EQ(named(holder), "現金（途中）");
+    EXPECT_TRUE(new_messages().empty());
 }
 
 TEST_F(TableRequests, PutSendsEveryMemberAndRenewsOnlyItsResource) {

@@ -36,8 +36,7 @@ std::function<void()> export_task(kiv::gui::MOD mod, Timer timer, std::string ta
             std::optional<std::string> failure;
             drogon::HttpResponsePtr response;
             try {
-                response = co_await kiv::web::request::send(
-                    mod.io_loop->client, mod.io_loop->request, drogon::Get, path);
+                response = co_await kiv::web::request::send_sized_get(mod.io_loop->request, path);
             } catch (const drogon::HttpStatusCode& code) {
                 std::cerr << "HTTP STATUS CODE: " << static_cast<int>(code) << std::endl;
                 status = std::current_exception();

@@ -42,12 +42,8 @@ bool finish(const std::shared_ptr<PendingSend>& state) {
 }
 }  // namespace
 
-SendAwaiter::SendAwaiter(std::shared_ptr<drogon::HttpClient> client,
-                         std::shared_ptr<drogon::HttpRequest> request, double timeout)
-    : client_(std::move(client)),
-      request_(std::move(request)),
-      timeout_(timeout),
-      state_(std::make_shared<PendingSend>()) {}
+SendAwaiter::SendAwaiter(Exchange exchange)
+    : exchange_(std::move(exchange)), state_(std::make_shared<PendingSend>()) {}
 
 void SendAwaiter::await_suspend(std::coroutine_handle<> waiting) {
     state_->waiting = waiting;
@@ -55,21 +51,30 @@ void SendAwaiter::await_suspend(std::coroutine_handle<> waiting) {
         std::lock_guard lock(registry().mutex);
         registry().waiting.insert(state_);
     }
-    // the callback holds the state, never the frame: an exchange ended at teardown leaves
+    // the answer holds the state, never the frame: an exchange ended at teardown leaves
     // nothing behind when its answer never comes
-    client_->sendRequest(
-        request_,
-        [state = state_, client = std::weak_ptr<drogon::HttpClient>(client_)](
-            drogon::ReqResult result, const drogon::HttpResponsePtr& response) {
-            if (result == drogon::ReqResult::Timeout) {
-                std::lock_guard lock(registry().mutex);
-                registry().timed_out.push_back(client);
-            }
-            state->result = result;
-            state->response = response;
-            finish(state);
-        },
-        timeout_);
+    exchange_([state = state_](drogon::ReqResult result, const drogon::HttpResponsePtr& response) {
+        state->result = result;
+        state->response = response;
+        finish(state);
+    });
+}
+
+SendAwaiter send_request(std::shared_ptr<drogon::HttpClient> client,
+                         std::shared_ptr<drogon::HttpRequest> request, double timeout) {
+    return SendAwaiter([client, request, timeout](Answer answer) {
+        client->sendRequest(
+            request,
+            [answer = std::move(answer), held = std::weak_ptr<drogon::HttpClient>(client)](
+                drogon::ReqResult result, const drogon::HttpResponsePtr& response) {
+                if (result == drogon::ReqResult::Timeout) {
+                    std::lock_guard lock(registry().mutex);
+                    registry().timed_out.push_back(held);
+                }
+                answer(result, response);
+            },
+            timeout);
+    });
 }
 
 drogon::HttpResponsePtr SendAwaiter::await_resume() {

@@ -11,16 +11,20 @@
 
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <memory>
 
 namespace kiv::web::request {
 
 struct PendingSend;
 
+// How an exchange is started: `answer` is called once, on the network thread, with the outcome.
+using Answer = std::function<void(drogon::ReqResult, const drogon::HttpResponsePtr&)>;
+using Exchange = std::function<void(Answer answer)>;
+
 class SendAwaiter {
   public:
-    SendAwaiter(std::shared_ptr<drogon::HttpClient> client,
-                std::shared_ptr<drogon::HttpRequest> request, double timeout);
+    explicit SendAwaiter(Exchange exchange);
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> waiting);
     // The answer; a failed exchange throws drogon::HttpException (as the client's own
@@ -28,17 +32,13 @@ class SendAwaiter {
     drogon::HttpResponsePtr await_resume();
 
   private:
-    std::shared_ptr<drogon::HttpClient> client_;
-    std::shared_ptr<drogon::HttpRequest> request_;
-    double timeout_;
+    Exchange exchange_;
     std::shared_ptr<PendingSend> state_;
 };
 
 // Sends on the network thread and suspends until the answer, a failure or the teardown.
-inline SendAwaiter send_request(std::shared_ptr<drogon::HttpClient> client,
-                                std::shared_ptr<drogon::HttpRequest> request, double timeout) {
-    return SendAwaiter(std::move(client), std::move(request), timeout);
-}
+SendAwaiter send_request(std::shared_ptr<drogon::HttpClient> client,
+                         std::shared_ptr<drogon::HttpRequest> request, double timeout);
 
 // Whether an exchange on `client` timed out since the last call for it. The framework leaves a
 // timed-out exchange on its connection, and the client sends nothing more on it until the

@@ -1,11 +1,15 @@
 #include "web/request/send.hpp"
 
+#include <drogon/HttpAppFramework.h>
+
 #include <stdexcept>
 
+#include "config/data_service.hpp"
 #include "config/request.hpp"
 #include "utils/json.hpp"
 #include "web/io_loop/set_cookies.hpp"
 #include "web/request/pending_sends.hpp"
+#include "web/request/sized_get.hpp"
 
 namespace kiv::web::request {
 
@@ -19,6 +23,18 @@ drogon::Task<drogon::HttpResponsePtr> send(std::shared_ptr<drogon::HttpClient> c
     request->setBody(method == drogon::Get ? std::string() : std::move(body));
     drogon::HttpResponsePtr response =
         co_await send_request(client, request, kiv::config::request::timeout_seconds);
+    if (response->statusCode() != drogon::k200OK) throw response->statusCode();
+    set_cookies(request, response);
+    co_return response;
+}
+
+drogon::Task<drogon::HttpResponsePtr> send_sized_get(std::shared_ptr<drogon::HttpRequest> request,
+                                                     std::string path) {
+    // a named awaiter: g++ 12 mishandles temporaries inside a co_await operand
+    auto exchange = sized_get(drogon::app().getLoop(), kiv::config::data_service::host,
+                              kiv::config::data_service::port, request, std::move(path),
+                              kiv::config::request::timeout_seconds);
+    drogon::HttpResponsePtr response = co_await exchange;
     if (response->statusCode() != drogon::k200OK) throw response->statusCode();
     set_cookies(request, response);
     co_return response;

@@ -24,6 +24,11 @@ drogon::Task<drogon::HttpResponsePtr> send(std::shared_ptr<drogon::HttpClient> c
                                            drogon::HttpMethod method, std::string path,
                                            std::string body = "");
 
+// The same for a GET of the data service whose answer is large (an export's list): the answer's
+// body is held once, in a buffer of its announced length (see sized_get.hpp).
+drogon::Task<drogon::HttpResponsePtr> send_sized_get(std::shared_ptr<drogon::HttpRequest> request,
+                                                     std::string path);
+
 // The answer's body as a JSON array. A body that is not JSON fails the "[JSON] PARCE ERROR "
 // assertion; a JSON value that is not an array throws std::runtime_error.
 Json::Value json_array(const drogon::HttpResponsePtr& response);

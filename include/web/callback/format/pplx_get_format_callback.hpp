@@ -4,9 +4,10 @@
 // How a table (or a picker) uses it: it owns one GetFormatCallback<F> for its resource key
 // ("account_items", "journals", ...), asks `is_current()` in `configure`, and when the answer is
 // no (and its throttle and the busy flag allow) posts `fetch_format_task<F>(...)`. The task GETs
-// the list on the network thread, stores it here together with the store's revision of the key,
-// and runs the owner's follow-up (a table marks its paged model stale). The table then takes
-// the records with `get_rows()` (shared, never copied) and hands them to its paged model.
+// the list on the network thread, stores it here together with the store's revision of the key
+// as the fetch found it when it started, and runs the owner's follow-up (a table marks its paged
+// model stale). The table then takes the records with `get_rows()` (shared, never copied) and hands
+// them to its paged model.
 //
 // Copies share everything (mutex, records, version), so a copy of a component sees what any
 // copy fetched, and a fetch task that holds a copy stays safe after the component is gone (the
@@ -20,6 +21,7 @@
 #include <drogon/HttpClient.h>
 #include <drogon/HttpRequest.h>
 #include <drogon/utils/coroutine.h>
+#include <malloc.h>
 
 #include <cstdint>
 #include <iostream>
@@ -83,10 +85,14 @@ class GetFormatCallback {
 
     // Network thread: stores the fetched records and the store's revision of the key.
     void operator()(std::list<F> records) { store(make_rows(std::move(records))); }
-    void store(Rows<F> rows) {
+    void store(Rows<F> rows) { store(std::move(rows), mod.store->version(key)); }
+    // Stores the records as of `revision`: a fetch passes the revision it started from, so a
+    // write that renewed the key while the answer was on its way leaves the list stale, and the
+    // owner fetches again.
+    void store(Rows<F> rows, std::string revision) {
         std::scoped_lock lock(state->mtx);
         check_key();
-        state->version = mod.store->version(key);
+        state->version = std::move(revision);
         state->list = std::move(rows);
         ++state->generation;
     }
@@ -171,6 +177,18 @@ drogon::Task<std::vector<F>> fetch_format_rows(std::shared_ptr<drogon::HttpClien
     co_return co_await request::read_answer<F>(std::move(response));
 }
 
+// The same GET on a connection of its own whose answer body is held once, at its announced
+// length (request::send_sized_get): a year's list is tens of megabytes, which the shared client
+// would grow by doubling, holding the old buffer and the new one while it copies.
+template <class F>
+drogon::Task<std::vector<F>> fetch_sized_format_rows(std::shared_ptr<drogon::HttpRequest> request,
+                                                     std::string path) {
+    // a named awaiter: g++ 12 mishandles temporaries inside a co_await operand
+    auto exchange = request::send_sized_get(std::move(request), std::move(path));
+    drogon::HttpResponsePtr response = co_await exchange;
+    co_return co_await request::read_answer<F>(std::move(response));
+}
+
 // The same records as a list, for callers that take one.
 template <class F>
 drogon::Task<std::list<F>> fetch_format_list(std::shared_ptr<drogon::HttpClient> client,
@@ -182,6 +200,9 @@ drogon::Task<std::list<F>> fetch_format_list(std::shared_ptr<drogon::HttpClient>
                            std::make_move_iterator(records.end()));
 }
 
+// Lists from this many records on hand the pages of their reading back to the system.
+inline constexpr std::size_t large_list = 10000;
+
 // The work an owner posts to refresh its holder: fetches `path`, stores the list in `holder`,
 // runs `follow_up` (both on the network thread, only after a successful fetch). Whatever the
 // outcome, the busy flag is cleared and `timer` (the owner's throttle, suspended by the owner
@@ -191,10 +212,17 @@ std::function<void()> fetch_format_task(kiv::gui::MOD mod, Timer timer,
                                         callback::pplx::GetFormatCallback<F> holder,
                                         std::string path, std::function<void()> follow_up = {}) {
     auto body = [mod, holder, path, follow_up]() -> drogon::Task<void> {
-        auto rows = callback::pplx::make_rows(
-            co_await fetch_format_rows<F>(mod.io_loop->client, mod.io_loop->request, path));
+        // taken before the request goes out: the answer is the data of this revision or later
+        std::string started_from = mod.store->version(holder.get_key());
+        auto fetch = fetch_sized_format_rows<F>(mod.io_loop->request, path);
+        auto rows = callback::pplx::make_rows(co_await fetch);
+        const bool large = rows->size() >= large_list;
         auto target = holder;
-        target.store(std::move(rows));
+        target.store(std::move(rows), std::move(started_from));
+        // The answer's body and the reading's buffers are gone by now, but the allocator keeps
+        // their pages (in the arenas of the threads that read the pieces): tens of megabytes
+        // after a year's journal, resident for as long as the program runs.
+        if (large) ::malloc_trim(0);
         if (follow_up) follow_up();
     };
     return request_task(mod, std::optional<Timer>(timer), std::move(body));

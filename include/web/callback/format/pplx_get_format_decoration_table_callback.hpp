@@ -48,8 +48,11 @@
 
 namespace kiv::web::callback::pplx {
 
-// How many built pages a table keeps: the requested page and its nearest neighbours.
-inline constexpr unsigned page_cache_pages = 7;
+// How many built pages a table keeps: the requested page and its nearest neighbour on each
+// side. A built page of editable rows holds a few megabytes of components; the neighbours are
+// built again as soon as a page is shown, so stepping through the list still finds the next page
+// ready.
+inline constexpr unsigned page_cache_pages = 3;
 
 // A named filter: the key its input installs it under ("year:2024") and a transform that returns
 // the records that pass, in their order.
@@ -565,7 +568,11 @@ class GetFormatDecorationTableCallback {
         if (page > coro->last_page()) return nullptr;
         if (coro->has_page(page)) {
             mark_page_shown();
-            return coro->copy_page(page);
+            auto shown = coro->copy_page(page);
+            // The shown page becomes the centre of the cache: its far side is dropped and its
+            // missing neighbour is built next, ready for the following step.
+            if (coro->focus() != page) coro->request_page(page);
+            return shown;
         }
         if (coro->focus() != page) coro->request_page(page);
         return nullptr;

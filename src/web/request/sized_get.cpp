@@ -1,0 +1,141 @@
+#include "web/request/sized_get.hpp"
+
+#include <drogon/HttpResponse.h>
+#include <trantor/net/InetAddress.h>
+#include <trantor/net/TcpClient.h>
+
+#include <utility>
+
+#include "web/request/answer_reader.hpp"
+
+namespace kiv::web::request {
+
+namespace {
+
+constexpr std::size_t read_size = std::size_t{1} << 20;
+
+// One exchange. The time-out timer holds it until the exchange ends; the connection's callbacks
+// only look it up, so nothing holds itself.
+class SizedExchange : public std::enable_shared_from_this<SizedExchange> {
+  public:
+    SizedExchange(trantor::EventLoop* loop, std::string text, Answer answer)
+        : loop_(loop), text_(std::move(text)), answer_(std::move(answer)) {}
+
+    void start(const std::string& host, std::uint16_t port, double timeout) {
+        client_ = std::make_shared<trantor::TcpClient>(loop_, trantor::InetAddress(host, port),
+                                                       "sized_get");
+        const std::weak_ptr<SizedExchange> weak = weak_from_this();
+        client_->setConnectionCallback([weak](const trantor::TcpConnectionPtr& connection) {
+            const auto self = weak.lock();
+            if (!self) return;
+            if (connection->connected()) {
+                connection->send(self->text_);
+            } else {
+                // closed before the answer was whole: the exchange failed, as when refused
+                self->reader_.closed();
+                if (self->reader_.state() == AnswerReader::State::BROKEN)
+                    return self->end(drogon::ReqResult::NetworkFailure, {});
+                self->settle();
+            }
+        });
+        client_->setConnectionErrorCallback([weak] {
+            if (const auto self = weak.lock()) self->end(drogon::ReqResult::NetworkFailure, {});
+        });
+        client_->setMessageCallback(
+            [weak](const trantor::TcpConnectionPtr&, trantor::MsgBuffer* buffer) {
+                const auto self = weak.lock();
+                if (!self) return;
+                // The connection's buffer takes about 10 kB a read and shrinks back after each:
+                // a body of tens of megabytes then costs thousands of wake-ups on both ends.
+                if (buffer->writableBytes() + buffer->readableBytes() < read_size) {
+                    trantor::MsgBuffer larger(read_size);
+                    larger.append(*buffer);
+                    buffer->swap(larger);
+                }
+                buffer->retrieve(
+                    self->reader_.feed(std::string_view(buffer->peek(), buffer->readableBytes())));
+                self->settle();
+            });
+        timer_ = loop_->runAfter(timeout, [self = shared_from_this()] {
+            self->timer_ = trantor::InvalidTimerId;
+            self->end(drogon::ReqResult::Timeout, {});
+        });
+        client_->connect();
+    }
+
+  private:
+    void settle() {
+        switch (reader_.state()) {
+            case AnswerReader::State::READING:
+                return;
+            case AnswerReader::State::BROKEN:
+                return end(drogon::ReqResult::BadResponse, {});
+            case AnswerReader::State::DONE: {
+                auto response = drogon::HttpResponse::newHttpResponse();
+                response->setStatusCode(static_cast<drogon::HttpStatusCode>(reader_.status()));
+                response->setBody(reader_.take_body());
+                for (const auto& [name, value] : reader_.cookies())
+                    response->addCookie(name, value);
+                return end(drogon::ReqResult::Ok, response);
+            }
+        }
+    }
+
+    void end(drogon::ReqResult result, const drogon::HttpResponsePtr& response) {
+        if (ended_) return;
+        ended_ = true;
+        // the timer may hold the last reference
+        const auto keep = shared_from_this();
+        if (timer_ != trantor::InvalidTimerId) loop_->invalidateTimer(timer_);
+        // not from inside the connection's own callback: the client goes on the next turn
+        loop_->queueInLoop([client = std::move(client_)] {});
+        Answer answer = std::move(answer_);
+        answer(result, response);
+    }
+
+    trantor::EventLoop* loop_;
+    std::string text_;
+    Answer answer_;
+    std::shared_ptr<trantor::TcpClient> client_;
+    trantor::TimerId timer_ = trantor::InvalidTimerId;
+    AnswerReader reader_;
+    bool ended_ = false;
+};
+
+}  // namespace
+
+std::string sized_get_text(const drogon::HttpRequest& request, const std::string& path,
+                           const std::string& host) {
+    std::string text = "GET " + path + " HTTP/1.1\r\n";
+    bool has_host = false;
+    for (const auto& [name, value] : request.headers()) {
+        if (name == "connection") continue;
+        has_host = has_host || name == "host";
+        text += name + ": " + value + "\r\n";
+    }
+    if (!has_host) text += "host: " + host + "\r\n";
+    if (!request.cookies().empty()) {
+        text += "cookie: ";
+        bool first = true;
+        for (const auto& [name, value] : request.cookies()) {
+            if (!first) text += ";";
+            first = false;
+            text += name + "=" + value;
+        }
+        text += "\r\n";
+    }
+    text += "connection: close\r\n\r\n";
+    return text;
+}
+
+SendAwaiter sized_get(trantor::EventLoop* loop, std::string host, std::uint16_t port,
+                      std::shared_ptr<drogon::HttpRequest> request, std::string path,
+                      double timeout) {
+    return SendAwaiter([loop, host = std::move(host), port, request = std::move(request),
+                        path = std::move(path), timeout](Answer answer) {
+        const std::string text = sized_get_text(*request, path, host + ":" + std::to_string(port));
+        std::make_shared<SizedExchange>(loop, text, std::move(answer))->start(host, port, timeout);
+    });
+}
+
+}  // namespace kiv::web::request

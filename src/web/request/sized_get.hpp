@@ -1,0 +1,33 @@
+#pragma once
+// A GET on a connection of its own whose answer body is read into one buffer of the length the
+// answer announces. The framework's client grows the body as the bytes come in, and each growth
+// copies: while the last one runs it holds the old buffer and the new one, close to twice a body
+// of tens of megabytes (a year's journal for an export). Here the body is held once.
+//
+// The request carries what the service's shared request object carries (its headers, the
+// cookies the service set), asks the service to close the connection after the answer, and ends
+// like any other exchange: a drogon response (status, body, cookies), a failed exchange as
+// drogon::ReqResult (NetworkFailure, BadResponse, Timeout), the teardown through
+// end_pending_sends.
+#include <drogon/HttpRequest.h>
+#include <trantor/net/EventLoop.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "web/request/pending_sends.hpp"
+
+namespace kiv::web::request {
+
+// The request's bytes: "GET `path` HTTP/1.1", the request object's headers and cookies (as the
+// framework writes them), the host when the object has none yet, and "connection: close".
+std::string sized_get_text(const drogon::HttpRequest& request, const std::string& path,
+                           const std::string& host);
+
+// Network thread: sends GET `path` to host:port on `loop`.
+SendAwaiter sized_get(trantor::EventLoop* loop, std::string host, std::uint16_t port,
+                      std::shared_ptr<drogon::HttpRequest> request, std::string path,
+                      double timeout);
+
+}  // namespace kiv::web::request
