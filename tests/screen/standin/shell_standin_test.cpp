@@ -69,7 +69,13 @@ TEST_F(ShellWithService, RefusedRequestRaisesTheAlertAndTheMessagePageShowsIt) {
         std::regex_match(messages[0].display_text(),
                          std::regex(R"(\[\d{4}/\d\d/\d\d \d\d:\d\d:\d\d\]HTTP STATUS CODE: 500)")))
         << messages[0].display_text();
-    EXPECT_EQ(h.pixel(1000, 60), (Rgba{255, 255, 255, 255}));
+    // A capture still painting the page left behind holds the rebuild back for a few frames.
+    EXPECT_TRUE(kiv::screen::step_until(
+        h,
+        [&] {
+            return h.pixel(1000, 60) == Rgba{255, 255, 255, 255};
+        },
+        100));
     h.screenshot("shell_message_page_500.png");
 }
 
