@@ -13,6 +13,19 @@
 
 namespace kiv::web::request {
 
+namespace {
+
+// What every exchange with the data service does with its answer: anything but 200 is thrown,
+// and the cookies a 200 sets go with every later request.
+drogon::HttpResponsePtr accepted(const std::shared_ptr<drogon::HttpRequest>& request,
+                                 drogon::HttpResponsePtr response) {
+    if (response->statusCode() != drogon::k200OK) throw response->statusCode();
+    set_cookies(request, response);
+    return response;
+}
+
+}  // namespace
+
 drogon::Task<drogon::HttpResponsePtr> send(std::shared_ptr<drogon::HttpClient> client,
                                            std::shared_ptr<drogon::HttpRequest> request,
                                            drogon::HttpMethod method, std::string path,
@@ -23,9 +36,7 @@ drogon::Task<drogon::HttpResponsePtr> send(std::shared_ptr<drogon::HttpClient> c
     request->setBody(method == drogon::Get ? std::string() : std::move(body));
     drogon::HttpResponsePtr response =
         co_await send_request(client, request, kiv::config::request::timeout_seconds);
-    if (response->statusCode() != drogon::k200OK) throw response->statusCode();
-    set_cookies(request, response);
-    co_return response;
+    co_return accepted(request, std::move(response));
 }
 
 drogon::Task<drogon::HttpResponsePtr> send_sized_get(std::shared_ptr<drogon::HttpRequest> request,
@@ -35,9 +46,7 @@ drogon::Task<drogon::HttpResponsePtr> send_sized_get(std::shared_ptr<drogon::Htt
                               kiv::config::data_service::port, request, std::move(path),
                               kiv::config::request::timeout_seconds);
     drogon::HttpResponsePtr response = co_await exchange;
-    if (response->statusCode() != drogon::k200OK) throw response->statusCode();
-    set_cookies(request, response);
-    co_return response;
+    co_return accepted(request, std::move(response));
 }
 
 Json::Value json_array(const drogon::HttpResponsePtr& response) {
