@@ -216,8 +216,9 @@ TEST_F(JournalRequests, TheTableListAsksAsTheSharedClientDoesAndAFailureKeepsThe
     Timer timer;
     run(kiv::web::request_task(web().mod, std::optional<Timer>(timer),
                                []() -> drogon::Task<void> {
-                                   co_await kiv::web::fetch_format_rows<Journal>(
-                                       web().io->client, web().io->request, year_path());
+                                   co_await kiv::web::request::send(web().io->client,
+                                                                    web().io->request, drogon::Get,
+                                                                    year_path());
                                }),
         timer);
     Json::Value shared = last_get();

@@ -164,22 +164,13 @@ class GetFormatCallback {
 
 namespace kiv::web {
 
-// GETs `path` (which carries its query) on the service's shared request and returns one F per
-// element of the answer's array, in array order. A status other than 200 is thrown as
-// drogon::HttpStatusCode; a record that F rejects, a body that is not a JSON array and a failed
-// exchange pass through as their own exceptions.
-template <class F>
-drogon::Task<std::vector<F>> fetch_format_rows(std::shared_ptr<drogon::HttpClient> client,
-                                               std::shared_ptr<drogon::HttpRequest> request,
-                                               std::string path) {
-    drogon::HttpResponsePtr response =
-        co_await request::send(std::move(client), std::move(request), drogon::Get, path);
-    co_return co_await request::read_answer<F>(std::move(response));
-}
-
-// The same GET on a connection of its own whose answer body is held once, at its announced
-// length (request::send_sized_get): a year's list is tens of megabytes, which the shared client
-// would grow by doubling, holding the old buffer and the new one while it copies.
+// GETs `path` (which carries its query) with the service's shared request, on a connection of
+// its own whose answer body is held once, at its announced length (request::send_sized_get): a
+// year's list is tens of megabytes, which the shared client would grow by doubling, holding the
+// old buffer and the new one while it copies. Returns one F per element of the answer's array,
+// in array order. A status other than 200 is thrown as drogon::HttpStatusCode; a record that F
+// rejects, a body that is not a JSON array and a failed exchange pass through as their own
+// exceptions.
 template <class F>
 drogon::Task<std::vector<F>> fetch_sized_format_rows(std::shared_ptr<drogon::HttpRequest> request,
                                                      std::string path) {
