@@ -28,8 +28,10 @@ if [ ! -f "$PREFIX/.complete" ]; then
   # setup.sh's own source fetch and build steps, with its apt options (the source indexes it
   # read are reused)
   # shellcheck disable=SC1090
-  source <(sed -n -e '/^APT_OPTS=(/,/)$/p' -e '/^fetch_source() {/,/^}/p' \
+  source <(sed -n -e '/^APT_OPTS=(/,/)$/p' -e '/^fetch_source() {/,/^}/p' -e '/^step() {/,/^}/p' \
     -e '/^cmake_build() {/,/^}/p' -e '/^build_drogon() {/,/^}/p' "$SETUP")
+  # where `step` reports each build's time
+  exec 8>&2
   if [ ! -d "$APT_STATE/lists" ] || [ -z "$(ls "$APT_STATE/lists" 2>/dev/null)" ]; then
     log "no source indexes in $APT_STATE: run scripts/setup.sh on a machine without the prefix"
     exit 1
