@@ -108,6 +108,9 @@ void Program::refresh() {
     std::cout << "main store.refresh" << std::endl;
     closeOpenWindows();
     store->reset();
+    // A page builder still running constructs components, which read the index node that the
+    // new root is about to replace.
+    store->page_builders.wait_idle();
     guarded([&] {
         // Replacing the generator destroys the previous root and its whole tree; the root
         // node is renewed at once so that no pass ever runs on a tree that is gone.
@@ -122,6 +125,7 @@ void Program::replace_root(RootFactory factory) {
     // The windows of the previous root go with it.
     closeOpenWindows();
     for (auto& [name, open] : store->windows) open = false;
+    store->page_builders.wait_idle();
     make_root = std::move(factory);
     root.reset();
     component = nullptr;
