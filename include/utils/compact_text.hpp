@@ -63,7 +63,9 @@ class CompactText {
     Block* block() const noexcept;
     void release() noexcept;
 
-    alignas(void*) unsigned char bytes_[inline_capacity + 1];
+    // 4-byte aligned so a record's 32-bit numbers pack beside its texts without padding; the
+    // block pointer is copied in and out, never read in place
+    alignas(std::uint32_t) unsigned char bytes_[inline_capacity + 1];
 };
 
 inline bool operator==(const CompactText& a, const CompactText& b) noexcept {

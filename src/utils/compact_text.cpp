@@ -9,6 +9,8 @@
 
 namespace kiv {
 
+static_assert(sizeof(CompactText) == CompactText::inline_capacity + 1);
+
 // A long text's characters follow its header in one allocation, NUL-terminated. The block is
 // never written after it is made, so texts on several threads may share it.
 struct CompactText::Block {
