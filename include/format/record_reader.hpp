@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "format/record_shape.hpp"
+#include "utils/compact_text_pool.hpp"
 
 namespace kiv::format {
 
@@ -109,9 +110,10 @@ constexpr auto key_specs() {
     return specs;
 }
 
-// Fills the record from a parsed element (every slot present and typed).
+// Fills the record from a parsed element (every slot present and typed). Long texts are shared
+// through `pool` when there is one.
 template <class F>
-void fill(F& record, const ElementParser& parsed) {
+void fill(F& record, const ElementParser& parsed, CompactTextPool* pool) {
     using Shape = RecordShape<F>;
     JsonMirror& mirror = record.*Shape::mirror;
     mirror = JsonMirror();
@@ -126,8 +128,8 @@ void fill(F& record, const ElementParser& parsed) {
                     record.*member = static_cast<std::uint32_t>(slot.number);
                 } else if constexpr (std::is_same_v<T, std::int32_t>) {
                     record.*member = static_cast<std::int32_t>(slot.number);
-                } else if constexpr (std::is_same_v<T, std::string>) {
-                    (record.*member).assign(slot.text);
+                } else if constexpr (std::is_same_v<T, CompactText>) {
+                    record.*member = pool ? pool->share(slot.text) : CompactText(slot.text);
                 } else {
                     record.*member = slot.flag;
                 }
@@ -155,6 +157,7 @@ std::vector<F> read_records(std::string_view body, unsigned pieces = 0) {
     detail::run_pieces(elements.size(), count,
                        [&](std::size_t begin, std::size_t end, unsigned piece) {
                            detail::ElementParser parser(specs.data(), specs.size());
+                           CompactTextPool pool;
                            detail::PieceOutcome& outcome = outcomes[piece];
                            for (std::size_t i = begin; i < end; ++i) {
                                switch (parser.parse(elements[i])) {
@@ -167,7 +170,7 @@ std::vector<F> read_records(std::string_view body, unsigned pieces = 0) {
                                        break;
                                    case detail::ElementParser::Outcome::PASS:
                                        if (outcome.fails_check) break;
-                                       detail::fill(records[i], parser);
+                                       detail::fill(records[i], parser, &pool);
                                        if (!Shape::values_pass(records[i]))
                                            outcome.fails_check = true;
                                        break;
@@ -199,7 +202,7 @@ void visit_records(std::string_view body, const std::function<void(const F&)>& v
                 break;
             case detail::ElementParser::Outcome::PASS:
                 if (fails_check) break;
-                detail::fill(record, parser);
+                detail::fill(record, parser, nullptr);
                 if (!Shape::values_pass(record)) {
                     fails_check = true;
                     break;

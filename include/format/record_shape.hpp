@@ -17,6 +17,7 @@
 #include <string_view>
 #include <variant>
 
+#include "utils/compact_text.hpp"
 #include "utils/value_ptr.hpp"
 
 namespace kiv::format {
@@ -27,7 +28,7 @@ enum class JsonKind { UNSIGNED, INTEGER, STRING, BOOLEAN };
 template <class F>
 struct RecordKey {
     // u (isUInt) into std::uint32_t, i (isInt) into std::int32_t, s, b
-    using Member = std::variant<std::uint32_t F::*, std::int32_t F::*, std::string F::*, bool F::*>;
+    using Member = std::variant<std::uint32_t F::*, std::int32_t F::*, CompactText F::*, bool F::*>;
 
     std::string_view name;
     Member member;
@@ -60,22 +61,28 @@ class JsonMirror {
     void mark_real(unsigned index) { real_numbers_ |= std::uint32_t{1} << index; }
     // key `index` was handed over as an unsigned JSON value (a document built by hand)
     void mark_unsigned(unsigned index) { unsigned_numbers_ |= std::uint32_t{1} << index; }
-    void mark_received() { received_ = true; }
+    void mark_received() { real_numbers_ |= received_bit; }
 
     bool is_real(unsigned index) const { return (real_numbers_ >> index) & 1u; }
     bool is_unsigned(unsigned index) const { return (unsigned_numbers_ >> index) & 1u; }
-    bool is_received() const { return received_; }
+    bool is_received() const { return real_numbers_ & received_bit; }
     // Adds the kept unknown members, then the edited keys, to `object`.
     void add_to(Json::Value& object) const;
 
   private:
+    // Held by a record only when there is something in it: most records read have neither.
+    struct Extra {
+        std::string unknown;
+        Json::Value edits{Json::nullValue};
+    };
+    // Records have fewer keys than this bit's index, so it is free for the received flag.
+    static constexpr std::uint32_t received_bit = std::uint32_t{1} << 31;
+
     Json::Value& edits();
 
-    value_ptr<std::string> unknown_;
-    value_ptr<Json::Value> edits_;
+    value_ptr<Extra> extra_;
     std::uint32_t real_numbers_ = 0;
     std::uint32_t unsigned_numbers_ = 0;
-    bool received_ = false;
 };
 
 // The JSON document of `record` as a write sends it: every key of its table from the members,
@@ -86,6 +93,7 @@ Json::Value json_of(const F& record) requires requires {
 }
 {
     using Shape = RecordShape<F>;
+    static_assert(Shape::keys.size() < 31, "a key's bit would meet the mirror's received bit");
     const JsonMirror& mirror = record.*Shape::mirror;
     Json::Value object(Json::objectValue);
     unsigned index = 0;
@@ -107,6 +115,8 @@ Json::Value json_of(const F& record) requires requires {
                     } else {
                         out = Json::Value(Json::Int{field});
                     }
+                } else if constexpr (std::is_same_v<T, CompactText>) {
+                    out = Json::Value(field.data(), field.data() + field.size());
                 } else {
                     out = Json::Value(field);
                 }
@@ -179,12 +189,12 @@ bool read_json_record(const Json::Value& value, F& record) {
                     record.*member = item.asUInt();
                 } else if constexpr (std::is_same_v<T, std::int32_t>) {
                     record.*member = item.asInt();
-                } else if constexpr (std::is_same_v<T, std::string>) {
-                    record.*member = item.asString();
+                } else if constexpr (std::is_same_v<T, CompactText>) {
+                    record.*member = CompactText(item.asString());
                 } else {
                     record.*member = item.asBool();
                 }
-                if constexpr (!std::is_same_v<T, std::string> && !std::is_same_v<T, bool>) {
+                if constexpr (!std::is_same_v<T, CompactText> && !std::is_same_v<T, bool>) {
                     if (item.type() == Json::realValue) mirror.mark_real(index);
                     if (item.type() == Json::uintValue) mirror.mark_unsigned(index);
                 }

@@ -34,7 +34,7 @@ constexpr bool matches_shape(std::string_view text, std::string_view shape) {
 }  // namespace pattern_detail
 
 // "#" and six lower-case hexadecimal digits
-inline bool is_color(const std::string& text) {
+inline bool is_color(std::string_view text) {
     return pattern_detail::matches_shape(text, "#hhhhhh");
 }
 // one or more decimal digits, no sign, no blank
@@ -49,7 +49,7 @@ inline bool is_year(const std::string& text) {
     return pattern_detail::matches_shape(text, "dddd");
 }
 // "YYYY-MM-DD hh:mm:ss"
-inline bool is_datetime(const std::string& text) {
+inline bool is_datetime(std::string_view text) {
     return pattern_detail::matches_shape(text, "dddd-dd-dd dd:dd:dd");
 }
 

@@ -9,33 +9,36 @@
 namespace kiv::format {
 
 void JsonMirror::keep_unknown(std::string object_text) {
-    if (object_text.empty()) {
-        unknown_.reset();
-        return;
-    }
-    unknown_ = make_value<std::string>(std::move(object_text));
+    if (object_text.empty() && !extra_) return;
+    if (!extra_) extra_ = make_value<Extra>();
+    extra_->unknown = std::move(object_text);
+    if (extra_->unknown.empty() && extra_->edits.isNull()) extra_.reset();
 }
 
 Json::Value& JsonMirror::edits() {
-    if (!edits_) edits_ = make_value<Json::Value>(Json::objectValue);
-    return *edits_;
+    if (!extra_) extra_ = make_value<Extra>();
+    if (extra_->edits.isNull()) extra_->edits = Json::Value(Json::objectValue);
+    return extra_->edits;
 }
 
 void JsonMirror::add_to(Json::Value& object) const {
-    if (unknown_) {
+    if (!extra_) return;
+    const std::string& unknown = extra_->unknown;
+    if (!unknown.empty()) {
         Json::CharReaderBuilder builder;
         const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
         Json::Value kept;
         std::string errors;
         // the text was written by unknown_members_text from a value that was read: it parses
-        if (reader->parse(unknown_->data(), unknown_->data() + unknown_->size(), &kept, &errors) &&
+        if (reader->parse(unknown.data(), unknown.data() + unknown.size(), &kept, &errors) &&
             kept.isObject())
             for (const std::string& name : kept.getMemberNames()) object[name] = kept[name];
     }
     // a key that was only read through operator[] is null there: it sends the record's value
-    if (edits_)
-        for (const std::string& name : edits_->getMemberNames())
-            if (!(*edits_)[name].isNull()) object[name] = (*edits_)[name];
+    const Json::Value& edits = extra_->edits;
+    if (edits.isObject())
+        for (const std::string& name : edits.getMemberNames())
+            if (!edits[name].isNull()) object[name] = edits[name];
 }
 
 namespace detail {

@@ -63,6 +63,10 @@ TEST(JournalReader, ChecksEachElementAsTheRecordDoes) {
         with(R"("date":"2025-04-01")"),
         with(R"("updated_at":null)"),
         with(R"("id":"x","id":3)"),
+        // texts either side of what a record holds inline (23 bytes), and a long shared one
+        with(R"("journal_description":"12345678901234567890123")"),
+        with(R"("journal_description":"123456789012345678901234")"),
+        with(R"("debit_account_name":"長期前払費用から振替　事務所家賃")"),
         R"({"id":1})",
         "[1]",
         "7",
@@ -199,6 +203,19 @@ TEST(RecordReader, OtherRecordsAreReadByTheirOwnTable) {
     } catch (const kiv::assert::Error& error) {
         EXPECT_EQ(std::string(error.what()),
                   "(include/format/quorvel/account_item,27):[CHECK BOOLEAN] FALSE");
+    }
+}
+
+TEST(JournalReader, ALongNameRepeatedAcrossTheListIsHeldOnce) {
+    const std::string name = R"("journal_description_name":"事務所家賃（本社ビル三階）")";
+    std::map<int, std::string> replaced;
+    for (int at = 0; at < 40; ++at) replaced[at] = with(name + R"(,"id":)" + std::to_string(at));
+    const auto records = kiv::format::read_records<kiv::format::Journal>(body_of(40, replaced), 1);
+    ASSERT_EQ(records.size(), 40u);
+    for (const auto& record : records) {
+        EXPECT_EQ(record.journal_description_name, "事務所家賃（本社ビル三階）");
+        EXPECT_EQ(record.journal_description_name.data(),
+                  records.front().journal_description_name.data());
     }
 }
 

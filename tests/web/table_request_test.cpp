@@ -130,7 +130,7 @@ TEST_F(TableRequests, AWriteLandingMidFetchLeavesTheListStaleUntilFetchedAgain) 
     renamed["name"] = "現金（途中）";
     const auto named = [&](const Holder& holder) {
         for (const auto& item : *holder.get_rows())
-            if (item.id == renamed["id"].asUInt()) return item.name;
+            if (item.id == renamed["id"].asUInt()) return std::string(item.name);
         return std::string();
     };
     const auto gets = [] {
@@ -172,7 +172,9 @@ TEST_F(TableRequests, PutSendsEveryMemberAndRenewsOnlyItsResource) {
     Json::Value original = json_of(holder.get_rows()->front());
     original["memo"] = "kept";  // a member the record does not name
     AccountItem record(original);
-    record.json["name"] = "現金（改）";
+    // longer than a record holds inline: read back, it sits in a block the list shares
+    const std::string renamed = "現金（改）普通預金から振替";
+    record.json["name"] = renamed;
 
     const std::string journals = web().store->version("journals");
     const std::string before = web().store->version("account_items");
@@ -189,7 +191,7 @@ TEST_F(TableRequests, PutSendsEveryMemberAndRenewsOnlyItsResource) {
     EXPECT_EQ(put["method"].asString(), "PUT");
     const Json::Value body = kiv::utils::parse_json(put["body"].asString());
     Json::Value expected = original;
-    expected["name"] = "現金（改）";
+    expected["name"] = renamed;
     EXPECT_EQ(body, expected);
     EXPECT_NE(out.find("\"memo\" : \"kept\""), std::string::npos);  // the body goes to stdout too
     EXPECT_NE(web().store->version("account_items"), before);
@@ -197,12 +199,16 @@ TEST_F(TableRequests, PutSendsEveryMemberAndRenewsOnlyItsResource) {
     EXPECT_FALSE(holder.is_current());
     EXPECT_TRUE(timer.running());
 
-    // the service kept the unknown member: it comes back with the list
+    // the service kept the unknown member: it comes back with the list, and the entry read
+    // from it sends back exactly what was stored
     Holder again = fetched();
-    bool seen = false;
+    const AccountItem* read = nullptr;
     for (const auto& item : *again.get_rows())
-        if (item.id == record.id) seen = json_of(item)["memo"].asString() == "kept";
-    EXPECT_TRUE(seen);
+        if (item.id == record.id) read = &item;
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->name, renamed);
+    run(kiv::web::update_format_task(mod, timer, *read, "/account_items/json", [] {}), timer);
+    EXPECT_EQ(kiv::utils::parse_json(last_http()["body"].asString()), expected);
 }
 
 TEST_F(TableRequests, DeleteCarriesTheOriginalObject) {

@@ -43,9 +43,9 @@ struct AccountItem {
     unsigned id = 0;
     unsigned year = 0;
     unsigned code = 0;
-    std::string name;
+    CompactText name;
     unsigned category = 0;
-    std::string color;
+    CompactText color;
     JsonMirror json;
 };
 

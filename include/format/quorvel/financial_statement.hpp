@@ -37,9 +37,9 @@ struct FinancialStatement {
     std::uint32_t year = 0;
     std::uint32_t financial_category = 0;
     std::uint32_t account_code = 0;
-    std::string account_name;
+    CompactText account_name;
     std::int32_t money = 0;
-    std::string created_at;
+    CompactText created_at;
     JsonMirror json;
 };
 

@@ -30,17 +30,17 @@ struct GeneralLedger {
 
     std::uint32_t id = 0;
     std::uint32_t journal_closed_id = 0;
-    std::string date;
+    CompactText date;
     std::uint32_t account_code = 0;
-    std::string account_name;
+    CompactText account_name;
     std::uint32_t account_category = 0;
     std::uint32_t corresponed_account_code = 0;
-    std::string corresponed_account_name;
+    CompactText corresponed_account_name;
     std::uint32_t corresponed_account_category = 0;
-    std::string journal_description;
+    CompactText journal_description;
     std::int32_t debit_money = 0;
     std::int32_t credit_money = 0;
-    std::string created_at;
+    CompactText created_at;
     JsonMirror json;
 };
 

@@ -49,22 +49,22 @@ struct Journal {
                   std::string updated_at) const;
 
     std::uint32_t id = 0;
-    std::string date;
+    CompactText date;
     std::uint32_t debit_account_code = 0;
-    std::string debit_account_name;
+    CompactText debit_account_name;
     std::uint32_t debit_account_category = 0;
     std::int32_t debit_money = 0;
     std::uint32_t credit_account_code = 0;
-    std::string credit_account_name;
+    CompactText credit_account_name;
     std::uint32_t credit_account_category = 0;
     std::int32_t credit_money = 0;
     std::uint32_t journal_description_id = 0;
-    std::string journal_description_name;
-    std::string journal_description_classify;
-    std::string journal_description;
+    CompactText journal_description_name;
+    CompactText journal_description_classify;
+    CompactText journal_description;
     bool valid = false;
     bool always_on = false;
-    std::string updated_at;
+    CompactText updated_at;
     JsonMirror value;
 };
 

@@ -47,9 +47,9 @@ struct JournalDescription {
     unsigned prev_id = 0;
     unsigned year = 0;
     unsigned rank = 0;
-    std::string name;
-    std::string classify;
-    std::string color;
+    CompactText name;
+    CompactText classify;
+    CompactText color;
     JsonMirror json;
 };
 

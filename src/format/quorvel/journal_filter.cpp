@@ -35,16 +35,16 @@ template <class Pick, class Keep>
 NamedFilter by_day(std::string prefix, std::string text, Pick pick, Keep keep) {
     const auto bound = kiv::utils::date_to_ymd(text);
     return make(prefix + text, [bound, pick, keep](const Journal& entry) {
-        const std::string& stamp = pick(entry);
+        const CompactText& stamp = pick(entry);
         if (!kiv::utils::is_datetime(stamp)) return false;
         return keep(kiv::utils::to_ymd(stamp), bound);
     });
 }
 
-const std::string& date_of(const Journal& entry) {
+const CompactText& date_of(const Journal& entry) {
     return entry.date;
 }
-const std::string& updated_at_of(const Journal& entry) {
+const CompactText& updated_at_of(const Journal& entry) {
     return entry.updated_at;
 }
 bool on_or_after(std::chrono::year_month_day day, std::chrono::year_month_day bound) {
