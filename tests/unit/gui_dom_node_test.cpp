@@ -233,9 +233,9 @@ TEST(DomNode, ScrollOffsetComesFromTheNearestContainer) {
     EXPECT_EQ(tree.index->getScrollY(), 0);
 }
 
-// Observers, requeue lists, scroll offsets, text input and handlers under other ids live
-// in a record the node makes on first use: before it, every reader sees them empty, and
-// added late they behave as if they had been there from the start.
+// Requeue lists, scroll offsets, text input and handlers under other ids live in a record
+// the node makes on first use: before it, every reader sees them empty, and added late
+// they behave as if they had been there from the start, beside observers added late.
 TEST(DomNode, RarelyUsedRecordsReadEmptyUntilFirstUseAndWorkWhenAddedLate) {
     CoutSilencer silence;
     auto log = makeLog();

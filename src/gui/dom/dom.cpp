@@ -46,16 +46,27 @@ const ScrollOffset& DOM::getScrollOffset() const {
 }
 
 void DOM::addObserver(std::uint32_t id, std::unique_ptr<ObserverPrototype> observer) {
-    side().observers[id].push_back(std::move(observer));
+    observers_.emplace_back(id, std::move(observer));
 }
+
+namespace {
+// The ids that have observers, as the check for a missing key reads them.
+template <class Observers>
+struct ObserverIds {
+    const Observers& observers;
+    bool contains(std::uint32_t id) const {
+        return std::any_of(observers.begin(), observers.end(),
+                           [id](const auto& entry) { return entry.first == id; });
+    }
+};
+}  // namespace
 
 std::unique_ptr<ObserverPrototype> DOM::getObserver(std::uint32_t id,
                                                     const std::string& name) const {
-    static const ObserverMap none;
-    const ObserverMap& observers = side_ ? side_->observers : none;
-    kiv::assert::check_contains(observers, id, "src/gui/dom/dom.cpp", __LINE__, "");
-    for (const auto& observer : observers.at(id)) {
-        if (observer->name() == name) return observer->clone();
+    kiv::assert::check_contains(ObserverIds<decltype(observers_)>{observers_}, id,
+                                "src/gui/dom/dom.cpp", __LINE__, "");
+    for (const auto& [observer_id, observer] : observers_) {
+        if (observer_id == id && observer->name() == name) return observer->clone();
     }
     kiv::assert::check_boolean(false, "src/gui/dom/dom.cpp", __LINE__, "[DOM] NO OBSERVER");
     return nullptr;

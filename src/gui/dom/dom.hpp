@@ -13,7 +13,6 @@
 // walk runs destroys a component, so a node found alive stays alive through its visit.
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -164,7 +163,6 @@ class DOM : public std::enable_shared_from_this<DOM> {
     };
     LiveDispatchers& liveDispatchers();
 
-    using ObserverMap = std::map<std::uint32_t, std::vector<std::unique_ptr<ObserverPrototype>>>;
     // What few nodes have or what no per-frame walk reads, kept out of the node so that the
     // walks read a few cache lines per node. Made on first use and kept for the node's life,
     // so references into it stay valid like those into the node.
@@ -172,7 +170,6 @@ class DOM : public std::enable_shared_from_this<DOM> {
         // Handlers under any other id, sorted by id.
         std::vector<std::pair<int, std::unique_ptr<DispatcherPrototype>>> other_dispatchers;
         std::vector<std::weak_ptr<DOM>> requeue;
-        ObserverMap observers;
         TextInputState text_input;
         ScrollOffset scroll_offset;
         // Kept between frames by the node the draw layers are run from (the index node), so
@@ -197,6 +194,9 @@ class DOM : public std::enable_shared_from_this<DOM> {
     InheritedTableProps table_props_;
     InheritedProps inherited_props_;
     std::weak_ptr<DOM> index_;
+    // In the order they were added. Most nodes have two, so they stay in the node rather
+    // than bring every node a side record.
+    std::vector<std::pair<std::uint32_t, std::unique_ptr<ObserverPrototype>>> observers_;
     std::unique_ptr<SideRecord> side_;
 };
 
