@@ -233,6 +233,56 @@ TEST(DomNode, ScrollOffsetComesFromTheNearestContainer) {
     EXPECT_EQ(tree.index->getScrollY(), 0);
 }
 
+// Requeue lists, scroll offsets, text input and handlers under other ids live in a record
+// the node makes on first use: before it, every reader sees them empty, and added late
+// they behave as if they had been there from the start, beside observers added late.
+TEST(DomNode, RarelyUsedRecordsReadEmptyUntilFirstUseAndWorkWhenAddedLate) {
+    CoutSilencer silence;
+    auto log = makeLog();
+    PlainView view;
+    Tree tree;
+    const DOM& b = *tree.b;
+    EXPECT_FALSE(b.getScrollOffset().container);
+    EXPECT_EQ(tree.c->getScrollY(), 0);
+    EXPECT_EQ(tree.index->getRequeueCount(), 0u);
+    EXPECT_FALSE(tree.b->hasDispatcher(40));
+    tree.b->dispatch(40);
+    EXPECT_THROW(tree.b->getObserver(0, view.id), kiv::assert::Error);
+    EXPECT_NE(silence.out.str().find("[CONTAINS] KEY NOT FOUND "), std::string::npos);
+    // Only the index keeps a requeue list, whether or not anything was ever queued.
+    EXPECT_THROW(tree.a->flushRequeue(), kiv::assert::Error);
+    tree.index->flushRequeue();
+
+    tree.b->getScrollOffset() = {true, 3, -9};
+    EXPECT_EQ(tree.c->getScrollY(), -9);
+    EXPECT_EQ(tree.c->getScrollX(), 3);
+    EXPECT_EQ(tree.a->getScrollY(), 0);
+
+    tree.b->addDispatcher(1, kiv::gui::makeDispatcher(&view, Recorder{log, "1"}));
+    tree.b->addDispatcher(40, kiv::gui::makeDispatcher(&view, Recorder{log, "40"}));
+    EXPECT_THROW(tree.b->addDispatcher(40, kiv::gui::makeDispatcher(&view, Recorder{log, "x"})),
+                 kiv::assert::Error);
+    tree.b->dispatch(40);
+    tree.b->dispatch(1);
+    EXPECT_EQ(*log, (std::vector<std::string>{"40", "1"}));
+
+    tree.b->addObserver(1, kiv::gui::makeObserver(&view, Recorder{log, "observer"}));
+    tree.b->getObserver(1, view.id)->notify();
+    EXPECT_EQ(log->back(), "observer");
+
+    tree.b->getTextInput().input = "a";
+    EXPECT_EQ(tree.b->getTextInput().input, "a");
+    EXPECT_EQ(b.getScrollOffset().y, -9);  // the offset set before the other records stays
+
+    tree.a->getPassFlags().memoised = true;
+    setDone(*tree.a);
+    tree.c->requeueCapture();
+    EXPECT_EQ(tree.index->getRequeueCount(), 1u);
+    tree.index->flushRequeue();
+    EXPECT_FALSE(anyDone(*tree.a));
+    EXPECT_EQ(tree.index->getRequeueCount(), 0u);
+}
+
 TEST(DomNode, ViewCopiesKeepTheOwnId) {
     PlainView view;
     PlainView copy = view;

@@ -13,11 +13,13 @@ void DOM::addDispatcher(int operation, std::unique_ptr<DispatcherPrototype> disp
                                __LINE__, "[DOM] DISPATCH ALREADY EXIST");
     if (operation >= 0 && operation < OPERATION_COUNT) {
         dispatchers_[static_cast<std::size_t>(operation)] = std::move(dispatcher);
+        dispatcher_mask_ |= static_cast<std::uint16_t>(1u << operation);
         return;
     }
-    auto at = std::lower_bound(other_dispatchers_.begin(), other_dispatchers_.end(), operation,
+    auto& others = side().other_dispatchers;
+    auto at = std::lower_bound(others.begin(), others.end(), operation,
                                [](const auto& entry, int id) { return entry.first < id; });
-    other_dispatchers_.emplace(at, operation, std::move(dispatcher));
+    others.emplace(at, operation, std::move(dispatcher));
 }
 
 bool DOM::hasDispatcher(int operation) const {
@@ -25,22 +27,46 @@ bool DOM::hasDispatcher(int operation) const {
 }
 
 DispatcherPrototype* DOM::findOtherDispatcher(int operation) const {
-    for (const auto& [id, dispatcher] : other_dispatchers_) {
+    if (!side_) return nullptr;
+    for (const auto& [id, dispatcher] : side_->other_dispatchers) {
         if (id == operation) return dispatcher.get();
         if (id > operation) break;
     }
     return nullptr;
 }
 
-void DOM::addObserver(std::uint32_t id, std::unique_ptr<ObserverPrototype> observer) {
-    observers_[id].push_back(std::move(observer));
+DOM::SideRecord& DOM::side() {
+    if (!side_) side_ = std::make_unique<SideRecord>();
+    return *side_;
 }
+
+const ScrollOffset& DOM::getScrollOffset() const {
+    static const ScrollOffset none;
+    return side_ ? side_->scroll_offset : none;
+}
+
+void DOM::addObserver(std::uint32_t id, std::unique_ptr<ObserverPrototype> observer) {
+    observers_.emplace_back(id, std::move(observer));
+}
+
+namespace {
+// The ids that have observers, as the check for a missing key reads them.
+template <class Observers>
+struct ObserverIds {
+    const Observers& observers;
+    bool contains(std::uint32_t id) const {
+        return std::any_of(observers.begin(), observers.end(),
+                           [id](const auto& entry) { return entry.first == id; });
+    }
+};
+}  // namespace
 
 std::unique_ptr<ObserverPrototype> DOM::getObserver(std::uint32_t id,
                                                     const std::string& name) const {
-    kiv::assert::check_contains(observers_, id, "src/gui/dom/dom.cpp", __LINE__, "");
-    for (const auto& observer : observers_.at(id)) {
-        if (observer->name() == name) return observer->clone();
+    kiv::assert::check_contains(ObserverIds<decltype(observers_)>{observers_}, id,
+                                "src/gui/dom/dom.cpp", __LINE__, "");
+    for (const auto& [observer_id, observer] : observers_) {
+        if (observer_id == id && observer->name() == name) return observer->clone();
     }
     kiv::assert::check_boolean(false, "src/gui/dom/dom.cpp", __LINE__, "[DOM] NO OBSERVER");
     return nullptr;
@@ -143,30 +169,32 @@ bool DOM::isIndex() const {
 
 void DOM::addRequeue(std::weak_ptr<DOM> node) {
     kiv::assert::check_boolean(isIndex(), "src/gui/dom/dom.cpp", __LINE__);
-    requeue_.push_back(std::move(node));
+    side().requeue.push_back(std::move(node));
 }
 
 void DOM::clearRequeue() {
     kiv::assert::check_boolean(isIndex(), "src/gui/dom/dom.cpp", __LINE__);
-    requeue_.clear();
+    if (side_) side_->requeue.clear();
 }
 
 void DOM::flushRequeue() {
     // requeueRoot never queues, so the list cannot grow under the loop.
-    for (const auto& link : requeue_) {
-        if (auto node = link.lock()) node->requeueRoot();
+    if (side_) {
+        for (const auto& link : side_->requeue) {
+            if (auto node = link.lock()) node->requeueRoot();
+        }
     }
     clearRequeue();
 }
 
 std::int32_t DOM::getScrollX() const {
-    if (scroll_offset_.container) return scroll_offset_.x;
+    if (side_ && side_->scroll_offset.container) return side_->scroll_offset.x;
     const DOM* parent = liveParent();
     return parent ? parent->getScrollX() : 0;
 }
 
 std::int32_t DOM::getScrollY() const {
-    if (scroll_offset_.container) return scroll_offset_.y;
+    if (side_ && side_->scroll_offset.container) return side_->scroll_offset.y;
     const DOM* parent = liveParent();
     return parent ? parent->getScrollY() : 0;
 }

@@ -13,7 +13,6 @@
 // walk runs destroys a component, so a node found alive stays alive through its visit.
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -82,7 +81,7 @@ class DOM : public std::enable_shared_from_this<DOM> {
     void addRequeue(std::weak_ptr<DOM> node);
     void clearRequeue();
     void flushRequeue();
-    std::size_t getRequeueCount() const { return requeue_.size(); }
+    std::size_t getRequeueCount() const { return side_ ? side_->requeue.size() : 0; }
 
     // Offset of the nearest scroll container from this node up; 0 when there is none.
     std::int32_t getScrollX() const;
@@ -91,13 +90,13 @@ class DOM : public std::enable_shared_from_this<DOM> {
     // --- Owned records (never replaced: references stay valid for the node's life) ----
     InheritedProps& getInheritedProps() { return inherited_props_; }
     const InheritedProps& getInheritedProps() const { return inherited_props_; }
-    TextInputState& getTextInput() { return text_input_; }
+    TextInputState& getTextInput() { return side().text_input; }
     InheritedTableProps& getTableProps() { return table_props_; }
     const InheritedTableProps& getTableProps() const { return table_props_; }
     PassFlags& getPassFlags() { return flags_; }
     const PassFlags& getPassFlags() const { return flags_; }
-    ScrollOffset& getScrollOffset() { return scroll_offset_; }
-    const ScrollOffset& getScrollOffset() const { return scroll_offset_; }
+    ScrollOffset& getScrollOffset() { return side().scroll_offset; }
+    const ScrollOffset& getScrollOffset() const;
 
     // --- Passes -----------------------------------------------------------------------
     // Runs the dispatcher registered under the id, if any.
@@ -136,8 +135,11 @@ class DOM : public std::enable_shared_from_this<DOM> {
         }
     }
     DispatcherPrototype* findDispatcher(int operation) const {
-        if (operation >= 0 && operation < OPERATION_COUNT)
+        if (operation >= 0 && operation < OPERATION_COUNT) {
+            // Most lookups find none: the mask answers them without reading the slots.
+            if (!(dispatcher_mask_ & (1u << operation))) return nullptr;
             return dispatchers_[static_cast<std::size_t>(operation)].get();
+        }
         return findOtherDispatcher(operation);
     }
     DispatcherPrototype* findOtherDispatcher(int operation) const;
@@ -161,29 +163,41 @@ class DOM : public std::enable_shared_from_this<DOM> {
     };
     LiveDispatchers& liveDispatchers();
 
+    // What few nodes have or what no per-frame walk reads, kept out of the node so that the
+    // walks read a few cache lines per node. Made on first use and kept for the node's life,
+    // so references into it stay valid like those into the node.
+    struct SideRecord {
+        // Handlers under any other id, sorted by id.
+        std::vector<std::pair<int, std::unique_ptr<DispatcherPrototype>>> other_dispatchers;
+        std::vector<std::weak_ptr<DOM>> requeue;
+        TextInputState text_input;
+        ScrollOffset scroll_offset;
+        // Kept between frames by the node the draw layers are run from (the index node), so
+        // that drawing allocates nothing once the tree has settled.
+        std::unique_ptr<DrawQueue> draw_queue;
+        // Only settled memoised nodes have one.
+        std::unique_ptr<LiveDispatchers> live;
+    };
+    SideRecord& side();
+
     // What every walk touches comes first, so that a visit reads few cache lines.
     std::vector<Link> children_;
     Link parent_;
     std::uint32_t node_number_ = 0;
     PassFlags flags_;
+    // Bit n set: a dispatcher sits in slot n.
+    static_assert(OPERATION_COUNT <= 16);
+    std::uint16_t dispatcher_mask_ = 0;
     // The handlers of the per-frame passes sit in the node itself: looking one up is the
-    // most frequent thing a walk does, and most lookups find none.
+    // most frequent thing a walk does.
     std::array<std::unique_ptr<DispatcherPrototype>, OPERATION_COUNT> dispatchers_;
     InheritedTableProps table_props_;
     InheritedProps inherited_props_;
-
-    // Handlers under any other id, sorted by id.
-    std::vector<std::pair<int, std::unique_ptr<DispatcherPrototype>>> other_dispatchers_;
     std::weak_ptr<DOM> index_;
-    std::vector<std::weak_ptr<DOM>> requeue_;
-    std::map<std::uint32_t, std::vector<std::unique_ptr<ObserverPrototype>>> observers_;
-    TextInputState text_input_;
-    ScrollOffset scroll_offset_;
-    // Kept between frames by the node the draw layers are run from (the index node), so
-    // that drawing allocates nothing once the tree has settled.
-    std::unique_ptr<DrawQueue> draw_queue_;
-    // Only settled memoised nodes have one.
-    std::unique_ptr<LiveDispatchers> live_;
+    // In the order they were added. Most nodes have two, so they stay in the node rather
+    // than bring every node a side record.
+    std::vector<std::pair<std::uint32_t, std::unique_ptr<ObserverPrototype>>> observers_;
+    std::unique_ptr<SideRecord> side_;
 };
 
 }  // namespace kiv::gui

@@ -38,8 +38,9 @@ void DOM::dispatchViewProps() {
 }
 
 DOM::LiveDispatchers& DOM::liveDispatchers() {
-    if (!live_) live_ = std::make_unique<LiveDispatchers>();
-    return *live_;
+    auto& live = side().live;
+    if (!live) live = std::make_unique<LiveDispatchers>();
+    return *live;
 }
 
 void DOM::collectLive(int operation, std::vector<Link>& live) {
@@ -85,8 +86,9 @@ void DOM::dispatchDrawLayer(std::uint32_t layer) {
 // layer order: layers are settled by the view-props pass, and drawing changes neither
 // layers nor links. One walk instead of twelve.
 void DOM::dispatchDrawLayers() {
-    if (!draw_queue_) draw_queue_ = std::make_unique<DrawQueue>();
-    DrawQueue& queue = *draw_queue_;
+    auto& kept = side().draw_queue;
+    if (!kept) kept = std::make_unique<DrawQueue>();
+    DrawQueue& queue = *kept;
     collectDrawQueue(queue);
     // Emptied on every way out, so no node outlives its frame in the queue.
     struct Drain {
