@@ -78,5 +78,33 @@ start=$(date +%s.%N)
 sleep "$STILL_SECONDS"
 after=$(ticks)
 end=$(date +%s.%N)
+if [ -n "${STILL_SCREENSHOT:-}" ]; then
+  DISPLAY=$display python3 - "$STILL_SCREENSHOT" <<'SHOT'
+import ctypes, struct, sys, zlib
+x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XGetImage.restype = ctypes.c_void_p
+x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                          ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+x11.XGetPixel.restype = ctypes.c_ulong
+x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+display = x11.XOpenDisplay(None)
+w, h = 1024, 768
+image = x11.XGetImage(display, x11.XDefaultRootWindow(display), 0, 0, w, h, 0xFFFFFFFF, 2)
+rows = bytearray()
+for y in range(h):
+    rows.append(0)
+    for x in range(w):
+        p = x11.XGetPixel(image, x, y)
+        rows += bytes(((p >> 16) & 255, (p >> 8) & 255, p & 255))
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0))
+png += chunk(b"IDAT", zlib.compress(bytes(rows))) + chunk(b"IEND", b"")
+open(sys.argv[1], "wb").write(png)
+SHOT
+fi
 awk -v t="$((after - before))" -v hz="$hz" -v s="$start" -v e="$end" \
   'BEGIN { printf "cpu_percent_of_a_core %.2f over %.1f s\n", 100 * t / hz / (e - s), e - s }'
