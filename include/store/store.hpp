@@ -49,6 +49,15 @@ struct StoreBase {
 
     void set_revision(const std::string& text);
     std::string revision_text() const { return std::string(revision.data()); }
+
+    // Another thread changed what a frame may show (an answer handed over, a message, the batch
+    // state): the next frame of a still screen does its work instead of resting. Any thread.
+    void wake() { woken.store(true, std::memory_order_release); }
+    // Whether a wake came since the last call (frame loop).
+    bool take_wake() { return woken.exchange(false, std::memory_order_acq_rel); }
+
+  private:
+    std::atomic<bool> woken{false};
 };
 
 struct Store : StoreBase {
@@ -67,7 +76,8 @@ struct Store : StoreBase {
     // else stays.
     void reset();
 
-    // Locked accessors for what the network thread shares with the GUI.
+    // Locked accessors for what the network thread shares with the GUI; each writer wakes the
+    // frame loop.
     std::string version(const std::string& resource) const;
     void set_version(const std::string& resource, const std::string& revision);
     bool has_version(const std::string& resource) const;

@@ -36,7 +36,8 @@ ChildGenerator makeIndexRoot(kiv::gui::MOD mod) {
 }  // namespace
 
 Program::Program(ProgramOptions options)
-    : make_root(options.root ? std::move(options.root) : RootFactory(makeIndexRoot)) {
+    : make_root(options.root ? std::move(options.root) : RootFactory(makeIndexRoot)),
+      frame_rest(options.rest) {
     if (!options.video_driver.empty()) {
         SDL_SetHint(SDL_HINT_VIDEO_DRIVER, options.video_driver.c_str());
     }
@@ -74,13 +75,27 @@ bool Program::running() const {
 }
 
 void Program::frame() {
-    frame_pacing(frame_work());
+    const bool moved = stirred();
+    if (!frame_rest.works(Clock::now(), moved)) return rest();
+    frame_pacing(work(moved));
 }
 
 Program::Clock::time_point Program::frame_work() {
+    return work(stirred());
+}
+
+bool Program::stirred() {
+    // the wake is taken first: whatever another thread handed over before it is seen below
+    const bool woken = store->take_wake();
+    const bool input = render->eventsQueued();
+    const bool under_way = !render->capturesIdle() || (io_loop && io_loop->io_busy()) ||
+                           store->page_builders.running() > 0;
+    return woken || input || under_way || store->refresh;
+}
+
+Program::Clock::time_point Program::work(bool stirred) {
     if (store->refresh) refresh();
-    destroyQueuedCaptures();
-    render->destroyReleasedTextures();
+    releaseQueued();
     const Clock::time_point start = Clock::now();
     store->set_revision(kiv::Uuid().str());
     rebuildAndPump();
@@ -90,7 +105,21 @@ Program::Clock::time_point Program::frame_work() {
     guarded([&] { render->finishFrame(); });
     if (before_present) guarded([&] { before_present(*render); });
     present();
+    // a capture still painting its backlog needs the frames after this one
+    frame_rest.worked(start, stirred || render->presentsAny() || !render->capturesIdle());
     return start;
+}
+
+void Program::rest() {
+    const Clock::time_point start = Clock::now();
+    releaseQueued();
+    render->restFrame();
+    frame_pacing(start);
+}
+
+void Program::releaseQueued() {
+    destroyQueuedCaptures();
+    render->destroyReleasedTextures();
 }
 
 void Program::frame_pacing(Clock::time_point start) {
@@ -131,6 +160,8 @@ void Program::replace_root(RootFactory factory) {
     component = nullptr;
     component = make_root(*mod);
     root = component();
+    // the new root is drawn in the next frame, however still the screen was
+    store->wake();
 }
 
 void Program::closeOpenWindows() {

@@ -14,6 +14,7 @@
 #include "gui/dom/event_handler.hpp"
 #include "gui/drawer/sdl/sdl_drawer.hpp"
 #include "gui/engine/sdl/sdl_engine.hpp"
+#include "project/frame_rest.hpp"
 #include "project/network.hpp"
 #include "store/store.hpp"
 
@@ -31,6 +32,8 @@ struct ProgramOptions {
     bool network = true;
     // Empty: the application's IndexComponent.
     RootFactory root;
+    // When a frame of a still screen rests.
+    kiv::rest::Times rest = {};
 };
 
 class Program {
@@ -46,10 +49,11 @@ class Program {
     // Runs frames while the running flag is set, then tears down; returns 0.
     int run();
     bool running() const;
-    // One frame: its work, then the pacing.
+    // One frame: its work, then the pacing. A frame in which nothing can have changed
+    // (see FrameRest) only releases the queued captures and textures, then paces.
     void frame();
-    // One frame's work (refresh, queued captures, rebuild, input, passes, present);
-    // returns the moment the measured part began.
+    // One frame's whole work (refresh, queued captures, rebuild, input, passes, present),
+    // whether or not the frame could rest; returns the moment the measured part began.
     Clock::time_point frame_work();
     // Sleeps when the work was short and stores the frame rate.
     void frame_pacing(Clock::time_point start);
@@ -75,6 +79,13 @@ class Program {
     std::function<void(SDL_Engine&)> before_present;
 
   private:
+    // Whether something can have changed since the last frame: input queued, a wake from
+    // another thread, a refresh asked, or work under way (a capture painting, a request, a
+    // page builder). Takes the wake.
+    bool stirred();
+    Clock::time_point work(bool stirred);
+    void rest();
+    void releaseQueued();
     void refresh();
     void closeOpenWindows();
     void destroyQueuedCaptures();
@@ -93,6 +104,7 @@ class Program {
     ChildGenerator component;
     std::weak_ptr<kiv::gui::DOM> root;
     std::vector<std::string> teardown_order;
+    kiv::rest::FrameRest frame_rest;
 };
 
 }  // namespace kiv

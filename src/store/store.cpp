@@ -49,8 +49,11 @@ std::string Store::version(const std::string& resource) const {
 }
 
 void Store::set_version(const std::string& resource, const std::string& revision) {
-    std::lock_guard lock(mutex);
-    versions[resource] = revision;
+    {
+        std::lock_guard lock(mutex);
+        versions[resource] = revision;
+    }
+    wake();
 }
 
 bool Store::has_version(const std::string& resource) const {
@@ -60,8 +63,11 @@ bool Store::has_version(const std::string& resource) const {
 
 void Store::push_message(SystemMessage message) {
     alert = true;
-    std::lock_guard lock(mutex);
-    messages.push_back(std::move(message));
+    {
+        std::lock_guard lock(mutex);
+        messages.push_back(std::move(message));
+    }
+    wake();
 }
 
 std::vector<SystemMessage> Store::messages_snapshot() const {
@@ -81,9 +87,12 @@ std::size_t Store::message_count() const {
 }
 
 void Store::set_batch(std::int32_t status, std::string message) {
-    std::lock_guard lock(mutex);
-    batch_status = status;
-    batch_message = std::move(message);
+    {
+        std::lock_guard lock(mutex);
+        batch_status = status;
+        batch_message = std::move(message);
+    }
+    wake();
 }
 
 std::int32_t Store::get_batch_status() const {

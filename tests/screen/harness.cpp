@@ -39,6 +39,7 @@ Harness::Harness(HarnessOptions options) : previous_directory_(std::filesystem::
     // threads): headless, a plain memory framebuffer is faster and deterministic.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     program.network = options.network;
+    program.rest = options.rest;
     program.root = [this](kiv::gui::MOD mod) {
         IndexComponent root(mod);
         main_window_ = root.get_window_layer().get_window().get_id();

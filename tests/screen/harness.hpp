@@ -39,6 +39,8 @@ struct HarnessOptions {
     // Start the network thread and open the WebSocket (tests that do must hold the
     // CTest resource lock "standin_ports").
     bool network = false;
+    // When a frame of a still screen rests (the program's own times unless a test needs others).
+    kiv::rest::Times rest = {};
 };
 
 class Harness {

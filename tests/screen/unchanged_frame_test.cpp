@@ -1,8 +1,10 @@
-// A frame whose picture is the one on screen is neither drawn nor presented; every kind of
-// change still reaches the screen in the frame it happens in.
+// A frame whose picture is the one on screen is neither drawn nor presented, and a still screen
+// does no frame work at all; every kind of change still reaches the screen in the frame it
+// happens in.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +36,27 @@ int presented(Harness& h, int frames) {
     return count;
 }
 
+// How many of `frames` frames did their work (each renews the store's revision).
+int working(Harness& h, int frames) {
+    int count = 0;
+    for (int i = 0; i < frames; ++i) {
+        const std::string before = h.store().revision_text();
+        h.step();
+        count += h.store().revision_text() != before ? 1 : 0;
+    }
+    return count;
+}
+
+// The loop's times for the scene: it rests as soon as the active time after the last change
+// is over, and no heartbeat comes between (a test sees each working frame it causes).
+constexpr kiv::rest::Times kQuickRest{std::chrono::milliseconds(60), std::chrono::hours(1)};
+
+// Lets the active time after the last change run out; the next frames rest.
+void come_to_rest(Harness& h) {
+    h.settle();
+    std::this_thread::sleep_for(kQuickRest.active);
+}
+
 // Pixels of a rectangle of the last picture.
 std::vector<Rgba> region(const Harness& h, int x, int y, int w, int ht) {
     std::vector<Rgba> pixels;
@@ -51,7 +74,9 @@ constexpr Rgba kRow{60, 160, 60, 255};
 // along the bottom, an item in the middle that lights up under the pointer, a captured panel
 // top right, and rows at the bottom right that another thread hands over (as a fetch does).
 struct Screen : ::testing::Test {
-    Harness h;
+    Harness h{kiv::screen::HarnessOptions{{}, false, kQuickRest}};
+    // runs of the scene's configure, i.e. rebuilds of the tree
+    std::atomic<int> builds{0};
     std::shared_ptr<BoxComponent> button;
     std::shared_ptr<ClickComponent> click;
     std::shared_ptr<BoxTextComponent> field;
@@ -90,6 +115,7 @@ struct Screen : ::testing::Test {
                                                                   kRow.b, 255, place));
                 }
                 return ChildGenerator(Scene(mod, [this](Scene& s) {
+                    ++builds;
                     s.append_child(button.get());
                     button->append_child(click.get());
                     s.append_child(field.get());
@@ -109,8 +135,12 @@ struct Screen : ::testing::Test {
     }
 };
 
-TEST_F(Screen, AStillScreenPresentsNothingNewAndKeepsItsLastPictureReadable) {
+TEST_F(Screen, AStillScreenDoesNoFrameWorkPresentsNothingNewAndKeepsItsLastPictureReadable) {
     h.screenshot("unchanged_frame_still.png");
+    come_to_rest(h);
+    const int built = builds;
+    EXPECT_EQ(working(h, 100), 0);
+    EXPECT_EQ(builds, built) << "a resting frame rebuilt the tree";
     EXPECT_EQ(presented(h, 100), 0);
     // the harness still reads the last picture presented
     EXPECT_EQ(h.pixel(10, 10), kButton);
@@ -150,13 +180,20 @@ TEST_F(Screen, EveryKindOfChangeReachesTheScreenInTheFrameItHappensIn) {
              const Rgba lit = h.pixel(200, 150);
              return lit.r > kItem.r && lit.g > kItem.g;
          }},
-        {"rows handed over by another thread",
-         [&] { std::thread([&] { rows_fetched = 3; }).join(); },
+        {"rows handed over by another thread, which wakes the loop as every request's end does",
+         [&] {
+             std::thread([&] {
+                 rows_fetched = 3;
+                 h.store().wake();
+             }).join();
+         },
          [&] { return h.pixel(345, 245) == kRow && h.pixel(395, 295) == kRow; }},
         {"the pointer leaving the item", [&] { h.mouse_move(10, 290); },
          [&] { return h.pixel(200, 150) == kItem; }},
     };
     for (const Case& c : cases) {
+        come_to_rest(h);
+        ASSERT_EQ(working(h, 5), 0) << "before " << c.name;
         ASSERT_EQ(presented(h, 5), 0) << "before " << c.name;
         c.act();
         EXPECT_EQ(presented(h, 1), 1) << c.name;
@@ -164,11 +201,15 @@ TEST_F(Screen, EveryKindOfChangeReachesTheScreenInTheFrameItHappensIn) {
     }
     h.screenshot("unchanged_frame_changed.png");
 
-    // A capture painting again: the frame that writes it is presented, and what it wrote stays.
-    ASSERT_EQ(presented(h, 5), 0);
+    // A capture painting again, changed from outside the loop as another thread would (which
+    // wakes it): the frame that writes it is presented, and what it wrote stays.
+    come_to_rest(h);
+    ASSERT_EQ(working(h, 5), 0);
     label_before = region(h, 285, 5, 110, 30);
     label->get_text()->text = "総勘定元帳";
     label->recapture();
+    h.store().wake();
+    EXPECT_EQ(presented(h, 1), 1) << "the capture's first frame";
     presented(h, 5);
     EXPECT_NE(region(h, 285, 5, 110, 30), label_before) << "a capture written anew";
     EXPECT_EQ(presented(h, 5), 0);
@@ -176,9 +217,10 @@ TEST_F(Screen, EveryKindOfChangeReachesTheScreenInTheFrameItHappensIn) {
 }
 
 TEST_F(Screen, AWindowThatLostItsPixelsIsShownAgain) {
-    ASSERT_EQ(presented(h, 5), 0);
     for (const SDL_EventType type : {SDL_EVENT_WINDOW_EXPOSED, SDL_EVENT_WINDOW_RESTORED,
                                      SDL_EVENT_WINDOW_RESIZED, SDL_EVENT_RENDER_TARGETS_RESET}) {
+        come_to_rest(h);
+        ASSERT_EQ(working(h, 5), 0) << type;
         SDL_Event event{};
         event.type = type;
         event.window.windowID = SDL_GetWindowID(h.sdl_window(h.main_window()));
@@ -189,12 +231,58 @@ TEST_F(Screen, AWindowThatLostItsPixelsIsShownAgain) {
     }
 }
 
-TEST(ApplicationScreen, AStillPageOfTheApplicationPresentsNothingNew) {
+// With the program's own times: a still page works only on the heartbeat.
+TEST(ApplicationScreen, AStillPageOfTheApplicationPresentsNothingNewAndWorksOnlyOnTheHeartbeat) {
     Harness h;
     h.settle();
     h.step(20);
     h.screenshot("unchanged_frame_application.png");
-    EXPECT_EQ(presented(h, 100), 0);
+    const kiv::rest::Times times;
+    std::this_thread::sleep_for(times.active);
+    const auto start = std::chrono::steady_clock::now();
+    int worked = 0;
+    int shown = 0;
+    for (int i = 0; i < 100; ++i) {
+        worked += working(h, 1);
+        shown += h.engine().presents(h.main_window()) ? 1 : 0;
+    }
+    const auto beats = (std::chrono::steady_clock::now() - start) / times.heartbeat;
+    EXPECT_EQ(shown, 0);
+    EXPECT_GE(worked, 1) << "the heartbeat";
+    EXPECT_LE(worked, beats + 1);
+}
+
+// What changes with time alone (here a box that turns another colour at a set moment, as a
+// throttle falls due) shows within the heartbeat, though nothing stirs the loop.
+TEST(Heartbeat, AChangeThatComesWithTimeAloneShowsWithinIt) {
+    using Clock = std::chrono::steady_clock;
+    Harness h;
+    std::shared_ptr<BoxComponent> panel;
+    std::atomic<Clock::time_point> due{Clock::time_point::max()};
+    h.set_root(
+        [&](kiv::gui::MOD mod) {
+            panel = std::make_shared<BoxComponent>(mod, 80, 40, kButton.r, kButton.g, kButton.b,
+                                                   255, box::TOP_LEFT);
+            return ChildGenerator(Scene(mod, [&](Scene& s) {
+                s.append_child(panel.get());
+                panel->get_view()->g = Clock::now() >= due.load() ? kPressed.g : kButton.g;
+            }));
+        },
+        400, 300);
+    h.settle();
+    h.step(5);
+    const kiv::rest::Times times;
+    std::this_thread::sleep_for(times.active);
+    ASSERT_EQ(h.pixel(10, 10), kButton);
+    due = Clock::now() + times.heartbeat / 2;
+    int frames = 0;
+    int worked = 0;
+    while (h.pixel(10, 10) != kPressed && frames < 500) worked += working(h, 1), ++frames;
+    const auto late = Clock::now() - due.load();
+    ASSERT_EQ(h.pixel(10, 10), kPressed);
+    EXPECT_LT(worked, frames) << "the loop rested meanwhile";
+    // a frame of the heartbeat, with room for a slow frame on a loaded machine
+    EXPECT_LT(late, times.heartbeat * 2);
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ TEST(Breadcrumbs, ChipsWrapWithinTheirWidthAndReportTheirKey) {
             }));
         },
         400, 200);
+    // the pointer away from the chips (a test before may have left it anywhere)
+    h.step();
+    h.mouse_move(395, 195);
     h.step(4);
     EXPECT_EQ(list->size(), 4u);
     // (0, 0) and (126, 0); 252 + 126 > 300 wraps: (0, 24); then 81 + 81 <= 300: (81, 24).

@@ -111,8 +111,11 @@ class Requests : public ::testing::Test {
 TEST_F(Requests, AFetchReadsTheYearsJournalsInOrder) {
     auto fetched = std::make_shared<Fetched>();
     Timer timer;
+    web().store->take_wake();
     run(fetch(fetched, timer), timer);
     EXPECT_TRUE(timer.running());
+    // the rows handed over reach a still screen in the next frame
+    EXPECT_TRUE(web().store->take_wake());
     std::lock_guard lock(fetched->mutex);
     ASSERT_TRUE(fetched->journals);
     ASSERT_EQ(fetched->journals->size(), 61u);
@@ -211,8 +214,10 @@ TEST_F(Requests, FailuresWithoutAStatusEndTheRequestAndGoToStandardError) {
         auto fetched = std::make_shared<Fetched>();
         Timer timer;
         StderrCapture captured;
+        web().store->take_wake();
         run(fetch(fetched, timer, client), timer);
         EXPECT_TRUE(timer.running());
+        EXPECT_TRUE(web().store->take_wake()) << "a failed request wakes the frame loop too";
         EXPECT_FALSE(captured.text().empty());
         EXPECT_TRUE(captured.contains(c.expected)) << captured.text();
         std::lock_guard lock(fetched->mutex);

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "store/store.hpp"
 #include "web/callback/format/pplx_alert_callback.hpp"
 #include "web/io_loop/io_loop.hpp"
 #include "web/request/pending_sends.hpp"
@@ -11,6 +12,7 @@ namespace kiv::web {
 RequestEnd::RequestEnd(kiv::gui::MOD mod, std::optional<Timer> timer,
                        std::function<void()> completion, std::shared_ptr<std::mutex> poster_lock)
     : io_loop_(mod.io_loop),
+      store_(mod.store),
       busy_(mod.io_loop->busy),
       timer_(std::move(timer)),
       completion_(std::move(completion)),
@@ -35,6 +37,8 @@ void RequestEnd::finish() noexcept {
     } catch (const std::exception& error) {
         std::cerr << error.what() << std::endl;
     }
+    // before the flag is free: whoever sees the request ended also finds the loop woken
+    if (store_ != nullptr) store_->wake();
     busy_->store(false);
     if (timer_) {
         try {

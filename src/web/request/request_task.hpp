@@ -42,11 +42,13 @@ class RequestEnd {
     ~RequestEnd() { finish(); }
 
     // The poster's completion, then the data service's connection dropped if an exchange on
-    // it timed out, then the busy flag cleared, then the timer resumed.
+    // it timed out, then the frame loop woken (whatever the request changed shows in the next
+    // frame), then the busy flag cleared, then the timer resumed.
     void finish() noexcept;
 
   private:
     kiv::web::IOLoop* io_loop_;
+    Store* store_;
     std::shared_ptr<std::atomic<bool>> busy_;
     std::optional<Timer> timer_;
     std::function<void()> completion_;

@@ -174,6 +174,16 @@ bool SDL_Engine::presents(const std::string& name) const {
     return found != canvases.end() && found->second->drawn();
 }
 
+bool SDL_Engine::presentsAny() const {
+    for (const auto& [name, canvas] : canvases)
+        if (canvas->drawn()) return true;
+    return false;
+}
+
+void SDL_Engine::restFrame() {
+    for (auto& [name, canvas] : canvases) canvas->rest();
+}
+
 kiv::gui::sdl::WindowCanvas* SDL_Engine::findCanvas(const std::string& name) const {
     const auto found = canvases.find(name);
     return found == canvases.end() ? nullptr : found->second.get();

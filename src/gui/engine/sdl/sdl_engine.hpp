@@ -52,6 +52,9 @@ class SDL_Engine {
     bool capturesIdle() const;
     // Drains SDL's event queue into the event handler.
     void pollEvents();
+    // Whether SDL holds events not yet polled (the system's queue is pumped first; nothing
+    // is taken out of SDL's).
+    bool eventsQueued() const;
 
     // --- A frame's drawing --------------------------------------------------------------
     // Every window starts an empty draw list; the drawers record into it.
@@ -60,6 +63,9 @@ class SDL_Engine {
     void finishFrame();
     // Whether the window was drawn in this frame and so has a new picture to present.
     bool presents(const std::string& name) const;
+    bool presentsAny() const;
+    // A frame that does no work: no window presents anything new.
+    void restFrame();
     // The window's draw list for this frame; null when the window is not open.
     kiv::gui::sdl::WindowCanvas* findCanvas(const std::string& name) const;
     // A handle to a texture this engine's maps own.

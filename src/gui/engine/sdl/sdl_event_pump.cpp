@@ -17,6 +17,11 @@ void forWindow(const SDL_Engine& engine, SDL_WindowID id, Send send) {
 
 }  // namespace
 
+bool SDL_Engine::eventsQueued() const {
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_EVENT_FIRST, SDL_EVENT_LAST);
+}
+
 void SDL_Engine::pollEvents() {
     SDL_GetMouseState(&mouse_x, &mouse_y);
     SDL_Event event;

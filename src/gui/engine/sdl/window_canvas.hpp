@@ -66,6 +66,8 @@ class WindowCanvas {
     // picture to present.
     bool finish();
     bool drawn() const { return drawn_; }
+    // A frame that did no work drew nothing: the window keeps showing its last picture.
+    void rest() { drawn_ = false; }
     const std::vector<DrawCommand>& commands() const { return recording_; }
 
     // A texture's pixels were replaced: the next draw of it counts as a change.
