@@ -1,15 +1,18 @@
-// The journal page's table painted into its capture, with a list handed to its holder (no
-// network): a
-// page whose paints that change no pixel are skipped is the same picture as one painted view by
-// view, and the next page's rows are all painted within a few frames of the click.
+// Paints that would change no pixel are not queued in a capture. The journal page's table, with a
+// list handed to its holder (no network), is the same picture as when every view is painted, and
+// the next page's rows are all painted within a few frames of the click.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "atoms_scene.hpp"
 #include "format/quorvel/journal.hpp"
+#include "gui/components/atoms/box/box_component.hpp"
+#include "gui/components/atoms/capture/capture_component.hpp"
 #include "gui/engine/sdl/sdl_engine.hpp"
 #include "harness.hpp"
 #include "store/store.hpp"
@@ -139,4 +142,63 @@ TEST(JournalTablePaint, TheNextPagesRowsAreAllPaintedWithinEightFramesOfTheClick
         h.step(30);  // the page beyond is built meanwhile
     }
     h.screenshot("journal_table_paint_page4.png");
+}
+
+// A white panel, a hundred small fills in its corner (the capture's queue is then full), a red
+// square and a white one over its corner, all on the panel: the red one is refused, and the white
+// one, though the panel leaves its area white, must wait for it. A transparent and an empty box
+// change nothing.
+TEST(UnseenPaint, AViewAfterARefusedOneIsPaintedAfterItEvenWhenItChangesNoPixel) {
+    Harness skipping, painting_all;
+    struct Views {
+        std::shared_ptr<CaptureComponent> capture;
+        std::shared_ptr<BoxComponent> panel, red, white, clear, empty;
+        std::vector<std::shared_ptr<BoxComponent>> fills;
+    };
+    Views a, b;
+    auto build = [](Harness& h, Views& v, bool skip) {
+        h.engine().skip_unseen_paint = skip;
+        h.set_root(
+            [&v](kiv::gui::MOD mod) {
+                v.capture = std::make_shared<CaptureComponent>(mod);
+                v.panel = std::make_shared<BoxComponent>(mod, 400, 300, 255, 255, 255, 255,
+                                                         kiv::gui::box::TOP_LEFT);
+                for (int i = 0; i < 100; ++i)
+                    v.fills.push_back(
+                        std::make_shared<BoxComponent>(mod, 4, 4, static_cast<unsigned char>(i), 0,
+                                                       0, 255, kiv::gui::box::TOP_LEFT));
+                v.red = std::make_shared<BoxComponent>(mod, 100, 100, 255, 0, 0, 255,
+                                                       kiv::gui::box::BOTTOM_RIGHT);
+                v.white = std::make_shared<BoxComponent>(mod, 50, 50, 255, 255, 255, 255,
+                                                         kiv::gui::box::BOTTOM_RIGHT);
+                v.clear = std::make_shared<BoxComponent>(mod, 60, 60, 0, 0, 0, 0,
+                                                         kiv::gui::box::TOP_RIGHT);
+                v.empty = std::make_shared<BoxComponent>(mod, 0, 0, 0, 0, 255, 255,
+                                                         kiv::gui::box::CENTER);
+                return ChildGenerator(kiv::screen::Scene(mod, [&v](kiv::screen::Scene& s) {
+                    s.append_child(v.capture.get());
+                    v.capture->append_child(v.panel.get());
+                    for (auto& fill : v.fills) v.panel->append_child(fill.get());
+                    v.panel->append_child(v.red.get());
+                    v.panel->append_child(v.white.get());
+                    v.panel->append_child(v.clear.get());
+                    v.panel->append_child(v.empty.get());
+                }));
+            },
+            400, 300);
+        h.step(2);
+        h.settle();
+        h.step(2);
+    };
+    build(skipping, a, true);
+    build(painting_all, b, false);
+    skipping.screenshot("capture_refused_then_unseen.png");
+    EXPECT_EQ(skipping.pixel(375, 275), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(skipping.pixel(305, 205), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(skipping.pixel(370, 30), (Rgba{255, 255, 255, 255}));
+    int differing = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            differing += skipping.pixel(x, y) == painting_all.pixel(x, y) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
 }

@@ -10,10 +10,9 @@ void paintFilledRect(SDL_Engine* engine, kiv::gui::View<std::nullptr_t>* view, c
     if (capture == nullptr) return;
     const SDL_Rect area = windowRect(view->x, view->y, view->w, view->h);
     const Rgb colour{view->r, view->g, view->b};
-    // Blending nothing, or a colour over the very same colour, leaves every pixel as it is
-    // (the blend of equal colours is exact at any alpha).
-    const bool unseen =
-        view->a == 0 || view->w == 0 || view->h == 0 || capture->holds(area, colour);
+    // Blending nothing, or an opaque colour over that very colour, leaves every pixel as it is.
+    const bool unseen = view->a == 0 || view->w == 0 || view->h == 0 ||
+                        (view->a == 255 && capture->holds(area, colour));
     if (skipUnseenPaint(*engine, *capture, view, unseen)) return;
     const PaintFootprint footprint =
         view->a == 255 ? PaintFootprint::fill(area, colour) : PaintFootprint::within(area);
