@@ -38,7 +38,6 @@ class PaintLedger {
     bool holds(const SDL_Rect& area, Rgb colour) const;
     // The queued tasks ran (or were dropped): nothing is known about the surface any more.
     void clear() { entries_.clear(); }
-    std::size_t size() const { return entries_.size(); }
 
   private:
     std::vector<PaintFootprint> entries_;

@@ -14,7 +14,7 @@ void SDL_CapturerImage::operator()(kiv::gui::Image<std::nullptr_t>* view) const 
     if (capture == nullptr) return;
     kiv::assert::check_contains(engine->surfaces, view->file, source, __LINE__, "");
     // A scaled blit stays inside its destination; an empty one paints nothing.
-    const SDL_Rect area = windowRect(view->x, view->y, view->w, view->h);
+    const SDL_Rect bounds = windowRect(view->x, view->y, view->w, view->h);
     if (skipUnseenPaint(*engine, *capture, view, view->w == 0 || view->h == 0)) return;
     queuePaint(
         *capture, view,
@@ -31,7 +31,7 @@ void SDL_CapturerImage::operator()(kiv::gui::Image<std::nullptr_t>* view) const 
                 SDL_BlitSurfaceScaled(copy.get(), nullptr, surface, &to, SDL_SCALEMODE_LINEAR),
                 source, __LINE__, SDL_GetError());
         },
-        PaintFootprint::within(area));
+        PaintFootprint::within(bounds));
 }
 
 }  // namespace kiv::gui::sdl

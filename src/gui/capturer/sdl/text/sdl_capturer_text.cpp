@@ -72,8 +72,9 @@ struct TextPaint {
                                    __LINE__, SDL_GetError());
     }
 };
+
 // The strip is w wide and one line high; the glyphs, wrapped at w, may run to more lines, and
-// a single glyph wider than w comes out whole.
+// twice the font size leaves room for one glyph should a line come out wider than w.
 PaintFootprint footprint(const kiv::gui::Text<std::nullptr_t>& view) {
     const std::int64_t wide = std::max<std::int64_t>(view.w, 2 * std::int64_t{view.size});
     const int width = static_cast<int>(std::min<std::int64_t>(wide, INT32_MAX));
