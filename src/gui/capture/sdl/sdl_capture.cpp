@@ -51,8 +51,13 @@ SDL_Capture::~SDL_Capture() {
 }
 
 bool SDL_Capture::queueInCapture(Task task) {
-    if (tasks_->size() <= queue_limit) {
+    return queueInCapture(std::move(task), PaintFootprint::unknown());
+}
+
+bool SDL_Capture::queueInCapture(Task task, const PaintFootprint& footprint) {
+    if (accepts()) {
         tasks_->push(std::move(task));
+        ledger_.record(footprint);
         return true;
     }
     idle_ = false;
@@ -64,6 +69,9 @@ void SDL_Capture::write() {
         idle_ = true;
         return;
     }
+    // Whatever happens below, the ledger's tasks are no longer all ahead of a task queued
+    // later; an empty ledger only makes the capture queue more.
+    ledger_.clear();
     while (!tasks_->empty()) {
         // Removed before it runs: a task that throws leaves the rest of the queue intact.
         Task task = std::move(tasks_->front());

@@ -9,6 +9,8 @@
 #include <queue>
 #include <string>
 
+#include "gui/capture/sdl/paint_ledger.hpp"
+
 namespace kiv::gui::sdl {
 
 class SDL_Capture {
@@ -27,6 +29,13 @@ class SDL_Capture {
 
     // Queues a copy of the task; refuses it (and stops being idle) when full.
     bool queueInCapture(Task task);
+    // The same for a task known to paint only within `footprint`.
+    bool queueInCapture(Task task, const PaintFootprint& footprint);
+    // Whether a task queued now would be accepted.
+    bool accepts() const { return tasks_->size() <= queue_limit; }
+    // True when the tasks queued so far leave all of `area` (window coordinates) in `colour`,
+    // fully opaque: a fill of that colour queued now would change no pixel.
+    bool holds(const SDL_Rect& area, Rgb colour) const { return ledger_.holds(area, colour); }
     // Runs every queued task on the surface, then uploads the surface.
     void write();
     SDL_Rect rect() const;
@@ -48,6 +57,7 @@ class SDL_Capture {
     SDL_Texture* texture_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     std::unique_ptr<std::queue<Task>> tasks_;
+    PaintLedger ledger_;
     bool idle_ = true;
 };
 

@@ -104,6 +104,9 @@ class SDL_Engine {
     kiv::gui::EventHandler* event_handler;
     // Gathers a touchpad's fractional wheel amounts into whole units.
     kiv::gui::sdl::WheelAccumulator wheel_units;
+    // A view whose paint task would change no pixel of its capture is marked captured without
+    // one, so it takes no room in the capture's queue. Off only to compare the pictures.
+    bool skip_unseen_paint = true;
 
   private:
     kiv::HandoffQueue<std::string> released_textures_;

@@ -8,6 +8,14 @@ namespace kiv::gui::sdl {
 void paintFilledRect(SDL_Engine* engine, kiv::gui::View<std::nullptr_t>* view, const char* source) {
     SDL_Capture* capture = captureOf(engine, *view);
     if (capture == nullptr) return;
+    const SDL_Rect bounds = windowRect(view->x, view->y, view->w, view->h);
+    const Rgb colour{view->r, view->g, view->b};
+    // Blending nothing, or an opaque colour over that very colour, leaves every pixel as it is.
+    const bool unseen = view->a == 0 || view->w == 0 || view->h == 0 ||
+                        (view->a == 255 && capture->holds(bounds, colour));
+    if (skipUnseenPaint(*engine, *capture, view, unseen)) return;
+    const PaintFootprint footprint =
+        view->a == 255 ? PaintFootprint::fill(bounds, colour) : PaintFootprint::within(bounds);
     queuePaint(
         *capture, view,
         [x = view->x, y = view->y, w = view->w, h = view->h, r = view->r, g = view->g, b = view->b,
@@ -23,7 +31,8 @@ void paintFilledRect(SDL_Engine* engine, kiv::gui::View<std::nullptr_t>* view, c
             SDL_Rect to = onSurface(x, y, w, h, area);
             kiv::assert::check_boolean(SDL_BlitSurface(fill.get(), nullptr, surface, &to), source,
                                        __LINE__, SDL_GetError());
-        });
+        },
+        footprint);
 }
 
 void SDL_CapturerBox::operator()(kiv::gui::View<std::nullptr_t>* view) const {

@@ -1,5 +1,7 @@
 #include "gui/capturer/sdl/text/sdl_capturer_text.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -70,6 +72,15 @@ struct TextPaint {
                                    __LINE__, SDL_GetError());
     }
 };
+
+// The strip is w wide and one line high; the glyphs, wrapped at w, may run to more lines, and
+// twice the font size leaves room for one glyph should a line come out wider than w.
+PaintFootprint footprint(const kiv::gui::Text<std::nullptr_t>& view) {
+    const std::int64_t wide = std::max<std::int64_t>(view.w, 2 * std::int64_t{view.size});
+    const int width = static_cast<int>(std::min<std::int64_t>(wide, INT32_MAX));
+    return PaintFootprint::within(SDL_Rect{view.x, view.y, width, INT32_MAX});
+}
+
 }  // namespace
 
 void SDL_CapturerText::operator()(kiv::gui::Text<std::nullptr_t>* view) const {
@@ -77,6 +88,10 @@ void SDL_CapturerText::operator()(kiv::gui::Text<std::nullptr_t>* view) const {
     if (capture == nullptr) return;
     const std::string font_key = view->font + std::to_string(view->size);
     kiv::assert::check_contains(engine->fonts, font_key, source, __LINE__, "");
+    const bool shows_nothing =
+        text_display::for_capture(view->text, view->composition, view->composition_start,
+                                  view->composition_length, view->caret, view->masked)
+            .empty();
     const TextPaint paint{view->text,
                           view->composition,
                           view->composition_start,
@@ -94,7 +109,9 @@ void SDL_CapturerText::operator()(kiv::gui::Text<std::nullptr_t>* view) const {
                           view->r,
                           view->g,
                           view->b};
-    if (!queuePaint(*capture, view, paint)) return;
+    if (!skipUnseenPaint(*engine, *capture, view, shows_nothing) &&
+        !queuePaint(*capture, view, paint, footprint(*view)))
+        return;
     view->captured_text = view->text;
     view->captured_composition = view->composition;
     view->captured_composition_start = view->composition_start;
