@@ -53,6 +53,48 @@ class CompactText {
 
     void clear() noexcept;
 
+    // Hidden friends: found only when one side is a CompactText, so that comparing two other
+    // texts (a string_view with a literal) never sees them through the converting constructors.
+    friend bool operator==(const CompactText& a, const CompactText& b) noexcept {
+        return a.view() == b.view();
+    }
+    friend bool operator==(const CompactText& a, std::string_view b) noexcept {
+        return a.view() == b;
+    }
+    friend bool operator==(const CompactText& a, const std::string& b) noexcept {
+        return a.view() == std::string_view(b);
+    }
+    friend bool operator==(const CompactText& a, const char* b) noexcept {
+        return a.view() == std::string_view(b);
+    }
+    friend auto operator<=>(const CompactText& a, const CompactText& b) noexcept {
+        return a.view() <=> b.view();
+    }
+    friend auto operator<=>(const CompactText& a, std::string_view b) noexcept {
+        return a.view() <=> b;
+    }
+    friend auto operator<=>(const CompactText& a, const std::string& b) noexcept {
+        return a.view() <=> std::string_view(b);
+    }
+    friend auto operator<=>(const CompactText& a, const char* b) noexcept {
+        return a.view() <=> std::string_view(b);
+    }
+
+    friend std::string operator+(const CompactText& a, std::string_view b) {
+        std::string joined(a.view());
+        return joined.append(b);
+    }
+    friend std::string operator+(std::string a, const CompactText& b) { return a.append(b.view()); }
+    friend std::string operator+(const CompactText& a, const CompactText& b) {
+        std::string joined(a.view());
+        return joined.append(b.view());
+    }
+    friend std::string operator+(const char* a, const CompactText& b) {
+        return std::string(a).append(b.view());
+    }
+
+    friend std::ostream& operator<<(std::ostream& out, const CompactText& text);
+
   private:
     struct Block;
     static constexpr std::size_t tag_at = inline_capacity;
@@ -67,48 +109,6 @@ class CompactText {
     // block pointer is copied in and out, never read in place
     alignas(std::uint32_t) unsigned char bytes_[inline_capacity + 1];
 };
-
-inline bool operator==(const CompactText& a, const CompactText& b) noexcept {
-    return a.view() == b.view();
-}
-inline bool operator==(const CompactText& a, std::string_view b) noexcept {
-    return a.view() == b;
-}
-inline bool operator==(const CompactText& a, const std::string& b) noexcept {
-    return a.view() == std::string_view(b);
-}
-inline bool operator==(const CompactText& a, const char* b) noexcept {
-    return a.view() == std::string_view(b);
-}
-inline auto operator<=>(const CompactText& a, const CompactText& b) noexcept {
-    return a.view() <=> b.view();
-}
-inline auto operator<=>(const CompactText& a, std::string_view b) noexcept {
-    return a.view() <=> b;
-}
-inline auto operator<=>(const CompactText& a, const std::string& b) noexcept {
-    return a.view() <=> std::string_view(b);
-}
-inline auto operator<=>(const CompactText& a, const char* b) noexcept {
-    return a.view() <=> std::string_view(b);
-}
-
-inline std::string operator+(const CompactText& a, std::string_view b) {
-    std::string joined(a.view());
-    return joined.append(b);
-}
-inline std::string operator+(std::string a, const CompactText& b) {
-    return a.append(b.view());
-}
-inline std::string operator+(const CompactText& a, const CompactText& b) {
-    std::string joined(a.view());
-    return joined.append(b.view());
-}
-inline std::string operator+(const char* a, const CompactText& b) {
-    return std::string(a).append(b.view());
-}
-
-std::ostream& operator<<(std::ostream& out, const CompactText& text);
 
 }  // namespace kiv
 
