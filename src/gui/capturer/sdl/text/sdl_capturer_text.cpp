@@ -5,6 +5,7 @@
 #include <exception>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "assert/assert.hpp"
 #include "gui/capturer/sdl/capture_protocol.hpp"
@@ -16,13 +17,10 @@ namespace {
 constexpr const char* source = "src/gui/capturer/sdl/text/sdl_capturer_text";
 
 struct TextPaint {
-    std::string text;
-    std::string composition;
-    std::int32_t composition_start;
-    std::int32_t composition_length;
+    // what the view shows (caret, composition, mask applied), worked out when it is queued
+    std::string shown;
+    bool composing;
     TTF_Font* font;  // owned by the engine
-    std::int32_t caret;
-    bool masked;
     std::uint32_t size;
     std::int32_t x;
     std::int32_t y;
@@ -31,12 +29,10 @@ struct TextPaint {
     std::uint8_t r, g, b;
 
     void operator()(SDL_Surface* surface, SDL_Rect area) const {
-        std::string shown = text_display::for_capture(text, composition, composition_start,
-                                                      composition_length, caret, masked);
         if (shown.empty()) return;
         const float half = TTF_GetFontSize(font) / 2;
         kiv::assert::check_boolean(half != 0.0F, source, __LINE__, SDL_GetError());
-        shown = text_display::fit_width(shown, half, w);
+        const std::string fitted = text_display::fit_width(shown, half, w);
 
         SurfaceHandle strip;
         SurfaceHandle glyphs;
@@ -51,12 +47,12 @@ struct TextPaint {
                 source, __LINE__, SDL_GetError());
             // The whole line is red while the input method composes. Alpha 0: the font
             // library then draws the glyphs fully opaque.
-            const SDL_Color colour = composition.empty() ? SDL_Color{text_r, text_g, text_b, 0}
-                                                         : SDL_Color{255, 0, 0, 0};
-            glyphs.reset(TTF_RenderText_Blended_Wrapped(font, shown.c_str(), shown.size(), colour,
+            const SDL_Color colour =
+                composing ? SDL_Color{255, 0, 0, 0} : SDL_Color{text_r, text_g, text_b, 0};
+            glyphs.reset(TTF_RenderText_Blended_Wrapped(font, fitted.c_str(), fitted.size(), colour,
                                                         static_cast<int>(w)));
             kiv::assert::check_pointer(glyphs.get(), source, __LINE__,
-                                       shown + ", " + std::to_string(shown.size()) + ", " +
+                                       fitted + ", " + std::to_string(fitted.size()) + ", " +
                                            std::to_string(w) + SDL_GetError());
         } catch (const std::exception& error) {
             std::cerr << error.what() << std::endl;
@@ -88,29 +84,24 @@ void SDL_CapturerText::operator()(kiv::gui::Text<std::nullptr_t>* view) const {
     if (capture == nullptr) return;
     const std::string font_key = view->font + std::to_string(view->size);
     kiv::assert::check_contains(engine->fonts, font_key, source, __LINE__, "");
-    const bool shows_nothing =
+    TextPaint paint{
         text_display::for_capture(view->text, view->composition, view->composition_start,
-                                  view->composition_length, view->caret, view->masked)
-            .empty();
-    const TextPaint paint{view->text,
-                          view->composition,
-                          view->composition_start,
-                          view->composition_length,
-                          engine->fonts.at(font_key).get(),
-                          view->caret,
-                          view->masked,
-                          view->size,
-                          view->x,
-                          view->y,
-                          view->w,
-                          static_cast<std::uint8_t>(view->text_r),
-                          static_cast<std::uint8_t>(view->text_g),
-                          static_cast<std::uint8_t>(view->text_b),
-                          view->r,
-                          view->g,
-                          view->b};
+                                  view->composition_length, view->caret, view->masked),
+        !view->composition.empty(),
+        engine->fonts.at(font_key).get(),
+        view->size,
+        view->x,
+        view->y,
+        view->w,
+        static_cast<std::uint8_t>(view->text_r),
+        static_cast<std::uint8_t>(view->text_g),
+        static_cast<std::uint8_t>(view->text_b),
+        view->r,
+        view->g,
+        view->b};
+    const bool shows_nothing = paint.shown.empty();
     if (!skipUnseenPaint(*engine, *capture, view, shows_nothing) &&
-        !queuePaint(*capture, view, paint, footprint(*view)))
+        !queuePaint(*capture, view, std::move(paint), footprint(*view)))
         return;
     view->captured_text = view->text;
     view->captured_composition = view->composition;
