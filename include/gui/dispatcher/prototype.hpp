@@ -17,12 +17,20 @@ class DispatcherPrototype {
     // only looks at laid-out fields and is closed). Walks of a settled subtree leave such
     // dispatchers out.
     virtual bool idle() const { return false; }
+    // The record the handler works on, read without a call so that a walk can ask for it
+    // ahead of time.
+    const void* subject() const { return subject_; }
+
+  protected:
+    const void* subject_ = nullptr;
 };
 
 template <class T, class Fc>
 class DispatcherTypeErasure : public virtual DispatcherPrototype {
   public:
-    DispatcherTypeErasure(T* view, Fc functor) : view_(view), functor_(std::move(functor)) {}
+    DispatcherTypeErasure(T* view, Fc functor) : view_(view), functor_(std::move(functor)) {
+        subject_ = view;
+    }
 
     void dispatch() override { functor_(view_); }
     std::unique_ptr<DispatcherPrototype> clone() const override {

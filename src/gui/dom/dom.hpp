@@ -120,7 +120,10 @@ class DOM : public std::enable_shared_from_this<DOM> {
     void dispatchDrawLayers();
 
   private:
-    template <class Visit>
+    // `Operation`, when given, is the id the walk runs on each child: its handlers, then the
+    // handlers' views, are asked for the same way, one round each, so that a parent waits for
+    // memory three times rather than twice per child.
+    template <int Operation = -1, class Visit>
     void forEachChild(Visit&& visit) {
         // In a large tree the children are rarely still in the cache: their first lines are
         // asked for together, so that the misses overlap instead of coming one by one.
@@ -129,10 +132,29 @@ class DOM : public std::enable_shared_from_this<DOM> {
             __builtin_prefetch(at - 16);  // the reference counts, before the node itself
             __builtin_prefetch(at + 48);
         }
+        if constexpr (Operation >= 0) {
+            if (children_.size() > 1) {
+                for (const Link& link : children_)
+                    if (const DOM* child = link.live()) prefetchHandler<Operation>(child);
+                for (const Link& link : children_)
+                    if (const DOM* child = link.live()) prefetchSubject<Operation>(child);
+            }
+        }
         // By index: a dispatcher may attach more children while the walk runs.
         for (std::size_t i = 0; i < children_.size(); ++i) {
             if (DOM* child = children_[i].live()) visit(*child);
         }
+    }
+    // For live nodes only: they read the node, and ask for the lines it points to.
+    template <int Operation>
+    static void prefetchHandler(const DOM* node) {
+        if (node->dispatcher_mask_ & (1u << Operation))
+            __builtin_prefetch(node->dispatchers_[Operation].get());
+    }
+    template <int Operation>
+    static void prefetchSubject(const DOM* node) {
+        if (node->dispatcher_mask_ & (1u << Operation))
+            __builtin_prefetch(node->dispatchers_[Operation]->subject());
     }
     DispatcherPrototype* findDispatcher(int operation) const {
         if (operation >= 0 && operation < OPERATION_COUNT) {

@@ -25,7 +25,7 @@ void DOM::dispatchTableProps() {
     if (const DOM* parent = liveParent()) table_props_ = parent->table_props_;
     dispatch(TABLE_PROPS);
     if (flags_.memoised && flags_.table_props_done) return;
-    forEachChild([](DOM& child) { child.dispatchTableProps(); });
+    forEachChild<TABLE_PROPS>([](DOM& child) { child.dispatchTableProps(); });
     flags_.table_props_done = true;
 }
 
@@ -33,7 +33,7 @@ void DOM::dispatchViewProps() {
     if (const DOM* parent = liveParent()) inherited_props_ = parent->inherited_props_;
     dispatch(VIEW_PROPS);
     if (flags_.memoised && flags_.view_props_done) return;
-    forEachChild([](DOM& child) { child.dispatchViewProps(); });
+    forEachChild<VIEW_PROPS>([](DOM& child) { child.dispatchViewProps(); });
     flags_.view_props_done = true;
 }
 
@@ -61,7 +61,7 @@ DOM* DOM::liveBelow(const Link& link) const {
 void DOM::dispatchCapture() {
     dispatch(CAPTURE);
     if (!settled()) {
-        forEachChild([](DOM& child) { child.dispatchCapture(); });
+        forEachChild<CAPTURE>([](DOM& child) { child.dispatchCapture(); });
         return;
     }
     auto& live = liveDispatchers().capture;
@@ -98,7 +98,13 @@ void DOM::dispatchDrawLayers() {
         }
     } drain{queue};
     for (auto& layer : queue) {
-        for (DOM* node : layer) node->dispatch(DRAW);
+        // The queue is flat, so what the drawers read is asked for a few nodes ahead.
+        for (std::size_t i = 0; i < layer.size(); ++i) {
+            if (i + 8 < layer.size()) __builtin_prefetch(layer[i + 8]);
+            if (i + 4 < layer.size()) prefetchHandler<DRAW>(layer[i + 4]);
+            if (i + 2 < layer.size()) prefetchSubject<DRAW>(layer[i + 2]);
+            layer[i]->dispatch(DRAW);
+        }
     }
 }
 
