@@ -120,9 +120,9 @@ class DOM : public std::enable_shared_from_this<DOM> {
     void dispatchDrawLayers();
 
   private:
-    // `Operation`, when given, is the id the walk runs on each child: its handlers, then the
-    // handlers' views, are asked for the same way, one round each, so that a parent waits for
-    // memory three times rather than twice per child.
+    // `Operation`, when given, is the id the walk runs on each child: the handler of the child
+    // after next and the view of the next one are asked for while a child is visited, so that
+    // their misses overlap with its visit.
     template <int Operation = -1, class Visit>
     void forEachChild(Visit&& visit) {
         // In a large tree the children are rarely still in the cache: their first lines are
@@ -132,16 +132,15 @@ class DOM : public std::enable_shared_from_this<DOM> {
             __builtin_prefetch(at - 16);  // the reference counts, before the node itself
             __builtin_prefetch(at + 48);
         }
-        if constexpr (Operation >= 0) {
-            if (children_.size() > 1) {
-                for (const Link& link : children_)
-                    if (const DOM* child = link.live()) prefetchHandler<Operation>(child);
-                for (const Link& link : children_)
-                    if (const DOM* child = link.live()) prefetchSubject<Operation>(child);
-            }
-        }
         // By index: a dispatcher may attach more children while the walk runs.
         for (std::size_t i = 0; i < children_.size(); ++i) {
+            if constexpr (Operation >= 0) {
+                if (i + 2 < children_.size())
+                    if (const DOM* ahead = children_[i + 2].live())
+                        prefetchHandler<Operation>(ahead);
+                if (i + 1 < children_.size())
+                    if (const DOM* next = children_[i + 1].live()) prefetchSubject<Operation>(next);
+            }
             if (DOM* child = children_[i].live()) visit(*child);
         }
     }
