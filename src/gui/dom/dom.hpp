@@ -152,8 +152,11 @@ class DOM : public std::enable_shared_from_this<DOM> {
     }
     template <int Operation>
     static void prefetchSubject(const DOM* node) {
-        if (node->dispatcher_mask_ & (1u << Operation))
-            __builtin_prefetch(node->dispatchers_[Operation]->subject());
+        if (!(node->dispatcher_mask_ & (1u << Operation))) return;
+        // A view record spans a few lines, and the handlers read fields all along it.
+        const char* view = static_cast<const char*>(node->dispatchers_[Operation]->subject());
+        if (!view) return;
+        for (int line = 0; line < 4; ++line) __builtin_prefetch(view + line * 64);
     }
     DispatcherPrototype* findDispatcher(int operation) const {
         if (operation >= 0 && operation < OPERATION_COUNT) {
