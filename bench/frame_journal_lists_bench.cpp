@@ -153,9 +153,20 @@ unsigned journal_gets(kiv::test::StandinControl& control) {
     return n;
 }
 
+// What the benchmarks inspect of the window: the blank end of every row's code cell and the line
+// through row 0. Only these are read back after a frame, so that watching the screen costs the
+// frame little beside the program's own work.
+kiv::screen::HarnessOptions watching_rows() {
+    kiv::screen::HarnessOptions options;
+    options.network = true;
+    options.read_back = {SDL_Rect{blank_x, row0_y, 1, rows_per_page * row_height},
+                         SDL_Rect{0, row0_y - 4, 900, 1}};
+    return options;
+}
+
 struct Client {
     kiv::test::StandinProcess standin{KIV_STANDIN_PATH};
-    kiv::screen::Harness h{kiv::screen::HarnessOptions{{}, true}};
+    kiv::screen::Harness h{watching_rows()};
     kiv::test::StandinControl control;
     std::int32_t year = h.store().year.load();
 
@@ -260,9 +271,11 @@ BENCHMARK(BM_JournalIconClickToFetchAfterYearChange)->Unit(benchmark::kMilliseco
 
 // The running program over the 100,000-entry year, each figure from the user's action to the
 // painted screen: the journal icon's click to all 24 rows of the first page painted, the
-// next-page click to its rows painted, and the resident memory added over the process at start by
-// the held year and after every page of the program has been shown (a change of fiscal year to
-// the journal request: BM_JournalIconClickToFetchAfterYearChange).
+// next-page click to its rows painted (each also without the time the harness spent reading
+// frames back, *_read_back_ms: the `_program_ms` figures are the program's own), and the resident
+// memory added over the process at start by the held year and after every page of the program has
+// been shown (a change of fiscal year to the journal request:
+// BM_JournalIconClickToFetchAfterYearChange).
 Figures journal_clicks_to_painted_rows() {
     Client c;
     wait_idle(c.h);
@@ -274,11 +287,13 @@ Figures journal_clicks_to_painted_rows() {
             .count();
     };
     auto clicked = std::chrono::steady_clock::now();
+    double read_back_before = c.h.read_back_ms();
     c.h.click(journal_icon_x, header_y);
     int first_page_frames = 0;
     while (first_page_frames < 20000 && rows_painted(c.h) < rows_per_page)
         c.h.step(), ++first_page_frames;
     const double first_page_ms = ms_since(clicked);
+    const double first_page_read_back_ms = c.h.read_back_ms() - read_back_before;
     if (rows_painted(c.h) < rows_per_page) throw std::runtime_error("no first page");
     wait_idle(c.h);
     c.h.step(60);
@@ -287,12 +302,14 @@ Figures journal_clicks_to_painted_rows() {
 
     const std::uint64_t before = row_digest(c.h);
     clicked = std::chrono::steady_clock::now();
+    read_back_before = c.h.read_back_ms();
     c.h.click(next_page_x, next_page_y);
     int next_page_frames = 0;
     while (next_page_frames < 20000 &&
            (row_digest(c.h) == before || rows_painted(c.h) < rows_per_page))
         c.h.step(), ++next_page_frames;
     const double next_page_ms = ms_since(clicked);
+    const double next_page_read_back_ms = c.h.read_back_ms() - read_back_before;
 
     for (auto page : {kiv::gui::page::ACCOUNT_ITEM, kiv::gui::page::JOURNAL_DESCRIPTION,
                       kiv::gui::page::SUBJOURNAL, kiv::gui::page::GENERAL_LEDGER,
@@ -305,6 +322,10 @@ Figures journal_clicks_to_painted_rows() {
     }
     return {{"click_to_first_page_ms", first_page_ms},
             {"click_to_next_page_ms", next_page_ms},
+            {"first_page_read_back_ms", first_page_read_back_ms},
+            {"next_page_read_back_ms", next_page_read_back_ms},
+            {"click_to_first_page_program_ms", first_page_ms - first_page_read_back_ms},
+            {"click_to_next_page_program_ms", next_page_ms - next_page_read_back_ms},
             {"frames_to_first_page", static_cast<double>(first_page_frames)},
             {"frames_to_next_page", static_cast<double>(next_page_frames)},
             {"rss_start_MiB", rss_start},

@@ -3,6 +3,8 @@
 #include <SDL3_image/SDL_image.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -26,7 +28,9 @@ std::filesystem::path Harness::screenshot_folder() {
                              : std::filesystem::path(KIV_SCREENSHOT_DIR);
 }
 
-Harness::Harness(HarnessOptions options) : previous_directory_(std::filesystem::current_path()) {
+Harness::Harness(HarnessOptions options)
+    : previous_directory_(std::filesystem::current_path()),
+      read_back_(std::move(options.read_back)) {
     const std::filesystem::path tree = options.tree.empty() ? staged_tree() : options.tree;
     std::filesystem::create_directories(tree / "bin");
     std::filesystem::current_path(tree / "bin");
@@ -79,14 +83,38 @@ void Harness::capture(SDL_Engine& engine) {
     std::erase_if(frames_,
                   [&](const auto& entry) { return !engine.renderers.contains(entry.first); });
     for (const auto& [name, renderer] : engine.renderers) {
-        if (!engine.presents(name) && frames_.contains(name)) continue;
-        SDL_Surface* read = SDL_RenderReadPixels(renderer.get(), nullptr);
-        if (read == nullptr) throw std::runtime_error(SDL_GetError());
-        SDL_Surface* converted = SDL_ConvertSurface(read, SDL_PIXELFORMAT_RGBA32);
-        SDL_DestroySurface(read);
-        if (converted == nullptr) throw std::runtime_error(SDL_GetError());
-        frames_.insert_or_assign(name, kiv::gui::sdl::SurfaceHandle(converted));
+        const auto kept = frames_.find(name);
+        if (!engine.presents(name) && kept != frames_.end()) continue;
+        // what the renderer still has to draw is the program's work, done here or in present
+        SDL_FlushRenderer(renderer.get());
+        const auto started = std::chrono::steady_clock::now();
+        if (kept != frames_.end() && !read_back_.empty()) {
+            for (const SDL_Rect& rect : read_back_)
+                if (!read_into(renderer.get(), kept->second.get(), rect))
+                    throw std::runtime_error(SDL_GetError());
+        } else {
+            SDL_Surface* read = SDL_RenderReadPixels(renderer.get(), nullptr);
+            if (read == nullptr) throw std::runtime_error(SDL_GetError());
+            SDL_Surface* converted = SDL_ConvertSurface(read, SDL_PIXELFORMAT_RGBA32);
+            SDL_DestroySurface(read);
+            if (converted == nullptr) throw std::runtime_error(SDL_GetError());
+            frames_.insert_or_assign(name, kiv::gui::sdl::SurfaceHandle(converted));
+        }
+        read_back_ms_ +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                .count();
     }
+}
+
+bool Harness::read_into(SDL_Renderer* renderer, SDL_Surface* frame, SDL_Rect rect) const {
+    const SDL_Rect whole{0, 0, frame->w, frame->h};
+    if (!SDL_GetRectIntersection(&rect, &whole, &rect)) return true;
+    kiv::gui::sdl::SurfaceHandle read(SDL_RenderReadPixels(renderer, &rect));
+    if (!read) return false;
+    auto* to = static_cast<std::uint8_t*>(frame->pixels) + std::ptrdiff_t{rect.y} * frame->pitch +
+               std::ptrdiff_t{rect.x} * 4;
+    return SDL_ConvertPixels(rect.w, rect.h, read->format, read->pixels, read->pitch, frame->format,
+                             to, frame->pitch);
 }
 
 SDL_Surface* Harness::frame(const std::string& window) const {

@@ -41,6 +41,11 @@ struct HarnessOptions {
     bool network = false;
     // When a frame of a still screen rests (the program's own times unless a test needs others).
     kiv::rest::Times rest = {};
+    // Only these rectangles of each window are read back after a frame once its first frame
+    // was read whole (empty: the whole window every time); pixel() elsewhere keeps the first
+    // frame's. For a benchmark that inspects a few pixels: reading the whole window back is
+    // measurement, not the program's work.
+    std::vector<SDL_Rect> read_back = {};
 };
 
 class Harness {
@@ -88,6 +93,9 @@ class Harness {
     std::filesystem::path screenshot(const std::string& window, const std::string& name) const;
     // The last frame of a window (RGBA32), or null before its first frame.
     SDL_Surface* frame(const std::string& window) const;
+    // Milliseconds spent reading frames back so far (the renderer's pending drawing, which
+    // presenting would do anyway, is finished before the clock starts).
+    double read_back_ms() const { return read_back_ms_; }
 
     // --- The objects under test --------------------------------------------------------
     // Window name of the root's main window.
@@ -107,12 +115,16 @@ class Harness {
 
   private:
     void capture(SDL_Engine& engine);
+    // Reads the window's rectangle into its frame; false when SDL refused.
+    bool read_into(SDL_Renderer* renderer, SDL_Surface* frame, SDL_Rect rect) const;
     SDL_WindowID window_id(const std::string& window) const;
 
     std::filesystem::path previous_directory_;
     std::unique_ptr<kiv::Program> program_;
     std::string main_window_;
     std::map<std::string, kiv::gui::sdl::SurfaceHandle> frames_;
+    std::vector<SDL_Rect> read_back_;
+    double read_back_ms_ = 0;
     // Texts of pushed text events: SDL keeps only the pointer, and an event may stay queued
     // for several frames (while a capture paints a backlog), so they live as long as this.
     std::deque<std::string> texts_;

@@ -58,6 +58,9 @@ std::list<kiv::format::Journal> journals(unsigned count) {
 // The program's own journal page over the list, as a fetch would leave it (current with the
 // store's revision).
 void show(Harness& h, bool skip_unseen_paint) {
+    // the pointer off the table, where a test before may have left it (a row under it is lit)
+    h.step();
+    h.mouse_move(1000, 750);
     h.engine().skip_unseen_paint = skip_unseen_paint;
     kiv::web::callback::pplx::GetFormatCallback<kiv::format::Journal>::shared(
         h.mod(), "journals")(journals(5 * rows_per_page));

@@ -23,21 +23,18 @@ SDL_Capture::SDL_Capture(SDL_Renderer* renderer, std::string window_name, std::i
       window_name_(std::move(window_name)) {
     const int w = static_cast<int>(width_);
     const int h = static_cast<int>(height_);
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> background(SDL_CreateSurface(w, h, format));
-    kiv::assert::check_pointer(background.get(), SDL_GetError());
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(SDL_CreateSurface(w, h, format));
     kiv::assert::check_pointer(surface.get(), SDL_GetError());
     SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
     kiv::assert::check_pointer(texture, SDL_GetError());
     // Until it is stored, the texture is released here when a later step fails.
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> guard(texture, &SDL_DestroyTexture);
-    const Uint32 colour = SDL_MapSurfaceRGB(background.get(), red, green, blue);
-    kiv::assert::check_boolean(SDL_FillSurfaceRect(background.get(), nullptr, colour),
-                               SDL_GetError());
-    const SDL_Rect whole{0, 0, w, h};
-    kiv::assert::check_boolean(
-        SDL_UpdateTexture(texture, &whole, background->pixels, background->pitch), SDL_GetError());
+    // The texture starts as the surface does, in the background colour: the surface itself is
+    // uploaded, so a capture costs no third picture of its size (fresh memory is slow to touch).
+    const Uint32 colour = SDL_MapSurfaceRGB(surface.get(), red, green, blue);
     kiv::assert::check_boolean(SDL_FillSurfaceRect(surface.get(), nullptr, colour), SDL_GetError());
+    kiv::assert::check_boolean(SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch),
+                               SDL_GetError());
     tasks_ = std::make_unique<std::queue<Task>>();
     texture_ = guard.release();
     surface_ = surface.release();

@@ -2,6 +2,7 @@
 
 #include "assert/assert.hpp"
 #include "gui/capturer/sdl/capture_protocol.hpp"
+#include "gui/capturer/sdl/fill/opaque_fill.hpp"
 
 namespace kiv::gui::sdl {
 
@@ -20,6 +21,12 @@ void paintFilledRect(SDL_Engine* engine, kiv::gui::View<std::nullptr_t>* view, c
         *capture, view,
         [x = view->x, y = view->y, w = view->w, h = view->h, r = view->r, g = view->g, b = view->b,
          a = view->a, source](SDL_Surface* surface, SDL_Rect area) {
+            SDL_Rect to = onSurface(x, y, w, h, area);
+            if (a == 255) {
+                kiv::assert::check_boolean(fillOpaque(surface, to, r, g, b), source, __LINE__,
+                                           SDL_GetError());
+                return;
+            }
             SurfaceHandle fill(
                 SDL_CreateSurface(static_cast<int>(w), static_cast<int>(h), surface->format));
             kiv::assert::check_pointer(fill.get(), source, __LINE__, SDL_GetError());
@@ -28,7 +35,6 @@ void paintFilledRect(SDL_Engine* engine, kiv::gui::View<std::nullptr_t>* view, c
             kiv::assert::check_boolean(
                 SDL_FillSurfaceRect(fill.get(), nullptr, SDL_MapRGBA(details, nullptr, r, g, b, a)),
                 source, __LINE__, SDL_GetError());
-            SDL_Rect to = onSurface(x, y, w, h, area);
             kiv::assert::check_boolean(SDL_BlitSurface(fill.get(), nullptr, surface, &to), source,
                                        __LINE__, SDL_GetError());
         },

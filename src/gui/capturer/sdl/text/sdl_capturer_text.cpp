@@ -9,6 +9,7 @@
 
 #include "assert/assert.hpp"
 #include "gui/capturer/sdl/capture_protocol.hpp"
+#include "gui/capturer/sdl/fill/opaque_fill.hpp"
 #include "gui/text/text_display.hpp"
 
 namespace kiv::gui::sdl {
@@ -34,17 +35,8 @@ struct TextPaint {
         kiv::assert::check_boolean(half != 0.0F, source, __LINE__, SDL_GetError());
         const std::string fitted = text_display::fit_width(shown, half, w);
 
-        SurfaceHandle strip;
         SurfaceHandle glyphs;
         try {
-            strip.reset(SDL_CreateSurface(static_cast<int>(w), static_cast<int>(size + 2),
-                                          surface->format));
-            kiv::assert::check_pointer(strip.get(), source, __LINE__, SDL_GetError());
-            const SDL_PixelFormatDetails* details = SDL_GetPixelFormatDetails(strip->format);
-            kiv::assert::check_pointer(details, source, __LINE__, SDL_GetError());
-            kiv::assert::check_boolean(
-                SDL_FillSurfaceRect(strip.get(), nullptr, SDL_MapRGB(details, nullptr, r, g, b)),
-                source, __LINE__, SDL_GetError());
             // The whole line is red while the input method composes. Alpha 0: the font
             // library then draws the glyphs fully opaque.
             const SDL_Color colour =
@@ -60,9 +52,10 @@ struct TextPaint {
         } catch (...) {
             return;
         }
-        SDL_Rect to = onSurface(x, y, w, size, area);
-        kiv::assert::check_boolean(SDL_BlitSurface(strip.get(), nullptr, surface, &to), source,
-                                   __LINE__, SDL_GetError());
+        // the strip behind the text: w wide, one line and two pixels high
+        SDL_Rect to = onSurface(x, y, w, size + 2, area);
+        kiv::assert::check_boolean(fillOpaque(surface, to, r, g, b), source, __LINE__,
+                                   SDL_GetError());
         to = onSurface(x, y, w, size, area);
         kiv::assert::check_boolean(SDL_BlitSurface(glyphs.get(), nullptr, surface, &to), source,
                                    __LINE__, SDL_GetError());
