@@ -9,6 +9,7 @@
 #include "gui/components/component.hpp"
 #include "gui/dom/event_handler.hpp"
 #include "gui/dom/frame_passes.hpp"
+#include "gui/dom/node_storage.hpp"
 #include "gui/drawer/drawer.hpp"
 #include "gui/view/hover.hpp"
 #include "gui/view/text.hpp"
@@ -85,7 +86,7 @@ class NullCapturer : public kiv::gui::Capturer {
 class Box : public Component {
   public:
     Box(kiv::gui::MOD mod, bool isRoot = false)
-        : Component(mod, isRoot), view(std::make_shared<PlainView>()) {
+        : Component(mod, isRoot), view(kiv::gui::makeView<PlainView>()) {
         if (isRoot) {
             view->inherit_window = false;
             view->window = "bench-window";

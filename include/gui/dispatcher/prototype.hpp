@@ -4,10 +4,20 @@
 #include <concepts>
 #include <memory>
 
+#include "gui/dom/node_storage.hpp"
+
 namespace kiv::gui {
 
 class DispatcherPrototype {
   public:
+    // Kept with the other handlers, apart from the general heap (see node_storage.hpp).
+    static void* operator new(std::size_t size) {
+        return allocateNodeStorage(NodeStorageKind::handler, size);
+    }
+    static void operator delete(void* memory, std::size_t size) noexcept {
+        deallocateNodeStorage(NodeStorageKind::handler, memory, size);
+    }
+
     virtual ~DispatcherPrototype() = default;
     // Applies the functor to the live view record.
     virtual void dispatch() = 0;

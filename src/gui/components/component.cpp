@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "gui/dom/node_storage.hpp"
 #include "store/store.hpp"
 
 namespace {
@@ -15,7 +16,8 @@ constexpr std::array<char, 37> never_rendered = [] {
 
 template <class C>
 ComponentImpl<C>::ComponentImpl(kiv::gui::MOD mod, bool isRoot)
-    : dom(std::make_shared<kiv::gui::DOM>()),
+    : dom(std::allocate_shared<kiv::gui::DOM>(
+          kiv::gui::NodeStorageAllocator<kiv::gui::DOM, kiv::gui::NodeStorageKind::node>{})),
       mod(mod),
       context(
           std::make_unique<ComponentContext>(ComponentContext{dom.get(), mod.handler, mod.store})),

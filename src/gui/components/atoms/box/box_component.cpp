@@ -2,11 +2,12 @@
 
 #include "gui/capturer/capturer.hpp"
 #include "gui/dispatcher/functions/dispatch_fc_update_box_props.hpp"
+#include "gui/dom/node_storage.hpp"
 #include "gui/drawer/drawer.hpp"
 
 BoxComponent::BoxComponent(kiv::gui::MOD mod, unsigned int w, unsigned int h,
                            kiv::gui::box::POS pos)
-    : Component(mod, false), view(std::make_shared<kiv::gui::View<std::nullptr_t>>()), pos(pos) {
+    : Component(mod, false), view(kiv::gui::makeView<kiv::gui::View<std::nullptr_t>>()), pos(pos) {
     dom->addDispatcher(
         kiv::gui::VIEW_PROPS,
         kiv::gui::makeDispatcher(view.get(), kiv::gui::DispatchFcUpdateBoxProps{dom.get(), pos}));

@@ -2,11 +2,12 @@
 
 #include "gui/capturer/capturer.hpp"
 #include "gui/dispatcher/functions/dispatch_fc_click_event_handler.hpp"
+#include "gui/dom/node_storage.hpp"
 
 using PlainView = kiv::gui::View<std::nullptr_t>;
 
 ClickComponent::ClickComponent(kiv::gui::MOD mod, std::function<void()> on_click)
-    : Component(mod, false), view(std::make_shared<PlainView>()) {
+    : Component(mod, false), view(kiv::gui::makeView<PlainView>()) {
     context->addViewProps(view.get());
     dom->addDispatcher(
         kiv::gui::CLICK,

@@ -1,11 +1,12 @@
 #include "gui/components/atoms/highlight/highlight_component.hpp"
 
 #include "gui/dispatcher/hover_props.hpp"
+#include "gui/dom/node_storage.hpp"
 #include "gui/drawer/drawer.hpp"
 
 HighlightComponent::HighlightComponent(kiv::gui::MOD mod, std::uint8_t r, std::uint8_t g,
                                        std::uint8_t b, std::uint8_t a)
-    : Component(mod, false), view(std::make_shared<kiv::gui::Highlight<std::nullptr_t>>()) {
+    : Component(mod, false), view(kiv::gui::makeView<kiv::gui::Highlight<std::nullptr_t>>()) {
     dom->addDispatcher(
         kiv::gui::VIEW_PROPS,
         kiv::gui::makeDispatcher(view.get(), kiv::gui::DispatchFcUpdateHoverProps{dom.get()}));

@@ -3,13 +3,14 @@
 #include <utility>
 
 #include "gui/dispatcher/hover_props.hpp"
+#include "gui/dom/node_storage.hpp"
 #include "gui/drawer/drawer.hpp"
 
 HoverComponent::HoverComponent(kiv::gui::MOD mod, std::string text, std::uint32_t text_size,
                                std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a,
                                std::uint8_t text_r, std::uint8_t text_g, std::uint8_t text_b,
                                kiv::gui::hover::POS pos)
-    : Component(mod, false), view(std::make_shared<kiv::gui::Hover<std::nullptr_t>>()) {
+    : Component(mod, false), view(kiv::gui::makeView<kiv::gui::Hover<std::nullptr_t>>()) {
     dom->addDispatcher(
         kiv::gui::VIEW_PROPS,
         kiv::gui::makeDispatcher(view.get(), kiv::gui::DispatchFcUpdateHoverProps{dom.get()}));

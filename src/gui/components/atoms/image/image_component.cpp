@@ -1,10 +1,11 @@
 #include "gui/components/atoms/image/image_component.hpp"
 
 #include "gui/capturer/capturer.hpp"
+#include "gui/dom/node_storage.hpp"
 #include "gui/drawer/drawer.hpp"
 
 ImageComponent::ImageComponent(kiv::gui::MOD mod, std::string file)
-    : Component(mod, false), view(std::make_shared<kiv::gui::Image<std::nullptr_t>>()) {
+    : Component(mod, false), view(kiv::gui::makeView<kiv::gui::Image<std::nullptr_t>>()) {
     view->file = std::move(file);
     context->addViewProps(view.get());
     context->addDrawer(view.get(), this->mod.drawer->image());

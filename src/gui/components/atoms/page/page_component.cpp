@@ -1,10 +1,11 @@
 #include "gui/components/atoms/page/page_component.hpp"
 
+#include "gui/dom/node_storage.hpp"
 #include "store/store.hpp"
 
 PageComponent::PageComponent(kiv::gui::MOD mod, ChildGenerator content, kiv::gui::page::MAIN page)
     : Component(mod, false),
-      view(std::make_shared<kiv::gui::Page<std::nullptr_t>>()),
+      view(kiv::gui::makeView<kiv::gui::Page<std::nullptr_t>>()),
       content(std::move(content)) {
     view->page = page;
     context->addViewProps(view.get());

@@ -1,10 +1,11 @@
 #include "gui/components/atoms/scroll/scroll_component.hpp"
 
 #include "gui/dispatcher/scroll_event_handler.hpp"
+#include "gui/dom/node_storage.hpp"
 
 ScrollComponent::ScrollComponent(kiv::gui::MOD mod, std::uint32_t w, std::uint32_t h, bool scroll_x,
                                  bool scroll_y, std::int32_t step)
-    : Component(mod, false), scroll(std::make_shared<kiv::gui::Scroll<std::nullptr_t>>()) {
+    : Component(mod, false), scroll(kiv::gui::makeView<kiv::gui::Scroll<std::nullptr_t>>()) {
     dom->addDispatcher(
         kiv::gui::VIEW_PROPS,
         kiv::gui::makeDispatcher(scroll.get(), kiv::gui::DispatchFcUpdateScrollProps{dom.get()}));

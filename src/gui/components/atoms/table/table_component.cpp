@@ -3,6 +3,7 @@
 #include "gui/dispatcher/functions/dispatch_fc_update_table_props.hpp"
 #include "gui/dispatcher/functions/dispatch_fc_update_td_props.hpp"
 #include "gui/dispatcher/functions/dispatch_fc_update_tr_props.hpp"
+#include "gui/dom/node_storage.hpp"
 
 namespace {
 template <class View, class TableFunctor>
@@ -16,7 +17,7 @@ void registerGrid(ComponentContext& context, kiv::gui::DOM* dom, View* view) {
 
 TdComponent::TdComponent(kiv::gui::MOD mod, std::function<std::weak_ptr<kiv::gui::DOM>()> content)
     : Component(mod, false), view(), content(std::move(content)) {
-    view = std::make_shared<kiv::gui::Td<std::nullptr_t>>();
+    view = kiv::gui::makeView<kiv::gui::Td<std::nullptr_t>>();
     registerGrid<kiv::gui::Td<std::nullptr_t>, kiv::gui::DispatchFcUpdateTdProps>(
         *context, dom.get(), view.get());
 }
@@ -34,7 +35,7 @@ TdComponent::~TdComponent() {
 
 TrComponent::TrComponent(kiv::gui::MOD mod, std::list<TdComponent> cells)
     : Component(mod, false), view(), cells(std::move(cells)) {
-    view = std::make_shared<kiv::gui::Tr<std::nullptr_t>>();
+    view = kiv::gui::makeView<kiv::gui::Tr<std::nullptr_t>>();
     registerGrid<kiv::gui::Tr<std::nullptr_t>, kiv::gui::DispatchFcUpdateTrProps>(
         *context, dom.get(), view.get());
 }
@@ -57,7 +58,7 @@ void TrComponent::configure() {
 TableComponent::TableComponent(kiv::gui::MOD mod, unsigned tr_height,
                                std::vector<unsigned> td_width_vec, std::list<TrComponent> rows)
     : Component(mod, false), view(), rows(std::move(rows)) {
-    view = std::make_shared<kiv::gui::Table<std::nullptr_t>>();
+    view = kiv::gui::makeView<kiv::gui::Table<std::nullptr_t>>();
     registerGrid<kiv::gui::Table<std::nullptr_t>, kiv::gui::DispatchFcUpdateTableProps>(
         *context, dom.get(), view.get());
     view->tr_height = tr_height;

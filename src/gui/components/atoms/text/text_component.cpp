@@ -7,13 +7,14 @@
 #include "gui/dispatcher/functions/dispatch_fc_reset_text_focus.hpp"
 #include "gui/dispatcher/functions/dispatch_fc_set_text_focus.hpp"
 #include "gui/dispatcher/functions/dispatch_fc_update_text_props.hpp"
+#include "gui/dom/node_storage.hpp"
 #include "gui/drawer/drawer.hpp"
 
 using TextView = kiv::gui::Text<std::nullptr_t>;
 
 TextComponent::TextComponent(kiv::gui::MOD mod, bool editable, std::string text, unsigned int size,
                              unsigned char r, unsigned char g, unsigned char b)
-    : Component(mod, false), view(std::make_shared<TextView>()), last_text(text) {
+    : Component(mod, false), view(kiv::gui::makeView<TextView>()), last_text(text) {
     context->addViewProps(view.get());
     context->addDrawer(view.get(), this->mod.drawer->text());
     if (editable) {

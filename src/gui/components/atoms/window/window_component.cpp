@@ -1,12 +1,13 @@
 #include "gui/components/atoms/window/window_component.hpp"
 
 #include "assert/assert.hpp"
+#include "gui/dom/node_storage.hpp"
 #include "gui/drawer/drawer.hpp"
 #include "store/store.hpp"
 
 WindowComponent::WindowComponent(kiv::gui::MOD mod, unsigned int w, unsigned int h, unsigned char r,
                                  unsigned char g, unsigned char b, unsigned char a)
-    : Component(mod, false), window(std::make_shared<kiv::gui::Window<std::nullptr_t>>()) {
+    : Component(mod, false), window(kiv::gui::makeView<kiv::gui::Window<std::nullptr_t>>()) {
     window->w = w;
     window->h = h;
     window->r = r;

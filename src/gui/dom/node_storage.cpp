@@ -1,0 +1,67 @@
+#include "gui/dom/node_storage.hpp"
+
+#include <array>
+#include <utility>
+
+#include "utils/slab_pool.hpp"
+
+namespace kiv::gui {
+namespace {
+
+constexpr std::size_t GRAIN = SlabPool::GRAIN;
+constexpr std::size_t CLASSES = SlabPool::MAX_SLOT_SIZE / GRAIN;
+constexpr std::size_t KINDS = 3;
+
+// One pool per kind and size, so that objects of one kind and size made in a row share
+// a chunk. Built at compile time and never destroyed: objects may be given back while other
+// statics are torn down.
+template <std::size_t... Class>
+struct Pools {
+    SlabPool by_size[KINDS][CLASSES] = {{SlabPool((Class + 1) * GRAIN)...},
+                                        {SlabPool((Class + 1) * GRAIN)...},
+                                        {SlabPool((Class + 1) * GRAIN)...}};
+};
+template <std::size_t... Class>
+constexpr auto makePools(std::index_sequence<Class...>) -> Pools<Class...>;
+using AllPools = decltype(makePools(std::make_index_sequence<CLASSES>()));
+static_assert(std::is_trivially_destructible_v<AllPools>);
+constinit AllPools pools;
+
+SlabPool* poolFor(NodeStorageKind kind, std::size_t size) {
+    if (size == 0 || size > SlabPool::MAX_SLOT_SIZE) return nullptr;
+    return &pools.by_size[static_cast<std::size_t>(kind)][(size - 1) / GRAIN];
+}
+
+}  // namespace
+
+// The address sanitizer should see every object as an allocation of its own, so under it
+// the general heap is used.
+#if defined(__SANITIZE_ADDRESS__)
+void* allocateNodeStorage(NodeStorageKind, std::size_t size) {
+    return ::operator new(size);
+}
+void deallocateNodeStorage(NodeStorageKind, void* memory, std::size_t size) noexcept {
+    ::operator delete(memory, size);
+}
+#else
+void* allocateNodeStorage(NodeStorageKind kind, std::size_t size) {
+    if (SlabPool* pool = poolFor(kind, size)) return pool->allocate();
+    return ::operator new(size);
+}
+void deallocateNodeStorage(NodeStorageKind kind, void* memory, std::size_t size) noexcept {
+    if (SlabPool* pool = poolFor(kind, size)) {
+        pool->deallocate(memory);
+        return;
+    }
+    ::operator delete(memory, size);
+}
+#endif
+
+std::size_t nodeStorageInUse(NodeStorageKind kind) {
+    std::size_t in_use = 0;
+    for (const SlabPool& pool : pools.by_size[static_cast<std::size_t>(kind)])
+        in_use += pool.slotsInUse();
+    return in_use;
+}
+
+}  // namespace kiv::gui
