@@ -4,8 +4,7 @@
 // anywhere are filled again from the front, so a set of objects that is walked in the order
 // it was made stays close to contiguous however the rest of the heap is used.
 //
-// Safe to use from any thread. Trivially destructible, so a pool with static storage is
-// never torn down and may still take back memory while other statics are destroyed.
+// Safe to use from any thread.
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -26,6 +25,8 @@ class SlabPool {
         : slot_size_((slot_size + GRAIN - 1) / GRAIN * GRAIN) {}
     SlabPool(const SlabPool&) = delete;
     SlabPool& operator=(const SlabPool&) = delete;
+    // Gives every chunk back: every slot must have been given back first.
+    ~SlabPool();
 
     std::size_t slotSize() const { return slot_size_; }
     // Throws std::bad_alloc when no chunk can be had.

@@ -83,6 +83,13 @@ void SlabPool::releaseChunk(Chunk* chunk) {
     std::free(chunk);
 }
 
+SlabPool::~SlabPool() {
+    while (first_) {
+        assert(first_->used == 0 && "a pool destroyed with slots in use");
+        releaseChunk(first_);
+    }
+}
+
 SlabPool::Chunk* SlabPool::chunkOf(void* slot) const {
     return reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(slot) & ~(CHUNK_SIZE - 1));
 }

@@ -13,8 +13,7 @@ constexpr std::size_t CLASSES = SlabPool::MAX_SLOT_SIZE / GRAIN;
 constexpr std::size_t KINDS = 3;
 
 // One pool per kind and size, so that objects of one kind and size made in a row share
-// a chunk. Built at compile time and never destroyed: objects may be given back while other
-// statics are torn down.
+// a chunk.
 template <std::size_t... Class>
 struct Pools {
     SlabPool by_size[KINDS][CLASSES] = {{SlabPool((Class + 1) * GRAIN)...},
@@ -24,12 +23,19 @@ struct Pools {
 template <std::size_t... Class>
 constexpr auto makePools(std::index_sequence<Class...>) -> Pools<Class...>;
 using AllPools = decltype(makePools(std::make_index_sequence<CLASSES>()));
-static_assert(std::is_trivially_destructible_v<AllPools>);
-constinit AllPools pools;
+
+// Built at compile time and never destroyed: objects held by other statics are given back
+// while those are torn down, in an order no one controls.
+union ImmortalPools {
+    AllPools pools;
+    constexpr ImmortalPools() : pools() {}
+    ~ImmortalPools() {}
+};
+constinit ImmortalPools storage;
 
 SlabPool* poolFor(NodeStorageKind kind, std::size_t size) {
     if (size == 0 || size > SlabPool::MAX_SLOT_SIZE) return nullptr;
-    return &pools.by_size[static_cast<std::size_t>(kind)][(size - 1) / GRAIN];
+    return &storage.pools.by_size[static_cast<std::size_t>(kind)][(size - 1) / GRAIN];
 }
 
 }  // namespace
@@ -59,7 +65,7 @@ void deallocateNodeStorage(NodeStorageKind kind, void* memory, std::size_t size)
 
 std::size_t nodeStorageInUse(NodeStorageKind kind) {
     std::size_t in_use = 0;
-    for (const SlabPool& pool : pools.by_size[static_cast<std::size_t>(kind)])
+    for (const SlabPool& pool : storage.pools.by_size[static_cast<std::size_t>(kind)])
         in_use += pool.slotsInUse();
     return in_use;
 }
