@@ -33,27 +33,26 @@ union ImmortalPools {
 };
 constinit ImmortalPools storage;
 
+// The address sanitizer should see every object as an allocation of its own, so under it
+// the general heap is used.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool POOLED = false;
+#else
+constexpr bool POOLED = true;
+#endif
+
 SlabPool* poolFor(NodeStorageKind kind, std::size_t size) {
-    if (size == 0 || size > SlabPool::MAX_SLOT_SIZE) return nullptr;
+    if (!POOLED || size == 0 || size > SlabPool::MAX_SLOT_SIZE) return nullptr;
     return &storage.pools.by_size[static_cast<std::size_t>(kind)][(size - 1) / GRAIN];
 }
 
 }  // namespace
 
-// The address sanitizer should see every object as an allocation of its own, so under it
-// the general heap is used.
-#if defined(__SANITIZE_ADDRESS__)
-void* allocateNodeStorage(NodeStorageKind, std::size_t size) {
-    return ::operator new(size);
-}
-void deallocateNodeStorage(NodeStorageKind, void* memory, std::size_t size) noexcept {
-    ::operator delete(memory, size);
-}
-#else
 void* allocateNodeStorage(NodeStorageKind kind, std::size_t size) {
     if (SlabPool* pool = poolFor(kind, size)) return pool->allocate();
     return ::operator new(size);
 }
+
 void deallocateNodeStorage(NodeStorageKind kind, void* memory, std::size_t size) noexcept {
     if (SlabPool* pool = poolFor(kind, size)) {
         pool->deallocate(memory);
@@ -61,7 +60,6 @@ void deallocateNodeStorage(NodeStorageKind kind, void* memory, std::size_t size)
     }
     ::operator delete(memory, size);
 }
-#endif
 
 std::size_t nodeStorageInUse(NodeStorageKind kind) {
     std::size_t in_use = 0;
