@@ -42,7 +42,9 @@ class SlabPool {
     struct Chunk;
     Chunk* newChunk();
     void releaseChunk(Chunk* chunk);
-    Chunk* chunkOf(void* slot) const;
+    // `chunk` or the first after it with a free slot; null when none has one.
+    static Chunk* firstWithRoomFrom(Chunk* chunk);
+    static Chunk* chunkOf(void* slot);
 
     std::size_t slot_size_;
     mutable std::mutex mutex_;

@@ -73,11 +73,7 @@ SlabPool::Chunk* SlabPool::newChunk() {
 void SlabPool::releaseChunk(Chunk* chunk) {
     (chunk->prev ? chunk->prev->next : first_) = chunk->next;
     if (chunk->next) chunk->next->prev = chunk->prev;
-    if (first_with_room_ == chunk) {
-        first_with_room_ = chunk->next;
-        while (first_with_room_ && first_with_room_->full())
-            first_with_room_ = first_with_room_->next;
-    }
+    if (first_with_room_ == chunk) first_with_room_ = firstWithRoomFrom(chunk->next);
     ASAN_UNPOISON_MEMORY_REGION(chunk->slots(), chunk->slot_count * slot_size_);
     chunk->~Chunk();
     std::free(chunk);
@@ -90,7 +86,12 @@ SlabPool::~SlabPool() {
     }
 }
 
-SlabPool::Chunk* SlabPool::chunkOf(void* slot) const {
+SlabPool::Chunk* SlabPool::firstWithRoomFrom(Chunk* chunk) {
+    while (chunk && chunk->full()) chunk = chunk->next;
+    return chunk;
+}
+
+SlabPool::Chunk* SlabPool::chunkOf(void* slot) {
     return reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(slot) & ~(CHUNK_SIZE - 1));
 }
 
@@ -100,10 +101,7 @@ void* SlabPool::allocate() {
     Chunk* chunk = first_with_room_;
     if (chunk->used == 0) holds_empty_chunk_ = false;
     char* slot = chunk->slots() + chunk->takeLowest() * slot_size_;
-    if (chunk->full()) {
-        while (first_with_room_ && first_with_room_->full())
-            first_with_room_ = first_with_room_->next;
-    }
+    if (chunk->full()) first_with_room_ = firstWithRoomFrom(chunk->next);
     ASAN_UNPOISON_MEMORY_REGION(slot, slot_size_);
     return slot;
 }

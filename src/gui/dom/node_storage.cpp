@@ -12,17 +12,19 @@ constexpr std::size_t GRAIN = SlabPool::GRAIN;
 constexpr std::size_t CLASSES = SlabPool::MAX_SLOT_SIZE / GRAIN;
 constexpr std::size_t KINDS = 3;
 
-// One pool per kind and size, so that objects of one kind and size made in a row share
-// a chunk.
+static_assert(NODE_STORAGE_ALIGNMENT <= GRAIN, "every slot starts on a grain");
+
+// One pool per size, so that objects of one kind and size made in a row share a chunk.
 template <std::size_t... Class>
-struct Pools {
-    SlabPool by_size[KINDS][CLASSES] = {{SlabPool((Class + 1) * GRAIN)...},
-                                        {SlabPool((Class + 1) * GRAIN)...},
-                                        {SlabPool((Class + 1) * GRAIN)...}};
+struct PoolsBySize {
+    SlabPool by_size[CLASSES] = {SlabPool((Class + 1) * GRAIN)...};
 };
 template <std::size_t... Class>
-constexpr auto makePools(std::index_sequence<Class...>) -> Pools<Class...>;
-using AllPools = decltype(makePools(std::make_index_sequence<CLASSES>()));
+constexpr auto makePoolsBySize(std::index_sequence<Class...>) -> PoolsBySize<Class...>;
+using KindPools = decltype(makePoolsBySize(std::make_index_sequence<CLASSES>()));
+struct AllPools {
+    KindPools by_kind[KINDS];
+};
 
 // Built at compile time and never destroyed: objects held by other statics are given back
 // while those are torn down, in an order no one controls.
@@ -43,7 +45,7 @@ constexpr bool POOLED = true;
 
 SlabPool* poolFor(NodeStorageKind kind, std::size_t size) {
     if (!POOLED || size == 0 || size > SlabPool::MAX_SLOT_SIZE) return nullptr;
-    return &storage.pools.by_size[static_cast<std::size_t>(kind)][(size - 1) / GRAIN];
+    return &storage.pools.by_kind[static_cast<std::size_t>(kind)].by_size[(size - 1) / GRAIN];
 }
 
 }  // namespace
@@ -63,7 +65,7 @@ void deallocateNodeStorage(NodeStorageKind kind, void* memory, std::size_t size)
 
 std::size_t nodeStorageInUse(NodeStorageKind kind) {
     std::size_t in_use = 0;
-    for (const SlabPool& pool : storage.pools.by_size[static_cast<std::size_t>(kind)])
+    for (const SlabPool& pool : storage.pools.by_kind[static_cast<std::size_t>(kind)].by_size)
         in_use += pool.slotsInUse();
     return in_use;
 }

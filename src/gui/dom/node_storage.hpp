@@ -14,8 +14,11 @@ namespace kiv::gui {
 
 enum class NodeStorageKind : std::uint8_t { node, handler, view };
 
-// Memory for one object of `size` bytes, aligned for any object of at most 16-byte
-// alignment. Throws std::bad_alloc.
+// What the storage's memory is aligned to; objects that need more come from the heap.
+inline constexpr std::size_t NODE_STORAGE_ALIGNMENT = 16;
+
+// Memory for one object of `size` bytes, aligned to NODE_STORAGE_ALIGNMENT. Throws
+// std::bad_alloc.
 void* allocateNodeStorage(NodeStorageKind kind, std::size_t size);
 // Gives back what `allocateNodeStorage` gave for the same kind and size.
 void deallocateNodeStorage(NodeStorageKind kind, void* memory, std::size_t size) noexcept;
@@ -37,14 +40,14 @@ struct NodeStorageAllocator {
     };
 
     T* allocate(std::size_t count) {
-        if constexpr (alignof(T) > 16) {
+        if constexpr (alignof(T) > NODE_STORAGE_ALIGNMENT) {
             return std::allocator<T>().allocate(count);
         } else {
             return static_cast<T*>(allocateNodeStorage(Kind, count * sizeof(T)));
         }
     }
     void deallocate(T* memory, std::size_t count) noexcept {
-        if constexpr (alignof(T) > 16) {
+        if constexpr (alignof(T) > NODE_STORAGE_ALIGNMENT) {
             std::allocator<T>().deallocate(memory, count);
         } else {
             deallocateNodeStorage(Kind, memory, count * sizeof(T));
