@@ -7,7 +7,7 @@
 #include <map>
 
 #include "format/quorvel/journal.hpp"
-#include "format/quorvel/subjournal_entry.hpp"
+#include "format/quorvel/journal_entry.hpp"
 #include "format/quorvel/subjournal_filter.hpp"
 #include "gui/components/organisms/subjournal/subjournal_copy_header_action_component.hpp"
 #include "gui/components/organisms/subjournal/subjournal_description_picker_component.hpp"
@@ -126,10 +126,10 @@ TEST(SubjournalFilterKeys, AnUpdatedAtBoundPassesOverEntriesWithoutAnUpdateTime)
 }
 
 TEST(SubjournalEntry, TextsBecomeTheNineKeysOrNothing) {
-    kiv::format::subjournal::EntryTexts ok{"2025-05-01", "401",   "+100", "101", "-100",
-                                           21,           "5月分", true,   false};
+    kiv::format::journal::EntryTexts ok{"2025-05-01", "401",   "+100", "101", "-100",
+                                        21,           "5月分", true,   false};
     kiv::format::Journal record;
-    ASSERT_TRUE(kiv::format::subjournal::write_entry(record.value, ok));
+    ASSERT_TRUE(kiv::format::journal::write_entry(record.value, ok));
     const Json::Value sent = json_of(record);
     EXPECT_EQ(sent["date"].asString(), "2025-05-01 00:00:00");
     EXPECT_EQ(sent["debit_account_code"].asInt(), 401);
@@ -144,12 +144,12 @@ TEST(SubjournalEntry, TextsBecomeTheNineKeysOrNothing) {
     // a date of the right shape but no real day is sent as typed
     auto odd = ok;
     odd.date = "2024-13-45";
-    ASSERT_TRUE(kiv::format::subjournal::write_entry(record.value, odd));
+    ASSERT_TRUE(kiv::format::journal::write_entry(record.value, odd));
     EXPECT_EQ(json_of(record)["date"].asString(), "2024-13-45 00:00:00");
 
     struct Refused {
         const char* why;
-        std::function<void(kiv::format::subjournal::EntryTexts&)> spoil;
+        std::function<void(kiv::format::journal::EntryTexts&)> spoil;
     };
     const std::vector<Refused> refused{
         {"slashes", [](auto& t) { t.date = "2024/04/01"; }},
@@ -163,12 +163,12 @@ TEST(SubjournalEntry, TextsBecomeTheNineKeysOrNothing) {
         auto texts = ok;
         r.spoil(texts);
         kiv::format::Journal untouched;
-        EXPECT_FALSE(kiv::format::subjournal::write_entry(untouched.value, texts)) << r.why;
+        EXPECT_FALSE(kiv::format::journal::write_entry(untouched.value, texts)) << r.why;
         EXPECT_EQ(json_of(untouched), json_of(kiv::format::Journal())) << r.why;
     }
     auto texts = ok;
     texts.date = "2024/04/01";
-    const auto checks = kiv::format::subjournal::shape_checks(texts);
+    const auto checks = kiv::format::journal::shape_checks(texts);
     EXPECT_EQ(checks, (std::array<bool, 5>{false, true, true, true, true}));
 }
 

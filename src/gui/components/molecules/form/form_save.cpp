@@ -1,11 +1,8 @@
 #include "gui/components/molecules/form/form_save.hpp"
 
-#include <drogon/utils/coroutine.h>
-
 #include "web/callback/format/pplx_alert_callback.hpp"
 #include "web/io_loop/io_loop.hpp"
-#include "web/request/request_task.hpp"
-#include "web/request/send.hpp"
+#include "web/request/post_format.hpp"
 
 namespace kiv::gui::form {
 
@@ -31,22 +28,9 @@ bool FormSave::ready(const kiv::gui::MOD& mod, const std::string& tag) const {
 void FormSave::post(kiv::gui::MOD mod, std::string path, const Json::Value& record,
                     std::function<void()> done) {
     timer.suspend();
-    auto saved = std::make_shared<bool>(false);
-    auto body = [mod, path = std::move(path), text = record.toStyledString(), done,
-                 saved]() -> drogon::Task<void> {
-        co_await kiv::web::request::send(mod.io_loop->client, mod.io_loop->request, drogon::Post,
-                                         path, text);
-        *saved = true;
-        if (done) done();
-    };
-    // runs under the lock, with the busy flag and the timer after it
-    auto completion = [reset = reset, saved] {
-        if (*saved) *reset = true;
-    };
-    kiv::web::RequestOptions options;
-    options.poster_lock = lock;
-    mod.io_loop->post(kiv::web::request_task(mod, timer, std::move(body), std::move(completion),
-                                             std::move(options)));
+    mod.io_loop->post(kiv::web::insert_format_task(
+        mod, timer, record, std::move(path), std::move(done), [reset = reset] { *reset = true; },
+        lock));
 }
 
 bool FormSave::take_reset(const std::function<void()>& clear) {

@@ -4,31 +4,17 @@
 
 #include "assert/assert.hpp"
 #include "format/quorvel/journal.hpp"
+#include "format/quorvel/journal_entry.hpp"
 #include "gui/components/molecules/form/form_save_button.hpp"
 #include "gui/components/organisms/journal/journal_entry_rows.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
-#include "utils/date_number_text.hpp"
-#include "utils/pattern.hpp"
 #include "web/callback/format/pplx_alert_callback.hpp"
 #include "web/callback/format/pplx_insert_format_callback.hpp"
 
 namespace {
 
 const std::string TAG = "POST JOURNAL";
-
-// A code or an amount as the 32-bit value the service stores: refused when the shape is
-// wrong or the value does not fit.
-std::optional<std::int32_t> read_value(const std::string& text, bool (*shape)(std::string)) {
-    if (!shape(text)) return std::nullopt;
-    return kiv::utils::to_int32(text);
-}
-bool digits_only(std::string text) {
-    return kiv::utils::is_number(text);
-}
-bool signed_whole(std::string text) {
-    return kiv::utils::is_integer(std::move(text));
-}
 
 }  // namespace
 
@@ -52,24 +38,13 @@ void JournalFormComponent::Submit::operator()() {
 
 void JournalFormComponent::Submit::operator()(std::function<void()> on_success) {
     if (!save.ready(mod, TAG)) return;
-    kiv::web::callback::pplx::AlertCallback alert{mod};
-    if (!kiv::utils::is_ymd(date->text)) return alert.invalid_input(TAG);
-    const auto debit_code_value = read_value(debit_code->text, digits_only);
-    const auto debit_money_value = read_value(debit_money->text, signed_whole);
-    const auto credit_code_value = read_value(credit_code->text, digits_only);
-    const auto credit_money_value = read_value(credit_money->text, signed_whole);
-    if (!debit_code_value || !debit_money_value || !credit_code_value || !credit_money_value)
-        return alert.invalid_input(TAG);
-
+    // A blank record: the keys the form does not write go as 0 or empty.
     kiv::format::Journal record;
-    record.value["date"] = kiv::utils::ymd_to_datetime(date->text);
-    record.value["debit_account_code"] = Json::Int(*debit_code_value);
-    record.value["debit_money"] = Json::Int(*debit_money_value);
-    record.value["credit_account_code"] = Json::Int(*credit_code_value);
-    record.value["credit_money"] = Json::Int(*credit_money_value);
-    record.value["journal_description"] = description->text;
-    record.value["valid"] = *valid;
-    record.value["always_on"] = *always_on;
+    if (!kiv::format::journal::write_entry(
+            record.value,
+            {date->text, debit_code->text, debit_money->text, credit_code->text, credit_money->text,
+             std::nullopt, description->text, *valid, *always_on}))
+        return kiv::web::callback::pplx::AlertCallback{mod}.invalid_input(TAG);
     save.post(mod, "/journals/json", kiv::format::json_of(record), std::move(on_success));
 }
 

@@ -1,13 +1,12 @@
 #include "gui/components/organisms/journal/journal_table_record_generator.hpp"
 
+#include "format/quorvel/journal_entry.hpp"
 #include "gui/components/atoms/box_text/box_text_component.hpp"
 #include "gui/components/child.hpp"
 #include "gui/components/molecules/checkbox/check_box_component.hpp"
 #include "gui/components/molecules/table/row_write_buttons.hpp"
 #include "gui/components/organisms/account_item/account_item_input_component.hpp"
 #include "gui/components/organisms/calender/calender_input_component.hpp"
-#include "utils/date_number_text.hpp"
-#include "utils/pattern.hpp"
 #include "utils/translation.hpp"
 
 namespace {
@@ -26,29 +25,11 @@ JournalTableRecordGenerator::Update::Update(kiv::gui::MOD mod, kiv::format::Jour
                                             std::shared_ptr<bool> always_on)
     : RowUpdate(mod, std::move(journal), {path, update_tag, update_tag, {"journals"}},
                 [=](kiv::format::Journal& edited) {
-                    const std::string date_text = date->text;
-                    if (!kiv::utils::is_ymd(date_text) ||
-                        !kiv::utils::is_number(debit_account_code->text) ||
-                        !kiv::utils::is_integer(debit_money->text) ||
-                        !kiv::utils::is_number(credit_account_code->text) ||
-                        !kiv::utils::is_integer(credit_money->text))
-                        return false;
-                    // Codes and amounts are sent as signed 32-bit integers: text that matches
-                    // its pattern but does not fit is refused like text of the wrong shape.
-                    const auto debit_code = kiv::utils::to_int32(debit_account_code->text);
-                    const auto debit = kiv::utils::to_int32(debit_money->text);
-                    const auto credit_code = kiv::utils::to_int32(credit_account_code->text);
-                    const auto credit = kiv::utils::to_int32(credit_money->text);
-                    if (!debit_code || !debit || !credit_code || !credit) return false;
-                    edited.value["date"] = kiv::utils::ymd_to_datetime(date_text);
-                    edited.value["debit_account_code"] = Json::Int(*debit_code);
-                    edited.value["debit_money"] = Json::Int(*debit);
-                    edited.value["credit_account_code"] = Json::Int(*credit_code);
-                    edited.value["credit_money"] = Json::Int(*credit);
-                    edited.value["journal_description"] = journal_description->text;
-                    edited.value["valid"] = *valid;
-                    edited.value["always_on"] = *always_on;
-                    return true;
+                    // every key not written keeps what the service sent with the entry
+                    return kiv::format::journal::write_entry(
+                        edited.value, {date->text, debit_account_code->text, debit_money->text,
+                                       credit_account_code->text, credit_money->text, std::nullopt,
+                                       journal_description->text, *valid, *always_on});
                 }) {}
 
 JournalTableRecordGenerator::Delete::Delete(kiv::gui::MOD mod, kiv::format::Journal journal)

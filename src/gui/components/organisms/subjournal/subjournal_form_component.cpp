@@ -2,7 +2,7 @@
 
 #include "assert/assert.hpp"
 #include "format/quorvel/journal.hpp"
-#include "format/quorvel/subjournal_entry.hpp"
+#include "format/quorvel/journal_entry.hpp"
 #include "gui/components/molecules/form/form_layout.hpp"
 #include "gui/components/molecules/form/form_save_button.hpp"
 #include "gui/components/molecules/scroll_box/scroll_bounds.hpp"
@@ -50,7 +50,7 @@ void SubjournalFormComponent::Submit::operator()() {
 
 void SubjournalFormComponent::Submit::operator()(std::function<void()> callback) {
     if (!save.ready(mod, tag)) return;
-    kiv::format::subjournal::EntryTexts texts;
+    kiv::format::journal::EntryTexts texts;
     texts.date = date_text->text;
     texts.debit_account_code = debit_code_text->text;
     texts.debit_money = debit_money_text->text;
@@ -61,7 +61,7 @@ void SubjournalFormComponent::Submit::operator()(std::function<void()> callback)
     texts.valid = *valid_state;
     texts.always_on = *always_on_state;
     kiv::format::Journal subjournal;
-    if (!kiv::format::subjournal::write_entry(subjournal.value, texts))
+    if (!kiv::format::journal::write_entry(subjournal.value, texts))
         return kiv::web::callback::pplx::AlertCallback{mod}.invalid_input(tag);
     save.post(mod, path, kiv::format::json_of(subjournal), std::move(callback));
 }

@@ -19,8 +19,8 @@ constexpr const char* delete_tag = "DELETE SUBJOURNAL";
 
 }  // namespace
 
-kiv::format::subjournal::EntryTexts SubjournalTableRecordGenerator::RowInputs::texts() const {
-    kiv::format::subjournal::EntryTexts t;
+kiv::format::journal::EntryTexts SubjournalTableRecordGenerator::RowInputs::texts() const {
+    kiv::format::journal::EntryTexts t;
     t.date = date->text;
     t.debit_account_code = debit_account_code->text;
     t.debit_money = debit_money->text;
@@ -37,11 +37,11 @@ SubjournalTableRecordGenerator::Update::Update(kiv::gui::MOD mod, kiv::format::J
                                                RowInputs inputs)
     : RowUpdate(mod, std::move(journal), {path, update_tag, update_tag, {"journals"}, true},
                 [inputs = std::move(inputs)](kiv::format::Journal& edited) {
-                    const kiv::format::subjournal::EntryTexts texts = inputs.texts();
-                    if (kiv::format::subjournal::write_entry(edited.value, texts)) return true;
-                    for (bool passed : kiv::format::subjournal::shape_checks(texts))
+                    const kiv::format::journal::EntryTexts texts = inputs.texts();
+                    if (kiv::format::journal::write_entry(edited.value, texts)) return true;
+                    for (bool passed : kiv::format::journal::shape_checks(texts))
                         std::cout << (passed ? "1" : "0") << std::endl;
-                    std::cout << texts.journal_description_id << std::endl;
+                    std::cout << texts.journal_description_id.value_or(0) << std::endl;
                     return false;
                 }) {}
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "format/quorvel/journal.hpp"
-#include "format/quorvel/subjournal_entry.hpp"
+#include "format/quorvel/journal_entry.hpp"
 #include "gui/components/atoms/table/table_component.hpp"
 #include "gui/components/molecules/table/row_write.hpp"
 #include "gui/mod.hpp"
@@ -45,7 +45,7 @@ class SubjournalTableRecordGenerator {
         std::shared_ptr<bool> valid;
         std::shared_ptr<bool> always_on;
 
-        kiv::format::subjournal::EntryTexts texts() const;
+        kiv::format::journal::EntryTexts texts() const;
     };
 
     // "更新": after 500 ms since the row was built or its last update was posted, with the web

@@ -1,11 +1,11 @@
-#include "format/quorvel/subjournal_entry.hpp"
+#include "format/quorvel/journal_entry.hpp"
 
 #include <algorithm>
 
 #include "utils/date_number_text.hpp"
 #include "utils/pattern.hpp"
 
-namespace kiv::format::subjournal {
+namespace kiv::format::journal {
 
 std::array<bool, 5> shape_checks(const EntryTexts& texts) {
     return {kiv::utils::is_ymd(texts.date), kiv::utils::is_number(texts.debit_account_code),
@@ -18,7 +18,7 @@ bool write_entry(Json::Value& value, const EntryTexts& texts) {
     const auto checks = shape_checks(texts);
     if (!std::all_of(checks.begin(), checks.end(), [](bool passed) { return passed; }))
         return false;
-    if (texts.journal_description_id == 0) return false;
+    if (texts.journal_description_id && *texts.journal_description_id == 0) return false;
     const auto debit_code = kiv::utils::to_int32(texts.debit_account_code);
     const auto debit = kiv::utils::to_int32(texts.debit_money);
     const auto credit_code = kiv::utils::to_int32(texts.credit_account_code);
@@ -30,7 +30,8 @@ bool write_entry(Json::Value& value, const EntryTexts& texts) {
     value["debit_money"] = Json::Int(*debit);
     value["credit_account_code"] = Json::Int(*credit_code);
     value["credit_money"] = Json::Int(*credit);
-    value["journal_description_id"] = Json::UInt(texts.journal_description_id);
+    if (texts.journal_description_id)
+        value["journal_description_id"] = Json::UInt(*texts.journal_description_id);
     value["journal_description"] = texts.journal_description;
     value["valid"] = texts.valid;
     value["always_on"] = texts.always_on;
@@ -44,4 +45,4 @@ bool write_entry(JsonMirror& value, const EntryTexts& texts) {
     return true;
 }
 
-}  // namespace kiv::format::subjournal
+}  // namespace kiv::format::journal
