@@ -88,16 +88,19 @@ TEST(PickerWindows, TheListPickersReportTheirChecksAtTheirFixedLines) {
                              237, 257);
 }
 
-TEST(OperationWindows, APageWithFixedLinesReportsThemAndTheOthersTheirCheck) {
-    kiv::test::Services services;
-    services.store.page = kiv::gui::page::JOURNAL_DESCRIPTION;
-    auto mode = kiv::gui::journal_description::CLOSED;
-    JournalDescriptionOperationPageComponent page(
-        services.mod, &mode, [](auto) {}, [](auto) {});
-    services.store.windows.erase(page.get_id());
+TEST(OperationWindows, APageWithFixedLinesReportsThemForItsWindowCheck) {
     const std::string file =
         "src/gui/components/pages/journal_description/journal_description_operation_page_component";
-    EXPECT_EQ(picker_check_report([&] { page.configure(); }), not_found_at(file, 81));
-    mode = kiv::gui::journal_description::FORM;
-    EXPECT_EQ(picker_check_report([&] { page.configure(); }), not_found_at(file, 74));
+    namespace mode = kiv::gui::journal_description;
+    for (auto [shown, line] : {std::pair{mode::CLOSED, 81L}, std::pair{mode::FORM, 74L}}) {
+        kiv::test::Services services;
+        services.store.page = kiv::gui::page::JOURNAL_DESCRIPTION;
+        auto current = shown;
+        JournalDescriptionOperationPageComponent page(
+            services.mod, &current, [](auto) {}, [](auto) {});
+        // the window atom checks the id itself once a revision: let it, then lose the id
+        page.configure();
+        services.store.windows.erase(page.get_id());
+        EXPECT_EQ(picker_check_report([&] { page.configure(); }), not_found_at(file, line));
+    }
 }

@@ -215,7 +215,7 @@ TEST_F(JournalPageScreen, TheCheckBoxRowsShowTheirWholeTitles) {
     open_form();
     ASSERT_FALSE(window.empty());
     scroll(-25);  // to the bottom: 404 pixels down
-    h.mouse_move(10, 10);
+    h.mouse_move(480, 300);
     h.step(3);
     h.screenshot(window, "journal_form_check_boxes.png");
     // Ink in a band of 19 lines around `middle`, from x up to to_x.
