@@ -27,7 +27,8 @@ namespace kiv::format {
 
 namespace detail {
 
-struct KeySpec {
+// One key of a record's key table: its name and the JSON type its value must have.
+struct KeyEntry {
     std::string_view name;
     JsonKind kind;
 };
@@ -47,7 +48,7 @@ class ElementParser {
   public:
     enum class Outcome { PASS, FAILS_CHECK, NOT_JSON };
 
-    ElementParser(const KeySpec* keys, std::size_t count);
+    ElementParser(const KeyEntry* keys, std::size_t count);
     ~ElementParser();
     ElementParser(const ElementParser&) = delete;
     ElementParser& operator=(const ElementParser&) = delete;
@@ -64,7 +65,7 @@ class ElementParser {
     struct Buffers;
     int slot_of(std::string_view name, std::size_t position);
 
-    const KeySpec* keys_;
+    const KeyEntry* keys_;
     std::size_t count_;
     std::vector<ParsedSlot> slots_;
     std::vector<int> hints_;
@@ -103,11 +104,11 @@ void run_pieces(std::size_t count, unsigned pieces,
                 const std::function<void(std::size_t, std::size_t, unsigned)>& work);
 
 template <class F>
-constexpr auto key_specs() {
+constexpr auto key_table() {
     constexpr auto& keys = RecordShape<F>::keys;
-    std::array<KeySpec, keys.size()> specs{};
-    for (std::size_t i = 0; i < keys.size(); ++i) specs[i] = {keys[i].name, keys[i].kind()};
-    return specs;
+    std::array<KeyEntry, keys.size()> table{};
+    for (std::size_t i = 0; i < keys.size(); ++i) table[i] = {keys[i].name, keys[i].kind()};
+    return table;
 }
 
 // Fills the record from a parsed element (every slot present and typed). Long texts are shared
@@ -148,7 +149,7 @@ void fill(F& record, const ElementParser& parsed, CompactTextPool* pool) {
 template <class F>
 std::vector<F> read_records(std::string_view body, unsigned pieces = 0) {
     using Shape = RecordShape<F>;
-    static constexpr auto specs = detail::key_specs<F>();
+    static constexpr auto table = detail::key_table<F>();
     const detail::ArrayElements split = detail::split_array(body);
     const std::vector<std::string_view>& elements = split.elements;
     std::vector<F> records(elements.size());
@@ -156,7 +157,7 @@ std::vector<F> read_records(std::string_view body, unsigned pieces = 0) {
     std::vector<detail::PieceOutcome> outcomes(count);
     detail::run_pieces(elements.size(), count,
                        [&](std::size_t begin, std::size_t end, unsigned piece) {
-                           detail::ElementParser parser(specs.data(), specs.size());
+                           detail::ElementParser parser(table.data(), table.size());
                            CompactTextPool pool;
                            detail::PieceOutcome& outcome = outcomes[piece];
                            for (std::size_t i = begin; i < end; ++i) {
@@ -188,9 +189,9 @@ std::vector<F> read_records(std::string_view body, unsigned pieces = 0) {
 template <class F>
 void visit_records(std::string_view body, const std::function<void(const F&)>& visit) {
     using Shape = RecordShape<F>;
-    static constexpr auto specs = detail::key_specs<F>();
+    static constexpr auto table = detail::key_table<F>();
     const detail::ArrayElements split = detail::split_array(body);
-    detail::ElementParser parser(specs.data(), specs.size());
+    detail::ElementParser parser(table.data(), table.size());
     F record;
     bool fails_check = false;
     for (std::string_view element : split.elements) {

@@ -173,7 +173,7 @@ struct ElementParser::Buffers {
     std::string padded;
 };
 
-ElementParser::ElementParser(const KeySpec* keys, std::size_t count)
+ElementParser::ElementParser(const KeyEntry* keys, std::size_t count)
     : keys_(keys),
       count_(count),
       slots_(count),
@@ -266,7 +266,7 @@ ArrayElements split_array(std::string_view body) {
 
 void parse_failed(const std::string& what) {
     kiv::assert::fail(
-        kiv::assert::with_location("include/utils/json", 0, "[JSON] PARCE ERROR " + what));
+        kiv::assert::with_location("include/utils/json", __LINE__, "[JSON] PARCE ERROR " + what));
 }
 
 void check_failed(const char* file, int line) {

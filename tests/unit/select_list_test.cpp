@@ -7,7 +7,7 @@
 
 namespace {
 
-// One list view under a parent whose props the test sets, as operation 1 finds them.
+// One list view under a parent whose props the test sets, as VIEW_PROPS finds them.
 struct ListFixture {
     std::shared_ptr<kiv::gui::DOM> node = std::make_shared<kiv::gui::DOM>();
     kiv::gui::View<std::nullptr_t> view;

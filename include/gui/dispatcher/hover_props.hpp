@@ -1,5 +1,5 @@
 #pragma once
-// Operation 1 of the hover and highlight atoms: lift the view one layer above its parent
+// VIEW_PROPS of the hover and highlight atoms: lift the view one layer above its parent
 // (1 to 2, 5 to 6, 9 to 10) so that it paints over its item, then the generic update.
 // Under a parent on any other layer the view keeps the layer it had.
 #include "gui/dispatcher/view_props.hpp"

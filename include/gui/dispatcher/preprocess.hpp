@@ -1,6 +1,6 @@
 #pragma once
-// The gates in front of every draw function (operation 9) and capture function
-// (operation 10): a view is drawn on screen only outside a capture, and painted into its
+// The gates in front of every draw function (DRAW) and capture function
+// (CAPTURE): a view is drawn on screen only outside a capture, and painted into its
 // capture only while its window is open and the capture does not hold it yet.
 #include <functional>
 

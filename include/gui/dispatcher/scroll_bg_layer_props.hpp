@@ -1,5 +1,5 @@
 #pragma once
-// Operation 1 of the scroll background layer: the generic update, then the layer's own
+// VIEW_PROPS of the scroll background layer: the generic update, then the layer's own
 // rectangle becomes the clip bounds of its whole subtree. The bounds replace the
 // parent's; they are not intersected with them.
 #include <cstddef>

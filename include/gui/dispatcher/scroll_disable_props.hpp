@@ -1,5 +1,5 @@
 #pragma once
-// Operation 1 of the scroll-disable atom: the generic update, then the offset of the
+// VIEW_PROPS of the scroll-disable atom: the generic update, then the offset of the
 // nearest enclosing scroll area is taken back on the chosen axes, so that the subtree
 // stays put on them (a table header that follows the body sideways but not up and down).
 #include <cstddef>

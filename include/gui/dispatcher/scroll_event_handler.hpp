@@ -1,8 +1,8 @@
 #pragma once
-// The scroll atom's handlers. Operation 1 is the generic update followed by a refresh of
+// The scroll atom's handlers. VIEW_PROPS is the generic update followed by a refresh of
 // the node's offset mirror, so that a fixed header follows an offset that the owner set
 // directly (a scroll box putting its content back at the start) in the same frame.
-// Operation 5 offers the node to the input collector with a wheel callback that moves
+// WHEEL offers the node to the input collector with a wheel callback that moves
 // the offsets by whole wheel units times the step, within the limits, and re-lays out
 // the memoised nodes above and below.
 #include <cstddef>

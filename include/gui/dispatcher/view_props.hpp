@@ -1,5 +1,5 @@
 #pragma once
-// The generic view-props update (operation 1). The node's inherited props hold the
+// The generic view-props update (VIEW_PROPS). The node's inherited props hold the
 // parent's values when it runs; the view takes the fields its flags ask for, computes its
 // absolute position, and writes its own values back for its children.
 #include "gui/dom/dom.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 // Factory of capture functions: how each capturable view kind is painted into the
 // off-screen capture it lies in. Atoms register the function behind a capture gate under
-// operation 10.
+// CAPTURE.
 #include <cstddef>
 #include <functional>
 

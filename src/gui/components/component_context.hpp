@@ -24,7 +24,7 @@ struct ComponentContext {
     kiv::gui::EventHandler* handler;
     Store* store;
 
-    // The generic view-props update under operation 1.
+    // The generic view-props update under VIEW_PROPS.
     template <class T>
     void addViewProps(T* view) {
         dom->addDispatcher(
@@ -32,7 +32,7 @@ struct ComponentContext {
             kiv::gui::makeDispatcher(view, kiv::gui::DispatchFcUpdateViewProps{dom}));
     }
 
-    // A draw function from the drawer factory, behind the draw gate, under operation 9.
+    // A draw function from the drawer factory, behind the draw gate, under DRAW.
     template <class T>
     void addDrawer(T* view, std::function<void(std::type_identity_t<T>*)> draw) {
         dom->addDispatcher(kiv::gui::DRAW,
@@ -40,7 +40,8 @@ struct ComponentContext {
                                view, kiv::gui::sdl::DrawerPreprocess<T>{std::move(draw), store}));
     }
 
-    // The two capture observers (ids 0 and 1), found by the view's own id.
+    // The two capture observers (NOTICE_CAPTURE and NOTICE_CAPTURE_REQUEUE), found by the view's
+    // own id.
     template <class T>
     void addCaptureObservers(T* view) {
         dom->addObserver(kiv::gui::NOTICE_CAPTURE,
@@ -52,7 +53,7 @@ struct ComponentContext {
         view->inherit_capture = false;
     }
 
-    // A capture function behind the capture gate under operation 10, with its observers;
+    // A capture function behind the capture gate under CAPTURE, with its observers;
     // the view then takes its capture identity from its parent.
     template <class T>
     void addCapturer(T* view, std::function<void(std::type_identity_t<T>*)> capture) {
@@ -63,7 +64,7 @@ struct ComponentContext {
         view->inherit_capture = true;
     }
 
-    // The scroll background layer's update under operation 1: its rectangle becomes the
+    // The scroll background layer's update under VIEW_PROPS: its rectangle becomes the
     // clip bounds of its subtree.
     void addScrollBgLayerProps(kiv::gui::ScrollBgLayer<std::nullptr_t>* view) {
         dom->addDispatcher(
@@ -71,7 +72,7 @@ struct ComponentContext {
             kiv::gui::makeDispatcher(view, kiv::gui::DispatchFcUpdateScrollBgLayerProps{dom}));
     }
 
-    // The wheel handler under operation 5; building it marks the node as a scroll
+    // The wheel handler under WHEEL; building it marks the node as a scroll
     // container.
     template <class T>
     void addScrollEventHandler(T* view) {

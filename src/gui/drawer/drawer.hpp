@@ -1,6 +1,6 @@
 #pragma once
 // Factory of draw functions, one per view kind. Atoms ask it once, in their constructor,
-// and register the function behind a draw gate under operation 9. The SDL drawer is the
+// and register the function behind a draw gate under DRAW. The SDL drawer is the
 // program's implementation; tests use recording fakes.
 #include <cstddef>
 #include <functional>

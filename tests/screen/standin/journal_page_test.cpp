@@ -211,6 +211,36 @@ TEST_F(JournalPageScreen, TheWindowOpensOnTheFormSwitchesAndClosesEveryWay) {
     EXPECT_TRUE(operation_window().empty());
 }
 
+TEST_F(JournalPageScreen, TheCheckBoxRowsShowTheirWholeTitles) {
+    open_form();
+    ASSERT_FALSE(window.empty());
+    scroll(-25);  // to the bottom: 404 pixels down
+    h.mouse_move(480, 300);
+    h.step(3);
+    h.screenshot(window, "journal_form_check_boxes.png");
+    // Ink in a band of 19 lines around `middle`, from x up to to_x.
+    const Rgba background{40, 40, 40, 255};
+    auto inked = [&](int middle, int from_x, int to_x) {
+        int count = 0;
+        for (int x = from_x; x < to_x; ++x)
+            for (int y = middle - 9; y <= middle + 9; ++y)
+                if (h.pixel(window, x, y) != background) ++count;
+        return count;
+    };
+    // The title lines of 有効 (row 8) and 常時読込 (row 9) start at the column's left edge, 22
+    // pixels a character: right of the pictures' 58-pixel squares lies nothing of 有効 and the
+    // last two characters of 常時読込.
+    const int title_y = -29;
+    EXPECT_EQ(inked(input_y(8, -404 + title_y), 85 + 58, 85 + 88), 0);
+    EXPECT_GT(inked(input_y(9, -404 + title_y), 85 + 58, 85 + 88), 40);
+    // Both pictures stay centred in their squares (x 99..128), nothing beside them.
+    for (int row : {8, 9}) {
+        const int y = input_y(row, -404);
+        EXPECT_GT(inked(y, 85 + 14, 85 + 44), 0) << row;
+        EXPECT_EQ(inked(y, 85, 85 + 14) + inked(y, 85 + 44, 85 + 120), 0) << row;
+    }
+}
+
 TEST_F(JournalPageScreen, ASavedEntryIsPostedWithAllKeysAndTheFormEmptiesAfterwards) {
     control.clear_requests();
     open_form();

@@ -1,5 +1,5 @@
 #pragma once
-// Operation 2 of a click area: offers the node to the input collector with a callback
+// CLICK of a click area: offers the node to the input collector with a callback
 // that runs the owner's action and, inside a capture, asks for the capture again. The
 // callback holds weak links: the action may destroy the click area itself.
 #include <functional>

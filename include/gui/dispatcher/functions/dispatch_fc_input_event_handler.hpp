@@ -1,5 +1,5 @@
 #pragma once
-// Operation 3 of an editable text: offers the node to the input collector for the focus.
+// TEXT_INPUT of an editable text: offers the node to the input collector for the focus.
 // The focus callback is kept across frames while the text has the focus, so it holds
 // weak links: a text destroyed while focused is never touched.
 #include <functional>

@@ -1,5 +1,5 @@
 #pragma once
-// Operation 7: the text loses the focus; caret and composition go, the text stays.
+// RESET_TEXT_FOCUS: the text loses the focus; caret and composition go, the text stays.
 #include "gui/dom/dom.hpp"
 
 namespace kiv::gui {

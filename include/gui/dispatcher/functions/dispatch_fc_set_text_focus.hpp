@@ -1,5 +1,5 @@
 #pragma once
-// Operation 8: the text takes the focus; the caret goes to the end of its text.
+// SET_TEXT_FOCUS: the text takes the focus; the caret goes to the end of its text.
 #include <cstdint>
 
 #include "gui/dom/dom.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-// Operation 1 of a box: places the box at its anchor in the parent's area, then runs the
+// VIEW_PROPS of a box: places the box at its anchor in the parent's area, then runs the
 // generic view-props update on it.
 #include "gui/components/atoms/box/box_placement.hpp"
 #include "gui/dispatcher/view_props.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-// Operation 1 of a capture: hands its own capture identity down to the subtree, then
+// VIEW_PROPS of a capture: hands its own capture identity down to the subtree, then
 // lies over its parent like any view. Building it memoises the node: the layout passes go
 // into the subtree only again after something below asked for it.
 #include "gui/dispatcher/view_props.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-// View props of an open drop-down list (operation 1): the list is lifted two draw layers
+// View props of an open drop-down list (VIEW_PROPS): the list is lifted two draw layers
 // above the group of its anchor, so it covers the anchor's tooltips and neighbours, and it
 // opens upwards when opening downwards would pass the bottom of its clip area.
 #include <cstddef>

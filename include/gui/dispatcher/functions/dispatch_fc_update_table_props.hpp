@@ -1,5 +1,5 @@
 #pragma once
-// Operation 0 of a table: its size from its rows, and the row height and column widths
+// TABLE_PROPS of a table: its size from its rows, and the row height and column widths
 // handed down to the rows through the node's table context.
 #include "gui/components/atoms/table/table_layout.hpp"
 #include "gui/dom/dom.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-// Operation 0 of a cell: its column's width, after the widths of the columns before it.
+// TABLE_PROPS of a cell: its column's width, after the widths of the columns before it.
 // A row with more cells than its table has columns is a layout error.
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Operation 0 of a row: one row height below the rows before it, as wide as the columns.
+// TABLE_PROPS of a row: one row height below the rows before it, as wide as the columns.
 #include "gui/components/atoms/table/table_layout.hpp"
 #include "gui/dom/dom.hpp"
 

@@ -1,6 +1,7 @@
 #pragma once
 // The two observers that every capturable atom registers: the capture pipeline reports
-// through them whether it took the view's paint (id 0) or must be asked again (id 1).
+// through them whether it took the view's paint (NOTICE_CAPTURE) or must be asked again
+// (NOTICE_CAPTURE_REQUEUE).
 #include "gui/dom/dom.hpp"
 
 namespace kiv::gui {

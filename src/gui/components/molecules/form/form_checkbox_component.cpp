@@ -31,7 +31,8 @@ FormCheckboxComponent::FormCheckboxComponent(
     kiv::gui::MOD mod, unsigned w, unsigned h, unsigned char r, unsigned char g, unsigned char b,
     unsigned char a, kiv::gui::box::POS pos, std::string title, unsigned s, unsigned char title_r,
     unsigned char title_g, unsigned char title_b, bool initial, unsigned char icon_r,
-    unsigned char icon_g, unsigned char icon_b, std::function<void(bool)> on_change)
+    unsigned char icon_g, unsigned char icon_b, std::function<void(bool)> on_change,
+    std::optional<unsigned> picture_w)
     : Component(mod, false),
       // Both lines take the row's colour.
       row(this->mod, w, h, r, g, b, a, pos, std::move(title), s, title_r, title_g, title_b,
@@ -39,6 +40,9 @@ FormCheckboxComponent::FormCheckboxComponent(
       state(std::make_shared<bool>(initial)),
       shown_state(initial) {
     const unsigned image_size = kiv::gui::form::row_height(s);
+    if (picture_w)
+        picture_box = kiv::make_value<BoxComponent>(this->mod, *picture_w, image_size,
+                                                    kiv::gui::box::MIDDLE_LEFT);
     on_image = value_image(this->mod, image_size, r, g, b, a, "on.png", icon_r, icon_g, icon_b);
     on_click = std::make_unique<ClickComponent>(this->mod, CheckEvent{state.get(), on_change});
     on_hover = value_hover(this->mod, "TRUE");
@@ -56,9 +60,11 @@ FormCheckboxComponent::~FormCheckboxComponent() = default;
 
 void FormCheckboxComponent::configure() {
     BoxComponent& input_line = row.attach(*this);
+    BoxComponent& place = picture_box ? *picture_box : input_line;
+    if (picture_box) input_line.append_child(picture_box.get());
     const bool value = *state;
     BoxImageComponent& image = value ? *on_image : *off_image;
-    input_line.append_child(&image);
+    place.append_child(&image);
     image.append(value ? on_click.get() : off_click.get());
     image.append(value ? on_hover.get() : off_hover.get());
     sync_state();

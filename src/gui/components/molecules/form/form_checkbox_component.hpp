@@ -4,8 +4,10 @@
 // right. A click on the picture flips the value and tells the owner the new one.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "gui/components/atoms/box/box_component.hpp"
 #include "gui/components/atoms/box/box_pos.hpp"
 #include "gui/components/atoms/box_image/box_image_component.hpp"
 #include "gui/components/atoms/click/click_component.hpp"
@@ -27,13 +29,16 @@ class FormCheckboxComponent : public Component {
     };
 
     // Fails "[FORM] form_height < form_c_size * 4 /3 + text_c_size * 4 / 3" when h is below
-    // the two lines (s * 8 / 3). icon_r, icon_g, icon_b tint both pictures.
+    // the two lines (s * 8 / 3). icon_r, icon_g, icon_b tint both pictures. The picture is
+    // centred in its line, or in the first `picture_w` pixels of it: a row made wider than its
+    // picture's place to hold a long title keeps the picture where a narrow row shows it.
     FormCheckboxComponent(kiv::gui::MOD mod, unsigned w, unsigned h, unsigned char r,
                           unsigned char g, unsigned char b, unsigned char a, kiv::gui::box::POS pos,
                           std::string title, unsigned s, unsigned char title_r,
                           unsigned char title_g, unsigned char title_b, bool initial,
                           unsigned char icon_r, unsigned char icon_g, unsigned char icon_b,
-                          std::function<void(bool)> on_change);
+                          std::function<void(bool)> on_change,
+                          std::optional<unsigned> picture_w = std::nullopt);
     FormCheckboxComponent(const FormCheckboxComponent& other);
     FormCheckboxComponent& operator=(const FormCheckboxComponent& other);
     ~FormCheckboxComponent() override;
@@ -47,6 +52,8 @@ class FormCheckboxComponent : public Component {
 
   private:
     FormTitledRow row;
+    // the picture's place at the left of the input line, when it is narrower than the row
+    kiv::value_ptr<BoxComponent> picture_box;
     kiv::value_ptr<BoxImageComponent> on_image;
     kiv::value_ptr<ClickComponent> on_click;
     kiv::value_ptr<HoverComponent> on_hover;

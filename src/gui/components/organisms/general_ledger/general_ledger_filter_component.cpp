@@ -11,6 +11,7 @@
 #include "gui/components/molecules/filter/named_filter_input.hpp"
 #include "gui/components/organisms/account_item/account_item_input_component.hpp"
 #include "gui/components/organisms/calender/calender_input_component.hpp"
+#include "gui/components/organisms/picker/close_picker_windows.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
 #include "utils/date_number_text.hpp"
@@ -154,13 +155,9 @@ void GeneralLedgerFilterComponent::configure() {
     append_child(account_item_picker.get());
     if (*mode != kiv::gui::journal_closed::FILTER) {
         // leaving the filter closes an open calendar; coming back does not reopen it
-        for (const auto& id : window_ids) {
-            kiv::assert::check_contains(mod.store->windows, id,
-                                        "src/gui/components/organisms/general_ledger/"
-                                        "general_ledger_filter_component",
-                                        __LINE__);
-            mod.store->windows[id] = false;
-        }
+        kiv::gui::picker::close_picker_windows(mod.store->windows, window_ids,
+                                               "src/gui/components/organisms/general_ledger/"
+                                               "general_ledger_filter_component");
         return;
     }
     if (!is_breadcrumbs_current()) breadcrumbs.reset(create_breadcrumbs());

@@ -47,11 +47,13 @@ JournalEntryRows::JournalEntryRows(kiv::gui::MOD mod,
                                          field.a, centre, "", name.get_text(), size, text.r, text.g,
                                          text.b, item_picker);
     };
+    // The form's width, so that a title longer than the picture's square shows whole; the
+    // picture keeps its square of the row's height at the left.
     auto checkbox_row = [&](std::string caption, bool initial) {
-        return FormCheckboxComponent(mod, row_height, row_height, bg.r, bg.g, bg.b, bg.a,
-                                     kiv::gui::box::MIDDLE_LEFT, std::move(caption), size, title.r,
-                                     title.g, title.b, initial, title.r, title.g, title.b,
-                                     [](bool) {});
+        return FormCheckboxComponent(
+            mod, width, row_height, bg.r, bg.g, bg.b, bg.a, kiv::gui::box::MIDDLE_LEFT,
+            std::move(caption), size, title.r, title.g, title.b, initial, title.r, title.g, title.b,
+            [](bool) {}, row_height);
     };
 
     CalenderInputComponent calender_input_date(

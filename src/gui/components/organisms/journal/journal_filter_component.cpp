@@ -9,6 +9,7 @@
 #include "gui/components/organisms/account_item/account_item_input_component.hpp"
 #include "gui/components/organisms/calender/calender_input_component.hpp"
 #include "gui/components/organisms/journal/journal_filter_inputs.hpp"
+#include "gui/components/organisms/picker/close_picker_windows.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
 #include "utils/date_number_text.hpp"
@@ -138,10 +139,9 @@ void JournalFilterComponent::configure() {
     append_child(calender_picker.get());
     append_child(account_item_picker.get());
     if (*mode != kiv::gui::journal::FILTER) {
-        for (const auto& id : window_ids) {
-            kiv::assert::check_contains(mod.store->windows, id, "");
-            mod.store->windows.at(id) = false;
-        }
+        kiv::gui::picker::close_picker_windows(
+            mod.store->windows, window_ids,
+            "src/gui/components/organisms/journal/journal_filter_component");
         return;
     }
     bool repaint = !chips_count;

@@ -7,6 +7,7 @@
 #include "format/quorvel/journal_entry.hpp"
 #include "gui/components/molecules/form/form_save_button.hpp"
 #include "gui/components/organisms/journal/journal_entry_rows.hpp"
+#include "gui/components/organisms/picker/close_picker_windows.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
 #include "web/callback/format/pplx_alert_callback.hpp"
@@ -117,8 +118,7 @@ void JournalFormComponent::configure() {
         form_box->append_child(list.get());
         return;
     }
-    for (const auto& id : window_ids) {
-        kiv::assert::check_contains(mod.store->windows, id, "");
-        mod.store->windows.at(id) = false;
-    }
+    kiv::gui::picker::close_picker_windows(
+        mod.store->windows, window_ids,
+        "src/gui/components/organisms/journal/journal_form_component");
 }

@@ -43,7 +43,7 @@ namespace kiv::gui::picker {
 
 // What one picker window lists and how.
 template <class F>
-struct ListPickerSpec {
+struct ListPickerLayout {
     // The resource key and the path its year's list is asked for ("...?year=" and the year).
     std::string key;
     std::string path_prefix;
@@ -56,8 +56,16 @@ struct ListPickerSpec {
     // A choice closes the window at once, or in the picker's next configure (so the click that
     // chose is not taken by whatever lies under the button once the window is gone).
     bool close_at_once = true;
-    // Where the window map's checks report from.
+    // Where the window map's checks report from: the picker's source path and, for each check,
+    // the fixed line number the log names for it.
     std::string here;
+    struct CheckLines {
+        long built = 0;       // the constructor closes the new window
+        long configured = 0;  // configure reads the open flag
+        long chosen = 0;      // a choice closes the window at once
+        long closed = 0;      // the close icon
+        long opened = 0;      // an input's opener toggles the window
+    } lines;
     // When not empty, a rebuild of the buttons writes this line and what made it to stdout.
     std::string rebuild_log;
 };
@@ -73,11 +81,11 @@ class ListPickerWindowComponent : public Component {
     using Holder = kiv::web::callback::pplx::GetFormatCallback<F>;
 
     // A closed picker; `narrowing` (the owner's, may be null) must outlive it and its copies.
-    ListPickerWindowComponent(kiv::gui::MOD mod, ListPickerSpec<F> spec,
+    ListPickerWindowComponent(kiv::gui::MOD mod, ListPickerLayout<F> layout,
                               const std::string* narrowing = nullptr)
         : Component(mod, false),
-          spec(std::make_shared<const ListPickerSpec<F>>(std::move(spec))),
-          holder(Holder::shared(mod, this->spec->key)),
+          layout(std::make_shared<const ListPickerLayout<F>>(std::move(layout))),
+          holder(Holder::shared(mod, this->layout->key)),
           on_select(std::make_shared<SelectCallback>([](unsigned, std::string) {})),
           selected(std::make_shared<bool>(false)),
           narrowing(narrowing),
@@ -89,7 +97,7 @@ class ListPickerWindowComponent : public Component {
         const auto& tip_text = theme.action_text_color;
         window = kiv::make_value<WindowComponent>(mod, theme.picker_w, theme.picker_h, bg.r, bg.g,
                                                   bg.b, bg.a);
-        close_window(mod, window->get_id(), this->spec->here);
+        close_window(mod, window->get_id(), site(this->layout->lines.built));
         window_bg_layer = kiv::make_value<WindowBgLayerComponent>(mod);
         seen_version = holder.get_version();
         header_height = theme.action_text_size * 4 / 3;
@@ -102,8 +110,9 @@ class ListPickerWindowComponent : public Component {
             kiv::gui::box::MIDDLE_RIGHT, icon, icon, bar.r, bar.g, bar.b, bar.a,
             kiv::gui::box::CENTER, "stop.png");
         close_click = kiv::make_value<ClickComponent>(
-            mod,
-            [mod, id = window->get_id(), here = this->spec->here] { close_window(mod, id, here); });
+            mod, [mod, id = window->get_id(), at = site(this->layout->lines.closed)] {
+                close_window(mod, id, at);
+            });
         close_hover = kiv::make_value<HoverComponent>(mod, "閉じる", theme.action_text_size, tip.r,
                                                       tip.g, tip.b, tip.a, tip_text.r, tip_text.g,
                                                       tip_text.b, kiv::gui::hover::BELOW);
@@ -127,7 +136,8 @@ class ListPickerWindowComponent : public Component {
     // The window always; its content, and the fetch, only while it is open.
     void configure() override {
         const std::string id = window->get_id();
-        kiv::assert::check_contains(mod.store->windows, id, spec->here, 0, "");
+        kiv::assert::check_contains(mod.store->windows, id, layout->here, layout->lines.configured,
+                                    "");
         if (*selected) {
             mod.store->windows.at(id) = false;
             *selected = false;
@@ -146,13 +156,13 @@ class ListPickerWindowComponent : public Component {
         list_capture->append_child(list_box.get());
         list_box->append_child(breadcrumbs.get());
 
-        kiv::web::fetch_year_list_when_due(mod, throttle, holder, spec->path_prefix);
+        kiv::web::fetch_year_list_when_due(mod, throttle, holder, layout->path_prefix);
     }
 
     Factory opener_factory() const {
         return [mod = mod, on_select = std::weak_ptr(on_select), window_id = window->get_id(),
-                here = spec->here](SelectCallback callback) -> Opener {
-            return OpenerAction{mod, on_select, window_id, here, std::move(callback)};
+                at = site(layout->lines.opened)](SelectCallback callback) -> Opener {
+            return OpenerAction{mod, on_select, window_id, at, std::move(callback)};
         };
     }
     // The key of the picker's open flag in the store's open-window map.
@@ -163,9 +173,15 @@ class ListPickerWindowComponent : public Component {
     unsigned get_list_height() const { return breadcrumbs->get_height(); }
 
   private:
-    static void close_window(const kiv::gui::MOD& mod, const std::string& id,
-                             const std::string& here) {
-        kiv::assert::check_contains(mod.store->windows, id, here, 0, "");
+    // Where one of the window map's checks reports from.
+    struct CheckSite {
+        std::string file;
+        long line;
+    };
+    CheckSite site(long line) const { return {layout->here, line}; }
+
+    static void close_window(const kiv::gui::MOD& mod, const std::string& id, const CheckSite& at) {
+        kiv::assert::check_contains(mod.store->windows, id, at.file, at.line, "");
         mod.store->windows.at(id) = false;
     }
 
@@ -174,7 +190,7 @@ class ListPickerWindowComponent : public Component {
     struct ChoiceAction {
         kiv::gui::MOD mod;
         std::string window_id;
-        std::string here;
+        CheckSite at;
         std::weak_ptr<SelectCallback> on_select;
         std::weak_ptr<bool> selected;
         std::pair<unsigned, std::string> chosen;
@@ -183,7 +199,7 @@ class ListPickerWindowComponent : public Component {
         void operator()(unsigned) const {
             if (close_at_once) {
                 if (auto callback = on_select.lock()) (*callback)(chosen.first, chosen.second);
-                close_window(mod, window_id, here);
+                close_window(mod, window_id, at);
                 return;
             }
             auto callback = on_select.lock();
@@ -200,13 +216,13 @@ class ListPickerWindowComponent : public Component {
         kiv::gui::MOD mod;
         std::weak_ptr<SelectCallback> on_select;
         std::string window_id;
-        std::string here;
+        CheckSite at;
         SelectCallback callback;
 
         void operator()() const {
             auto slot = on_select.lock();
             if (!slot) return;
-            kiv::assert::check_contains(mod.store->windows, window_id, here, 0, "");
+            kiv::assert::check_contains(mod.store->windows, window_id, at.file, at.line, "");
             bool& open = mod.store->windows.at(window_id);
             open = !open;
             if (open) *slot = callback;
@@ -216,7 +232,7 @@ class ListPickerWindowComponent : public Component {
     std::string narrowing_text() const { return narrowing ? *narrowing : std::string(); }
 
     void assign_fields(const ListPickerWindowComponent& other) {
-        spec = other.spec;
+        layout = other.layout;
         header_box = other.header_box;
         list_box = other.list_box;
         close_button = other.close_button;
@@ -242,8 +258,8 @@ class ListPickerWindowComponent : public Component {
         const std::string version = holder.get_version();
         const std::string text = narrowing_text();
         if (version == seen_version && text == seen_narrowing) return;
-        if (!spec->rebuild_log.empty())
-            std::cout << spec->rebuild_log << std::endl
+        if (!layout->rebuild_log.empty())
+            std::cout << layout->rebuild_log << std::endl
                       << (version != seen_version ? 1 : 0) << std::endl
                       << version << std::endl
                       << (seen_narrowing != text ? 1 : 0) << std::endl;
@@ -257,16 +273,17 @@ class ListPickerWindowComponent : public Component {
         const kiv::gui::ClassicTheme theme;
         const auto& bg = theme.window_color;
         const auto& light = theme.light_color;
-        const auto records = spec->pick(
+        const auto records = layout->pick(
             holder.get_list(), static_cast<unsigned>(mod.store->year.load()), narrowing_text());
         std::list<BreadcrumbBtnComponent> buttons;
         for (const auto& record : records) {
             const auto [r, g, b] = kiv::utils::to_rgb(record.color);
-            buttons.emplace_back(mod, bg.r, bg.g, bg.b, bg.a, r, g, b, theme.action_text_size,
-                                 light.r, light.g, light.b, spec->item(record),
-                                 ChoiceAction{mod, window->get_id(), spec->here, on_select,
-                                              selected, spec->choice(record), spec->close_at_once},
-                                 3);
+            buttons.emplace_back(
+                mod, bg.r, bg.g, bg.b, bg.a, r, g, b, theme.action_text_size, light.r, light.g,
+                light.b, layout->item(record),
+                ChoiceAction{mod, window->get_id(), site(layout->lines.chosen), on_select, selected,
+                             layout->choice(record), layout->close_at_once},
+                3);
         }
         breadcrumbs.reset();
         breadcrumbs =
@@ -283,7 +300,7 @@ class ListPickerWindowComponent : public Component {
         list_capture = kiv::make_value<CaptureComponent>(mod, kiv::config::capture::ON);
     }
 
-    std::shared_ptr<const ListPickerSpec<F>> spec;
+    std::shared_ptr<const ListPickerLayout<F>> layout;
     kiv::value_ptr<BoxComponent> header_box;
     kiv::value_ptr<BoxComponent> list_box;
     kiv::value_ptr<BoxImageComponent> close_button;

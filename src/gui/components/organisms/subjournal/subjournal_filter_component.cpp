@@ -9,6 +9,7 @@
 #include "gui/components/organisms/account_item/account_item_input_component.hpp"
 #include "gui/components/organisms/calender/calender_input_component.hpp"
 #include "gui/components/organisms/journal_description/journal_description_classify_input_component.hpp"
+#include "gui/components/organisms/picker/close_picker_windows.hpp"
 #include "gui/components/organisms/subjournal/subjournal_filter_keys.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
@@ -198,8 +199,5 @@ void SubjournalFilterComponent::configure() {
         }
         return;
     }
-    for (const std::string& id : picker_window_ids) {
-        kiv::assert::check_contains(mod.store->windows, id, here, __LINE__, "");
-        mod.store->windows.at(id) = false;
-    }
+    kiv::gui::picker::close_picker_windows(mod.store->windows, picker_window_ids, here);
 }

@@ -8,6 +8,7 @@
 #include "gui/components/molecules/scroll_box/scroll_bounds.hpp"
 #include "gui/components/organisms/journal/journal_entry_rows.hpp"
 #include "gui/components/organisms/journal_description/journal_description_classify_input_component.hpp"
+#include "gui/components/organisms/picker/close_picker_windows.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
 #include "web/callback/format/pplx_alert_callback.hpp"
@@ -170,8 +171,5 @@ void SubjournalFormComponent::configure() {
         box->append_child(list.get());
         return;
     }
-    for (const std::string& id : picker_window_ids) {
-        kiv::assert::check_contains(mod.store->windows, id, here, __LINE__, "");
-        mod.store->windows.at(id) = false;
-    }
+    kiv::gui::picker::close_picker_windows(mod.store->windows, picker_window_ids, here);
 }

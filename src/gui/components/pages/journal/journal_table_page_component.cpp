@@ -1,20 +1,9 @@
 #include "gui/components/pages/journal/journal_table_page_component.hpp"
 
 #include "gui/components/organisms/journal/journal_table_component.hpp"
+#include "gui/components/organisms/picker/close_picker_windows.hpp"
 #include "gui/components/pages/table_page_frame.hpp"
 #include "store/store.hpp"
-
-namespace {
-
-// Marks the listed windows closed; an id the store does not know is skipped, not entered.
-void close_windows(kiv::gui::MOD mod, const std::list<std::string>& ids) {
-    for (const auto& id : ids) {
-        const auto entry = mod.store->windows.find(id);
-        if (entry != mod.store->windows.end()) entry->second = false;
-    }
-}
-
-}  // namespace
 
 JournalTablePageComponent::JournalTablePageComponent(kiv::gui::MOD mod, kiv::gui::page::MAIN page)
     : Component(mod, false),
@@ -32,11 +21,11 @@ JournalTablePageComponent::JournalTablePageComponent(kiv::gui::MOD mod, kiv::gui
     // With the filter open the page's entry closes the window rather than switching to the form.
     auto toggle_action = [shared_mode, mod = this->mod, ids] {
         *shared_mode = *shared_mode == op::CLOSED ? op::FORM : op::CLOSED;
-        close_windows(mod, *ids);
+        kiv::gui::picker::close_known_picker_windows(mod.store->windows, *ids);
     };
     auto close_action = [shared_mode, mod = this->mod, ids] {
         *shared_mode = op::CLOSED;
-        close_windows(mod, *ids);
+        kiv::gui::picker::close_known_picker_windows(mod.store->windows, *ids);
     };
     this->page = std::make_unique<PageComponent>(kiv::gui::make_table_page(
         this->mod, page, toggle_action, close_action, ChildGenerator(table)));

@@ -10,7 +10,8 @@ JournalDescriptionOperationPageComponent::JournalDescriptionOperationPageCompone
     : OperationWindowComponent(mod, mode, kiv::gui::page::JOURNAL_DESCRIPTION,
                                kiv::gui::journal_description::FILTER, Order::MODE_FIRST,
                                "src/gui/components/pages/journal_description/"
-                               "journal_description_operation_page_component") {
+                               "journal_description_operation_page_component",
+                               CheckLines{.built = 22, .opened = 74, .closed = 81}) {
     const JournalDescriptionOperationHeaderComponent header(this->mod, mode);
     const JournalDescriptionFormComponent form(this->mod);
     add_template(header, form, kiv::gui::journal_description::FORM);

@@ -8,6 +8,7 @@
 OperationWindowComponent::OperationWindowComponent(kiv::gui::MOD mod, kiv::gui::page::MAIN page,
                                                    std::uint32_t last_open_mode, Order order,
                                                    std::string source,
+                                                   std::optional<CheckLines> lines,
                                                    std::function<std::uint32_t()> read_mode,
                                                    std::function<void()> close_mode)
     : Component(mod, false),
@@ -15,13 +16,14 @@ OperationWindowComponent::OperationWindowComponent(kiv::gui::MOD mod, kiv::gui::
       last_open_mode(last_open_mode),
       order(order),
       source(std::move(source)),
+      lines(lines),
       read_mode(std::move(read_mode)),
       close_mode(std::move(close_mode)) {
     const kiv::gui::ClassicTheme theme;
     const auto& colour = theme.window_color;
     window = kiv::make_value<WindowComponent>(this->mod, theme.operation_w, theme.operation_h,
                                               colour.r, colour.g, colour.b, colour.a);
-    set_open(false);
+    set_open(false, &CheckLines::built);
     window_bg_layer = kiv::make_value<WindowBgLayerComponent>(this->mod);
 }
 
@@ -30,9 +32,10 @@ OperationWindowComponent& OperationWindowComponent::operator=(
     const OperationWindowComponent& other) = default;
 OperationWindowComponent::~OperationWindowComponent() = default;
 
-void OperationWindowComponent::set_open(bool open) {
+void OperationWindowComponent::set_open(bool open, long CheckLines::*fixed_line) {
     const std::string id = window->get_id();
-    kiv::assert::check_contains(mod.store->windows, id, source, __LINE__, "");
+    kiv::assert::check_contains(mod.store->windows, id, source,
+                                lines ? (*lines).*fixed_line : __LINE__, "");
     mod.store->windows.at(id) = open;
 }
 
@@ -61,7 +64,7 @@ void OperationWindowComponent::configure() {
     lay_in(false);
     const std::uint32_t mode = read_mode();
     if (mode == 0)
-        set_open(false);
+        set_open(false, &CheckLines::closed);
     else if (mode <= last_open_mode)
-        set_open(true);
+        set_open(true, &CheckLines::opened);
 }

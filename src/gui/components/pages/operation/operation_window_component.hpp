@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <optional>
 #include <string>
 
 #include "gui/components/atoms/window/window_component.hpp"
@@ -24,14 +25,24 @@ class OperationWindowComponent : public Component {
     // set back on another page (they see the old mode once more) or after it.
     enum class Order { BODIES_FIRST, MODE_FIRST };
 
+    // The fixed line numbers the log names for the window-id checks of a page, where it names
+    // them: the window closed when built, opened, closed.
+    struct CheckLines {
+        long built;
+        long opened;
+        long closed;
+    };
+
     // `mode`: the page's mode variable (not owned); `last_open_mode`: the modes 1 to it open
-    // the window, greater ones leave it as it is; `source`: named by the window-id check.
+    // the window, greater ones leave it as it is; `source`: named by the window-id check, which
+    // reports `lines` when given, else its own line.
     template <class E>
     OperationWindowComponent(kiv::gui::MOD mod, E* mode, kiv::gui::page::MAIN page,
-                             E last_open_mode, Order order, std::string source)
+                             E last_open_mode, Order order, std::string source,
+                             std::optional<CheckLines> lines = std::nullopt)
         : OperationWindowComponent(
               mod, page, static_cast<std::uint32_t>(last_open_mode), order, std::move(source),
-              [mode] { return static_cast<std::uint32_t>(*mode); },
+              lines, [mode] { return static_cast<std::uint32_t>(*mode); },
               [mode] { *mode = static_cast<E>(0); }) {}
     OperationWindowComponent(const OperationWindowComponent& other);
     OperationWindowComponent& operator=(const OperationWindowComponent& other);
@@ -64,18 +75,21 @@ class OperationWindowComponent : public Component {
 
     OperationWindowComponent(kiv::gui::MOD mod, kiv::gui::page::MAIN page,
                              std::uint32_t last_open_mode, Order order, std::string source,
+                             std::optional<CheckLines> lines,
                              std::function<std::uint32_t()> read_mode,
                              std::function<void()> close_mode);
 
     // The operation window's template: the header bar above the body.
     ChildGenerator make_template(ChildGenerator header, ChildGenerator body) const;
     void lay_in(bool always);
-    void set_open(bool open);
+    // `fixed_line`: the line the check reports when the page has fixed lines.
+    void set_open(bool open, long CheckLines::*fixed_line);
 
     kiv::gui::page::MAIN page;
     std::uint32_t last_open_mode;
     Order order;
     std::string source;
+    std::optional<CheckLines> lines;
     std::function<std::uint32_t()> read_mode;
     std::function<void()> close_mode;
     kiv::value_ptr<WindowComponent> window;

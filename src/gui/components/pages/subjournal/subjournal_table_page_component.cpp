@@ -2,33 +2,25 @@
 
 #include <functional>
 
+#include "gui/components/organisms/picker/close_picker_windows.hpp"
 #include "gui/components/organisms/subjournal/subjournal_table_component.hpp"
 #include "gui/components/pages/table_page_frame.hpp"
 #include "store/store.hpp"
 #include "utils/uuid.hpp"
-
-namespace {
-
-void close_pickers(std::map<std::string, bool>& windows, const std::list<std::string>& ids) {
-    for (const std::string& id : ids)
-        if (auto found = windows.find(id); found != windows.end()) found->second = false;
-}
-
-}  // namespace
 
 void SubjournalTablePageComponent::toggle(kiv::gui::subjournal::OPERATION& mode,
                                           std::map<std::string, bool>& windows,
                                           const std::list<std::string>& window_ids) {
     namespace sj = kiv::gui::subjournal;
     mode = mode == sj::CLOSED ? sj::SELECT : sj::CLOSED;
-    close_pickers(windows, window_ids);
+    kiv::gui::picker::close_known_picker_windows(windows, window_ids);
 }
 
 void SubjournalTablePageComponent::close(kiv::gui::subjournal::OPERATION& mode,
                                          std::map<std::string, bool>& windows,
                                          const std::list<std::string>& window_ids) {
     mode = kiv::gui::subjournal::CLOSED;
-    close_pickers(windows, window_ids);
+    kiv::gui::picker::close_known_picker_windows(windows, window_ids);
 }
 
 SubjournalTablePageComponent::SubjournalTablePageComponent(kiv::gui::MOD mod,
