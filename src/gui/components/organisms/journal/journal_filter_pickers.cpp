@@ -41,6 +41,20 @@ ChildGenerator JournalFilterPickers::code_row(std::string title,
                       std::move(on_filter));
 }
 
+std::list<ChildGenerator> JournalFilterPickers::journal_rows(
+    const kiv::gui::journal::FilterInputs& inputs) const {
+    namespace row = kiv::gui::filter_row;
+    return {date_row("仕訳開始日", inputs.insert_date_from_fc),
+            date_row("仕訳終了日", inputs.insert_date_to_fc),
+            code_row("借方勘定科目番号", inputs.insert_debit_account_code_fc),
+            code_row("貸方勘定科目番号", inputs.insert_credit_account_code_fc),
+            row::text(mod, "摘要", inputs.insert_description_fc),
+            row::text(mod, "有効", inputs.insert_valid_fc, "真偽"),
+            row::text(mod, "常時取得", inputs.insert_always_on_fc, "真偽"),
+            date_row("更新開始日", inputs.insert_updated_at_from_fc),
+            date_row("更新終了日", inputs.insert_updated_at_to_fc)};
+}
+
 void JournalFilterPickers::attach(Component& owner) {
     owner.append_child(calender_picker.get());
     owner.append_child(account_item_picker.get());

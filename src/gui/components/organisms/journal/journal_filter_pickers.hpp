@@ -14,6 +14,7 @@
 #include "gui/components/component.hpp"
 #include "gui/components/organisms/account_item/account_item_picker_window_component.hpp"
 #include "gui/components/organisms/calender/calender_picker_window_component.hpp"
+#include "gui/components/organisms/journal/journal_filter_inputs.hpp"
 #include "gui/view/text.hpp"
 #include "utils/value_ptr.hpp"
 
@@ -30,6 +31,11 @@ class JournalFilterPickers {
     // An empty account-code input; the button hands on its code text. The picked account's
     // name is written where no row shows it.
     ChildGenerator code_row(std::string title, std::function<void(std::string)> on_filter) const;
+
+    // The journal filter's nine rows, in order, over its input operations: 仕訳開始日,
+    // 仕訳終了日, 借方勘定科目番号, 貸方勘定科目番号, 摘要, 有効 and 常時取得 (both starting at
+    // "真偽"), 更新開始日, 更新終了日.
+    std::list<ChildGenerator> journal_rows(const kiv::gui::journal::FilterInputs& inputs) const;
 
     // The calendar picker, then the account-item picker, as children of `owner`.
     void attach(Component& owner);

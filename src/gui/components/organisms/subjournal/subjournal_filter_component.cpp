@@ -45,18 +45,11 @@ FilterPanel SubjournalFilterComponent::make_panel(InsertFc insert_fc, DeleteFc d
         mod, row::input_width(), row::input_height(), 255, 255, 255, 255,
         kiv::gui::box::MIDDLE_LEFT, 0, "", row::text_size(), 0, 0, 0,
         classify_picker_window->classify_picker());
-    std::list<ChildGenerator> rows{
-        pickers.date_row("仕訳開始日", handlers.insert_date_from_fc),
-        pickers.date_row("仕訳終了日", handlers.insert_date_to_fc),
-        pickers.code_row("借方勘定科目番号", handlers.insert_debit_account_code_fc),
-        pickers.code_row("貸方勘定科目番号", handlers.insert_credit_account_code_fc),
-        row::input(mod, "摘要分類", ChildGenerator(classify_input), classify_input.get_text(),
-                   handlers.insert_classify_fc),
-        row::text(mod, "摘要", handlers.insert_description_fc),
-        row::text(mod, "有効", handlers.insert_valid_fc, "真偽"),
-        row::text(mod, "常時取得", handlers.insert_always_on_fc, "真偽"),
-        pickers.date_row("更新開始日", handlers.insert_updated_at_from_fc),
-        pickers.date_row("更新終了日", handlers.insert_updated_at_to_fc)};
+    // the journal's rows with the classification after the account codes
+    std::list<ChildGenerator> rows = pickers.journal_rows(handlers);
+    rows.insert(std::next(rows.begin(), 4),
+                row::input(mod, "摘要分類", ChildGenerator(classify_input),
+                           classify_input.get_text(), handlers.insert_classify_fc));
     return FilterPanel(mod, keys, std::move(rows), std::move(delete_fc));
 }
 
