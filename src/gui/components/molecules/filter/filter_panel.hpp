@@ -13,7 +13,6 @@
 #include <functional>
 #include <list>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "gui/components/atoms/box/box_component.hpp"

@@ -3,7 +3,9 @@
 // subsidiary book's and the general ledger's): a calendar input or an account-code input in a
 // filter row, every date row sharing one calendar picker window and every code row one
 // account-item picker window. The owning filter attaches the pickers in every frame, whatever
-// it shows, and closes their windows while it is not shown. Copies own copies of the pickers.
+// it shows, and closes their windows while it is not shown. The journal filter's nine rows are
+// made here too: the subsidiary book's filter shows them around a row of its own. Copies own
+// copies of the pickers.
 #include <chrono>
 #include <cstddef>
 #include <functional>
