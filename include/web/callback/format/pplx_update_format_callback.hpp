@@ -1,18 +1,21 @@
 #pragma once
 // After a successful update of a row: gives the resource a fresh revision, so every list of it
 // is stale and fetched again. Called on the network thread from the row request's completion.
-#include <string>
+#include <string_view>
 
-#include "gui/mod.hpp"
+#include "web/callback/format/pplx_revision_callback.hpp"
 
 namespace kiv::web::callback::pplx {
 
-struct UpdateFormatCallback {
-    kiv::gui::MOD mod;
-
-    // `key` must be one of the store's resource names, or the assertion
-    // "[CONTAINS] KEY NOT FOUND " fails (kiv::assert::Error).
-    void operator()(std::string key) const;
+struct UpdateWrite {
+    static constexpr std::string_view file =
+        "include/web/callback/format/pplx_update_format_callback";
+    static constexpr long line = __LINE__;
+    static constexpr std::string_view missing = "[CONTAINS] KEY NOT FOUND ";
 };
+
+// Called with one of the store's resource names, or the assertion
+// "[CONTAINS] KEY NOT FOUND " fails (kiv::assert::Error).
+using UpdateFormatCallback = RevisionCallback<UpdateWrite>;
 
 }  // namespace kiv::web::callback::pplx

@@ -4,6 +4,7 @@
 #include "store/store.hpp"
 #include "web/callback/format/pplx_alert_callback.hpp"
 #include "web/io_loop/io_loop.hpp"
+#include "web/request/ready_to_post.hpp"
 #include "web/request/renewal_request.hpp"
 
 namespace {
@@ -11,22 +12,13 @@ namespace {
 using kiv::gui::box::CENTER;
 
 constexpr const char* tag = "RENEWAL YEAR";
-constexpr std::int64_t min_interval_ms = 500;
 
 }  // namespace
 
 void RenewalHeaderActionComponent::Renewal::operator()() {
-    kiv::web::callback::pplx::AlertCallback alert{mod};
-    if (timer.elapsed() < min_interval_ms) {
-        alert.too_many_request(tag);
-        return;
-    }
-    if (mod.io_loop->io_busy()) {
-        alert.io_busy(tag);
-        return;
-    }
+    if (!kiv::web::ready_to_post(mod, timer, tag)) return;
     if (mod.store->locked) {
-        alert.locked(tag);
+        kiv::web::callback::pplx::AlertCallback{mod}.locked(tag);
         return;
     }
     timer.suspend();

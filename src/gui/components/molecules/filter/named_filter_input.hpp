@@ -3,6 +3,7 @@
 // with "[tag] Invalid Input Data Type"; an accepted filter's key goes to the filter panel's key
 // list (the breadcrumbs show it) and the filter itself to the table. The breadcrumbs' removal
 // takes the key out of the list again and the table's filters of that key with it.
+#include <concepts>
 #include <functional>
 #include <list>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "gui/mod.hpp"
+#include "utils/number.hpp"
 
 namespace kiv::gui {
 
@@ -52,6 +54,44 @@ class NamedFilterInput {
     std::weak_ptr<std::list<std::string>> keys;
     Build build;
 };
+
+// How a row reads its text, for NamedFilterInput's Build: `make` is one of the table's filter
+// builders.
+
+// Any text, the empty one included.
+template <class Named>
+std::function<std::optional<Named>(std::string)> any_text(Named (*make)(std::string)) {
+    return [make](std::string text) -> std::optional<Named> { return make(std::move(text)); };
+}
+
+// A text of the row's shape (`shape(text)` holds), handed on as typed.
+template <class Named, class Shape>
+std::function<std::optional<Named>(std::string)> shaped(Shape shape, Named (*make)(std::string)) {
+    return [shape, make](std::string text) -> std::optional<Named> {
+        if (!shape(text)) return std::nullopt;
+        return make(std::move(text));
+    };
+}
+
+// A value read from the text (a number, a flag): `read(text)` gives none for a text it refuses.
+template <class Read, class Named, class Arg>
+std::function<std::optional<Named>(std::string)> read_as(Read read, Named (*make)(Arg)) {
+    return [read, make](std::string text) -> std::optional<Named> {
+        const auto value = read(text);
+        if (!value) return std::nullopt;
+        return make(static_cast<Arg>(*value));
+    };
+}
+
+// Reads a text of the row's shape as a number of the given width; nothing when the shape is
+// wrong or the value does not fit.
+template <std::integral Integer, class Shape>
+auto shaped_number(Shape shape) {
+    return [shape](const std::string& text) -> std::optional<Integer> {
+        if (!shape(text)) return std::nullopt;
+        return kiv::utils::to_number<Integer>(text);
+    };
+}
 
 // The breadcrumbs' removal: every equal key from the list, then the table's filters of the key.
 inline std::function<void(std::string)> named_filter_removal(

@@ -1,28 +1,15 @@
 #include "gui/components/molecules/form/form_save.hpp"
 
-#include "web/callback/format/pplx_alert_callback.hpp"
 #include "web/io_loop/io_loop.hpp"
 #include "web/request/post_format.hpp"
+#include "web/request/ready_to_post.hpp"
 
 namespace kiv::gui::form {
-
-namespace {
-constexpr std::int64_t throttle_ms = 500;
-}
 
 FormSave::FormSave() : lock(std::make_shared<std::mutex>()), reset(std::make_shared<bool>(false)) {}
 
 bool FormSave::ready(const kiv::gui::MOD& mod, const std::string& tag) const {
-    kiv::web::callback::pplx::AlertCallback alert{mod};
-    if (timer.elapsed() < throttle_ms) {
-        alert.too_many_request(tag);
-        return false;
-    }
-    if (mod.io_loop->io_busy()) {
-        alert.io_busy(tag);
-        return false;
-    }
-    return true;
+    return kiv::web::ready_to_post(mod, timer, tag);
 }
 
 void FormSave::post(kiv::gui::MOD mod, std::string path, const Json::Value& record,

@@ -22,6 +22,7 @@
 #include "web/callback/format/pplx_update_format_callback.hpp"
 #include "web/io_loop/io_loop.hpp"
 #include "web/request/put_delete_format.hpp"
+#include "web/request/ready_to_post.hpp"
 
 namespace kiv::gui::table {
 
@@ -42,18 +43,11 @@ namespace detail {
 
 // The throttle and busy refusals every write makes first; false after one.
 inline bool write_ready(const kiv::gui::MOD& mod, const Timer& timer, const RowWriteNames& names) {
-    kiv::web::callback::pplx::AlertCallback alert{mod};
-    if (timer.elapsed() < 500) {
-        if (names.trace_refusals) std::cout << "timer" << std::endl;
-        alert.too_many_request(names.tag);
-        return false;
-    }
-    if (mod.io_loop->io_busy()) {
-        if (names.trace_refusals) std::cout << "io_budy" << std::endl;
-        alert.io_busy(names.busy_tag);
-        return false;
-    }
-    return true;
+    using kiv::web::PostRefusal;
+    const PostRefusal refusal = kiv::web::post_refusal(mod, timer);
+    if (names.trace_refusals && refusal != PostRefusal::none)
+        std::cout << (refusal == PostRefusal::too_soon ? "timer" : "io_budy") << std::endl;
+    return kiv::web::ready_to_post(mod, refusal, names.tag, names.busy_tag);
 }
 
 template <class Callback>

@@ -4,21 +4,13 @@
 // button hands a named filter ("code:101" and the function that keeps those items) to the
 // table through the insert callback; a click on a breadcrumb withdraws every filter of its
 // key through the delete callback. The filter never sees the items itself.
-#include <cstddef>
 #include <functional>
 #include <list>
-#include <memory>
-#include <optional>
 #include <string>
 
 #include "format/quorvel/account_item_filter.hpp"
-#include "gui/components/atoms/box/box_component.hpp"
-#include "gui/components/atoms/capture/capture_component.hpp"
 #include "gui/components/component.hpp"
-#include "gui/components/molecules/breadcrumb/breadcrumbs_list_component.hpp"
-#include "gui/components/molecules/list/list_vertical_component.hpp"
-#include "gui/components/molecules/scroll_box/scroll_box_component.hpp"
-#include "utils/value_ptr.hpp"
+#include "gui/components/molecules/filter/filter_panel.hpp"
 
 class AccountItemFilterComponent : public Component {
   public:
@@ -33,26 +25,11 @@ class AccountItemFilterComponent : public Component {
     AccountItemFilterComponent& operator=(const AccountItemFilterComponent&) = delete;
     ~AccountItemFilterComponent() override;
 
-    // scroll box -> capture -> box -> (rows | breadcrumbs)
-    void configure() override;
+    void configure() override { panel.attach(*this); }
 
     // The keys of the filters handed on and not withdrawn, oldest first.
-    const std::list<std::string>& active_keys() const { return *keys; }
+    const std::list<std::string>& active_keys() const { return panel.active_keys(); }
 
   private:
-    std::unique_ptr<BreadcrumbsListComponent> create_breadcrumbs();
-
-    kiv::value_ptr<BoxComponent> box;
-    kiv::value_ptr<BoxComponent> filter_box;
-    kiv::value_ptr<BoxComponent> breadcrumbs_box;
-    kiv::value_ptr<ListVerticalComponent> list;
-    kiv::value_ptr<BreadcrumbsListComponent> breadcrumbs;
-    kiv::value_ptr<ScrollBoxComponent> scroll_box;
-    kiv::value_ptr<CaptureComponent> capture;
-    unsigned width;
-    unsigned height;
-    DeleteCallback delete_fc;
-    std::shared_ptr<std::list<std::string>> keys;
-    // The breadcrumb count the last configure saw; none before the first.
-    std::optional<std::size_t> breadcrumbs_size;
+    FilterPanel panel;
 };

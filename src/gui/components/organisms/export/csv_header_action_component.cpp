@@ -7,6 +7,7 @@
 #include "web/callback/format/pplx_alert_callback.hpp"
 #include "web/export/csv_export_task.hpp"
 #include "web/io_loop/io_loop.hpp"
+#include "web/request/ready_to_post.hpp"
 
 std::optional<std::string> kiv::gui::csv_export::closed_period_path(const char* prefix,
                                                                     const MOD& mod) {
@@ -16,11 +17,10 @@ std::optional<std::string> kiv::gui::csv_export::closed_period_path(const char* 
 }
 
 void CsvHeaderActionComponent::Write::operator()() {
-    kiv::web::callback::pplx::AlertCallback alert{mod};
-    if (timer.elapsed() < 1000) return alert.too_many_request(what->tag);
-    if (mod.io_loop->io_busy()) return alert.io_busy(what->tag);
+    // an export waits a whole second between files
+    if (!kiv::web::ready_to_post(mod, timer, what->tag, 1000)) return;
     std::optional<std::string> path = what->path(mod);
-    if (!path) return alert.invalid_input(what->tag);
+    if (!path) return kiv::web::callback::pplx::AlertCallback{mod}.invalid_input(what->tag);
     timer.suspend();
     const CsvExport* export_ = what;
     std::function<void()> done;

@@ -4,23 +4,16 @@
 // filters. A row's button checks its input and hands a named filter to the table; a
 // breadcrumb's click removes every filter of its key. Outside the filter mode it shows nothing
 // and keeps its calendar and account-item picker windows closed.
-#include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
 #include <string>
 
 #include "format/quorvel/general_ledger_filter.hpp"
-#include "gui/components/atoms/box/box_component.hpp"
-#include "gui/components/atoms/capture/capture_component.hpp"
 #include "gui/components/component.hpp"
-#include "gui/components/molecules/breadcrumb/breadcrumbs_list_component.hpp"
-#include "gui/components/molecules/list/list_vertical_component.hpp"
-#include "gui/components/molecules/scroll_box/scroll_box_component.hpp"
-#include "gui/components/organisms/account_item/account_item_picker_window_component.hpp"
-#include "gui/components/organisms/calender/calender_picker_window_component.hpp"
+#include "gui/components/molecules/filter/filter_panel.hpp"
+#include "gui/components/organisms/journal/journal_filter_pickers.hpp"
 #include "gui/journal_closed.hpp"
-#include "utils/value_ptr.hpp"
 
 class GeneralLedgerFilterComponent : public Component {
   public:
@@ -36,7 +29,7 @@ class GeneralLedgerFilterComponent : public Component {
     void configure() override;
 
     // The keys of the installed filters, in the order they were installed.
-    const std::list<std::string>& active_keys() const { return *keys; }
+    const std::list<std::string>& active_keys() const { return panel.active_keys(); }
 
     // What the rows' buttons run with their input's text (the tests call them directly).
     struct Inputs {
@@ -47,26 +40,10 @@ class GeneralLedgerFilterComponent : public Component {
                               std::shared_ptr<std::list<std::string>> keys);
 
   private:
-    std::unique_ptr<BreadcrumbsListComponent> create_breadcrumbs() const;
-    bool is_breadcrumbs_current() const;
-    void check_capture();
+    FilterPanel make_panel(Insert insert, Delete remove) const;
 
-    kiv::value_ptr<BoxComponent> content_box;
-    kiv::value_ptr<BoxComponent> inputs_box;
-    kiv::value_ptr<BoxComponent> breadcrumbs_box;
-    kiv::value_ptr<CalenderPickerWindowComponent> calender_picker;
-    kiv::value_ptr<AccountItemPickerWindowComponent> account_item_picker;
-    kiv::value_ptr<ListVerticalComponent> input_list;
-    kiv::value_ptr<BreadcrumbsListComponent> breadcrumbs;
-    kiv::value_ptr<ScrollBoxComponent> scroll_box;
-    kiv::value_ptr<CaptureComponent> capture;
-    unsigned width = 0;
-    unsigned half_height = 0;
-    Delete remove;
-    std::shared_ptr<std::list<std::string>> keys;
-    // the account name a picked code would show; these rows show none
-    std::shared_ptr<kiv::gui::Text<std::nullptr_t>> name_text;
-    kiv::gui::journal_closed::OPERATION* mode;
+    JournalFilterPickers pickers;
     std::list<std::string> window_ids;
-    std::size_t last_breadcrumb_count = static_cast<std::size_t>(-1);
+    kiv::gui::journal_closed::OPERATION* mode;
+    FilterPanel panel;
 };

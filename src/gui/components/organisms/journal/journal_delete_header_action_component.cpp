@@ -7,20 +7,18 @@
 #include "web/callback/format/pplx_update_format_callback.hpp"
 #include "web/io_loop/io_loop.hpp"
 #include "web/request/put_delete_format.hpp"
+#include "web/request/ready_to_post.hpp"
 #include "web/request/request_task.hpp"
 
 namespace {
 
 constexpr const char* tag = "DELETE INVALID JOURNAL";
-constexpr std::int64_t throttle_ms = 500;
 
 }  // namespace
 
 void JournalDeleteHeaderActionComponent::Delete::operator()() {
-    kiv::web::callback::pplx::AlertCallback alert{mod};
-    if (timer.elapsed() < throttle_ms) return alert.too_many_request(tag);
-    if (mod.io_loop->io_busy()) return alert.io_busy(tag);
-    if (mod.store->locked.load()) return alert.locked(tag);
+    if (!kiv::web::ready_to_post(mod, timer, tag)) return;
+    if (mod.store->locked.load()) return kiv::web::callback::pplx::AlertCallback{mod}.locked(tag);
     timer.suspend();
     const kiv::gui::MOD context = mod;
     const std::shared_ptr<Tracker> held = tracker;

@@ -2,44 +2,19 @@
 
 #include <array>
 
+#include "format/quorvel/subjournal_filter.hpp"
 #include "utils/date_number_text.hpp"
-#include "utils/pattern.hpp"
 
 namespace kiv::gui::journal {
 
 namespace {
 
 namespace filter = kiv::format::journal::filter;
-using kiv::format::journal::NamedFilter;
-using Built = std::optional<NamedFilter>;
-
-const std::string TAG = "FILTER JOURNAL";
-
-FilterInput::Build by_date(NamedFilter (*builder)(std::string)) {
-    return [builder](std::string text) -> Built {
-        if (!kiv::utils::is_ymd(text)) return std::nullopt;
-        return builder(std::move(text));
-    };
-}
-
-// The code is read as a signed 32-bit number; digits beyond its range are refused like any
+using kiv::gui::read_as;
+using kiv::gui::shaped;
+// The codes are read as signed 32-bit numbers; digits beyond that range are refused like any
 // other text that is not a code.
-FilterInput::Build by_code(NamedFilter (*builder)(unsigned int)) {
-    return [builder](std::string text) -> Built {
-        if (!kiv::utils::is_number(text)) return std::nullopt;
-        const auto value = kiv::utils::to_int32(text);
-        if (!value) return std::nullopt;
-        return builder(static_cast<unsigned int>(*value));
-    };
-}
-
-FilterInput::Build by_flag(NamedFilter (*builder)(bool)) {
-    return [builder](std::string text) -> Built {
-        const auto flag = read_flag(text);
-        if (!flag) return std::nullopt;
-        return builder(*flag);
-    };
-}
+using kiv::format::subjournal::read_code;
 
 }  // namespace
 
@@ -54,18 +29,19 @@ std::optional<bool> read_flag(const std::string& text) {
 }
 
 FilterInputs::FilterInputs(kiv::gui::MOD mod, FilterInsertCallback insert_fc,
-                           std::weak_ptr<std::list<std::string>> keys)
-    : insert_date_from_fc(mod, TAG, insert_fc, keys, by_date(filter::date_from)),
-      insert_date_to_fc(mod, TAG, insert_fc, keys, by_date(filter::date_to)),
-      insert_debit_account_code_fc(mod, TAG, insert_fc, keys, by_code(filter::debit_account_code)),
-      insert_credit_account_code_fc(mod, TAG, insert_fc, keys,
-                                    by_code(filter::credit_account_code)),
-      insert_description_fc(
-          mod, TAG, insert_fc, keys,
-          [](std::string text) -> Built { return filter::description(std::move(text)); }),
-      insert_valid_fc(mod, TAG, insert_fc, keys, by_flag(filter::valid)),
-      insert_always_on_fc(mod, TAG, insert_fc, keys, by_flag(filter::always_on)),
-      insert_updated_at_from_fc(mod, TAG, insert_fc, keys, by_date(filter::updated_at_from)),
-      insert_updated_at_to_fc(mod, TAG, insert_fc, keys, by_date(filter::updated_at_to)) {}
+                           std::weak_ptr<std::list<std::string>> keys, const std::string& tag)
+    : insert_date_from_fc(mod, tag, insert_fc, keys, shaped(kiv::utils::is_ymd, filter::date_from)),
+      insert_date_to_fc(mod, tag, insert_fc, keys, shaped(kiv::utils::is_ymd, filter::date_to)),
+      insert_debit_account_code_fc(mod, tag, insert_fc, keys,
+                                   read_as(read_code, filter::debit_account_code)),
+      insert_credit_account_code_fc(mod, tag, insert_fc, keys,
+                                    read_as(read_code, filter::credit_account_code)),
+      insert_description_fc(mod, tag, insert_fc, keys, kiv::gui::any_text(filter::description)),
+      insert_valid_fc(mod, tag, insert_fc, keys, read_as(read_flag, filter::valid)),
+      insert_always_on_fc(mod, tag, insert_fc, keys, read_as(read_flag, filter::always_on)),
+      insert_updated_at_from_fc(mod, tag, insert_fc, keys,
+                                shaped(kiv::utils::is_ymd, filter::updated_at_from)),
+      insert_updated_at_to_fc(mod, tag, insert_fc, keys,
+                              shaped(kiv::utils::is_ymd, filter::updated_at_to)) {}
 
 }  // namespace kiv::gui::journal

@@ -24,10 +24,12 @@ std::optional<bool> read_flag(const std::string& text);
 // One row's input operation. Copies share the active-key list.
 using FilterInput = kiv::gui::NamedFilterInput<kiv::format::journal::NamedFilter>;
 
-// The nine operations, in row order.
+// The nine operations, in row order; `tag` names their refusals (the subsidiary book's filter
+// has its own).
 struct FilterInputs {
     FilterInputs(kiv::gui::MOD mod, FilterInsertCallback insert_fc,
-                 std::weak_ptr<std::list<std::string>> keys);
+                 std::weak_ptr<std::list<std::string>> keys,
+                 const std::string& tag = "FILTER JOURNAL");
 
     FilterInput insert_date_from_fc;
     FilterInput insert_date_to_fc;

@@ -9,13 +9,13 @@
 #include "web/callback/format/pplx_update_format_callback.hpp"
 #include "web/io_loop/io_loop.hpp"
 #include "web/request/post_format.hpp"
+#include "web/request/ready_to_post.hpp"
 #include "web/request/request_task.hpp"
 
 namespace {
 
 constexpr const char* tag = "COPY SUBJOURNAL";
 constexpr const char* path = "/journals/copy/json";
-constexpr std::int64_t throttle_ms = 500;
 
 unsigned char byte(unsigned value) {
     return kiv::gui::low_byte(value);
@@ -54,10 +54,8 @@ kiv::format::Journal SubjournalCopyHeaderActionComponent::Copy::request_record(s
 }
 
 void SubjournalCopyHeaderActionComponent::Copy::operator()() {
-    kiv::web::callback::pplx::AlertCallback alert{mod};
-    if (timer->elapsed() < throttle_ms) return alert.too_many_request(tag);
-    if (mod.io_loop->io_busy()) return alert.io_busy(tag);
-    if (mod.store->locked.load()) return alert.locked(tag);
+    if (!kiv::web::ready_to_post(mod, *timer, tag)) return;
+    if (mod.store->locked.load()) return kiv::web::callback::pplx::AlertCallback{mod}.locked(tag);
 
     // The name and the year are taken now, on the GUI thread: the page that owns the name may
     // be gone (a new fiscal year rebuilds every page) before the request runs.
