@@ -38,9 +38,10 @@ class SizedExchange : public std::enable_shared_from_this<SizedExchange> {
                 self.settle();
             });
         });
+        // a refused connection, reported as the framework's own client reports it
         client_->setConnectionErrorCallback([weak] {
             guarded(weak,
-                    [](SizedExchange& self) { self.end(drogon::ReqResult::NetworkFailure, {}); });
+                    [](SizedExchange& self) { self.end(drogon::ReqResult::BadServerAddress, {}); });
         });
         client_->setMessageCallback([weak](const trantor::TcpConnectionPtr&,
                                            trantor::MsgBuffer* buffer) {

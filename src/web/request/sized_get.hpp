@@ -1,13 +1,14 @@
 #pragma once
-// A GET on a connection of its own whose answer body is read into one buffer of the length the
-// answer announces. The framework's client grows the body as the bytes come in, and each growth
-// copies: while the last one runs it holds the old buffer and the new one, close to twice a body
-// of tens of megabytes (a year's journal for an export). Here the body is held once.
+// An exchange with a service on a connection of its own (a list's GET, a write with its body) whose
+// answer body is read into one buffer of the length the answer announces. The framework's client
+// grows the body as the bytes come in, and each growth copies: while the last one runs it holds the
+// old buffer and the new one, close to twice a body of tens of megabytes (a year's journal for an
+// export). Here the body is held once.
 //
 // The request carries what the service's shared request object carries (its headers, the
 // cookies the service set), asks the service to close the connection after the answer, and ends
 // like any other exchange: a drogon response (status, body, cookies), a failed exchange as
-// drogon::ReqResult (NetworkFailure, BadResponse, Timeout), the teardown through
+// drogon::ReqResult (BadServerAddress, NetworkFailure, BadResponse, Timeout), the teardown through
 // end_pending_sends.
 //
 // Every answer read here is bounded (AnswerReader): one beyond its limits, and one whose reading
