@@ -1,10 +1,12 @@
 // Whatever a service sends, the web layer survives it: an answer beyond the limits, broken
 // framing, a dropped connection or a body that cannot be read ends its request with a message,
 // keeps the list fetched before and what the user typed, and the next request is answered.
+#include <drogon/HttpAppFramework.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
