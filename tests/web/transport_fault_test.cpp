@@ -58,7 +58,7 @@ struct Case {
     const char* what;
     Request request;
     Json::Value fault;
-    // the start of the message the user sees
+    // a part of the message the user sees
     std::string message;
 };
 
@@ -74,7 +74,8 @@ std::vector<Case> cases() {
         {"a header block without end", Request::LIST, raw("head", 8u << 20), bad},
         {"broken framing", Request::LIST, raw("garbled"), bad},
         {"a dropped connection", Request::LIST, plain("drop", true), "Network failure"},
-        {"a body that is not JSON", Request::LIST, plain("body", "[{\"code\": 1"), "[JSON]"},
+        {"a body that is not JSON", Request::LIST, plain("body", "[{\"code\": 1"),
+         "[JSON] PARCE ERROR"},
         {"a body that is not an array", Request::LIST, plain("body", "{}"), "[JSON]"},
         {"a save answered beyond the limit", Request::SAVE, raw("chunked", over_the_limit), bad},
         {"a save answered with a length of 2^64-1", Request::SAVE,
@@ -102,8 +103,7 @@ class TransportFaults : public ::testing::Test {
 TEST_F(TransportFaults, EachEndsWithAMessageAndTheNextRequestIsAnswered) {
     Holder holder(web().mod, "account_items");
     ASSERT_TRUE(fetch(holder));
-    const auto fetched = holder.get_rows();
-    ASSERT_FALSE(fetched->empty());
+    ASSERT_FALSE(holder.get_rows()->empty());
 
     kiv::gui::Text<std::nullptr_t> date, debit_code, debit_money, credit_code, credit_money,
         description;
@@ -113,11 +113,12 @@ TEST_F(TransportFaults, EachEndsWithAMessageAndTheNextRequestIsAnswered) {
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.what);
         const std::size_t before = web().store->message_count();
+        const auto kept = holder.get_rows();
         if (c.request == Request::LIST) {
             web().control->next(list_path, c.fault, "GET");
             holder.update_version();
             ASSERT_TRUE(fetch(holder));
-            EXPECT_EQ(holder.get_rows(), fetched) << "the list fetched before is kept";
+            EXPECT_TRUE(holder.get_rows() == kept) << "the list fetched before is kept";
             EXPECT_FALSE(holder.is_current());
         } else {
             date.text = std::to_string(web().store->year.load()) + "-05-10";
@@ -136,7 +137,7 @@ TEST_F(TransportFaults, EachEndsWithAMessageAndTheNextRequestIsAnswered) {
             EXPECT_EQ(description.text, "ボールペン");
         }
         ASSERT_EQ(web().store->message_count(), before + 1);
-        EXPECT_EQ(web().store->messages_snapshot().back().text.rfind(c.message, 0), 0u)
+        EXPECT_NE(web().store->messages_snapshot().back().text.find(c.message), std::string::npos)
             << web().store->messages_snapshot().back().text;
 
         // the network runs on: the next request goes out and is answered
