@@ -159,11 +159,6 @@ std::string request_text(const drogon::HttpRequest& request, drogon::HttpMethod 
     return text;
 }
 
-std::string sized_get_text(const drogon::HttpRequest& request, const std::string& path,
-                           const std::string& host) {
-    return request_text(request, drogon::Get, path, host, {});
-}
-
 SendAwaiter own_connection_send(trantor::EventLoop* loop, std::string host, std::uint16_t port,
                                 std::shared_ptr<drogon::HttpRequest> request,
                                 drogon::HttpMethod method, std::string path, std::string body,

@@ -30,9 +30,6 @@ namespace kiv::web::request {
 // and length, "connection: close", then the body.
 std::string request_text(const drogon::HttpRequest& request, drogon::HttpMethod method,
                          const std::string& path, const std::string& host, const std::string& body);
-// The same for GET without a body.
-std::string sized_get_text(const drogon::HttpRequest& request, const std::string& path,
-                           const std::string& host);
 
 // Network thread: sends `method` `path` with `body` to host:port on `loop`.
 SendAwaiter own_connection_send(trantor::EventLoop* loop, std::string host, std::uint16_t port,
