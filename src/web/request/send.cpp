@@ -8,7 +8,6 @@
 #include "config/request.hpp"
 #include "utils/json.hpp"
 #include "web/io_loop/set_cookies.hpp"
-#include "web/request/pending_sends.hpp"
 #include "web/request/sized_get.hpp"
 
 namespace kiv::web::request {
