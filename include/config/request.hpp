@@ -2,10 +2,18 @@
 // How long any HTTP request of the client waits for its answer. A service that takes a request
 // and never answers would otherwise keep the busy flag set, and every later action would be
 // refused with "Now IO Busy" for good.
+#include <cstddef>
 #include <cstdint>
 
 namespace kiv::config::request {
 inline constexpr double timeout_seconds = 30.0;
+// The most an answer may carry, so that a faulty service cannot take the client's memory. The
+// largest answer the client expects, a year of 100,000 journal entries, is about 48 MB; an answer
+// that announces more is refused before anything is reserved, one without a length as soon as it
+// passes this.
+inline constexpr std::size_t max_body_bytes = std::size_t{256} << 20;
+// The most an answer's status line and headers may take together.
+inline constexpr std::size_t max_head_bytes = std::size_t{64} << 10;
 // The least time between two fetches of one list owner (a table, a picker, the statement feed),
 // counted from the post of the previous one.
 inline constexpr std::int64_t fetch_interval_ms = 1000;

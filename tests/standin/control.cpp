@@ -53,7 +53,8 @@ drogon::HttpResponsePtr reset(const drogon::HttpRequestPtr&) {
     return json_response(200, Json::Value("reset"));
 }
 
-// {"path", "method"?, "status"?, "body"?, "drop"?, "delay"?, "cookies"?, "hang"?}
+// {"path", "method"?, "status"?, "body"?, "drop"?, "delay"?, "cookies"?, "hang"?,
+//  "raw"?: {"framing", "length"?, "bytes"?}} (see RawAnswer)
 drogon::HttpResponsePtr next(const drogon::HttpRequestPtr& request) {
     const Json::Value body = object_body(request);
     if (!body["path"].isString()) return error_response(400, "path expected");
@@ -65,6 +66,12 @@ drogon::HttpResponsePtr next(const drogon::HttpRequestPtr& request) {
     next.drop = body.get("drop", false).asBool();
     next.delay = body.get("delay", 0).asDouble();
     next.hang = body.get("hang", false).asBool();
+    if (body["raw"].isObject()) {
+        const Json::Value& raw = body["raw"];
+        if (!raw["framing"].isString()) return error_response(400, "raw framing expected");
+        next.raw = RawAnswer{raw["framing"].asString(), raw.get("length", "").asString(),
+                             raw.get("bytes", 0).asUInt64()};
+    }
     const Json::Value& cookies = body["cookies"];
     if (cookies.isObject())
         for (const auto& name : cookies.getMemberNames())

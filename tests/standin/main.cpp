@@ -42,6 +42,10 @@ void handle(const drogon::HttpRequestPtr& request,
     service().record(standin::describe(request));
     const std::string method(drogon::to_string_view(request->method()));
     std::optional<standin::Override> once = service().take_override(request->path(), method);
+    if (once && once->raw) {
+        standin::send_raw(request, *once->raw);
+        return;
+    }
     if (once && once->drop) {
         if (auto connection = request->getConnectionPtr().lock()) connection->forceClose();
         return;

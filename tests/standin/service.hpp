@@ -21,6 +21,17 @@ namespace standin {
 constexpr std::uint16_t data_port = 5555;
 constexpr std::uint16_t batch_port = 5678;
 
+// An answer written straight to the connection: transport faults the framework never sends.
+struct RawAnswer {
+    // "length": a head that announces `length` (a decimal text, any size) and nothing after it;
+    // "sized", "chunked", "close": a body of `bytes` bytes framed by its length, in chunks, or by
+    // the close of the connection; "head": `bytes` bytes of header lines that never end;
+    // "garbled": a chunked answer whose chunk size is no number
+    std::string framing;
+    std::string length;
+    std::uint64_t bytes = 0;
+};
+
 // How the next request to a path is answered instead of (or on top of) the normal answer.
 struct Override {
     std::string path;
@@ -30,6 +41,7 @@ struct Override {
     bool drop = false;                // close the connection without an answer
     double delay = 0;                 // seconds before the answer goes out
     bool hang = false;                // the channel's upgrade only: never answered
+    std::optional<RawAnswer> raw;
     std::map<std::string, std::string> cookies;
 };
 
@@ -63,5 +75,7 @@ drogon::HttpResponsePtr data_answer(const drogon::HttpRequestPtr& request);
 drogon::HttpResponsePtr batch_answer(const drogon::HttpRequestPtr& request);
 drogon::HttpResponsePtr control_answer(const drogon::HttpRequestPtr& request);
 bool is_control(const drogon::HttpRequestPtr& request);
+// Writes `raw` on the request's connection (streamed: a body of gigabytes is never held).
+void send_raw(const drogon::HttpRequestPtr& request, const RawAnswer& raw);
 
 }  // namespace standin

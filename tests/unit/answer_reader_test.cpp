@@ -1,5 +1,6 @@
 // The reader of an export's answer: the body whole and in order however the bytes are split,
-// held in one buffer of the announced length, and a broken or cut answer never taken as whole.
+// held in one buffer of the announced length, a broken or cut answer never taken as whole, and
+// an answer past its limits refused before it is held.
 #include "web/request/answer_reader.hpp"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,9 @@ using kiv::web::request::AnswerReader;
 
 // Feeds `wire` in pieces of `step` bytes, keeping what the reader left as a buffer would, then
 // the connection's close when `close` is set.
-AnswerReader read(std::string_view wire, std::size_t step, bool close = false) {
-    AnswerReader reader;
+AnswerReader read(std::string_view wire, std::size_t step, bool close = false,
+                  AnswerReader::Limits limits = {}) {
+    AnswerReader reader(limits);
     std::string pending;
     for (std::size_t at = 0; at < wire.size() && reader.state() == AnswerReader::State::READING;
          at += step) {
@@ -69,6 +71,54 @@ TEST(AnswerReader, ReadsEveryFramingWhateverThePieces) {
     for (const Case& c : cases) {
         for (std::size_t step : {std::size_t{1}, std::size_t{7}, c.wire.size()}) {
             AnswerReader reader = read(c.wire, step, c.close);
+            SCOPED_TRACE(std::string(c.what) + ", pieces of " + std::to_string(step));
+            EXPECT_EQ(reader.state(), c.state);
+            EXPECT_EQ(reader.status(), c.status);
+            if (c.state == AnswerReader::State::DONE) {
+                EXPECT_EQ(reader.take_body(), c.body);
+            }
+        }
+    }
+}
+
+// Small limits stand for the real ones: a body of 16 bytes, a head of 64.
+TEST(AnswerReader, RefusesWhatPassesItsLimitsBeforeHoldingIt) {
+    const AnswerReader::Limits limits{16, 64};
+    const std::string ok = "HTTP/1.1 200 OK\r\n";
+    const std::string chunked = ok + "transfer-encoding: chunked\r\n\r\n";
+    const std::string sixteen(16, ' ');
+    const Case cases[] = {
+        {"a length at the limit", ok + "content-length: 16\r\n\r\n" + sixteen, false,
+         AnswerReader::State::DONE, 200, sixteen},
+        {"a length past it", ok + "content-length: 17\r\n\r\n[", false,
+         AnswerReader::State::TOO_LARGE, 200, ""},
+        {"a length of 2^64-1", ok + "content-length: 18446744073709551615\r\n\r\n[", false,
+         AnswerReader::State::TOO_LARGE, 200, ""},
+        {"a length past 64 bits", ok + "content-length: 18446744073709551616\r\n\r\n[", false,
+         AnswerReader::State::BROKEN, 200, ""},
+        {"chunks at the limit",
+         chunked + "8\r\n" + sixteen.substr(8) + "\r\n8\r\n" + sixteen.substr(8) + "\r\n0\r\n\r\n",
+         false, AnswerReader::State::DONE, 200, sixteen},
+        {"chunks past it", chunked + "8\r\n" + sixteen.substr(8) + "\r\n9\r\n", false,
+         AnswerReader::State::TOO_LARGE, 200, ""},
+        {"a chunk of 2^64-1", chunked + "ffffffffffffffff\r\n", false,
+         AnswerReader::State::TOO_LARGE, 200, ""},
+        {"a chunk size line without end", chunked + std::string(100, '0'), false,
+         AnswerReader::State::BROKEN, 200, ""},
+        {"a trailer without end", chunked + "0\r\n" + std::string(100, 'x'), false,
+         AnswerReader::State::BROKEN, 200, ""},
+        {"a body to the close at the limit", ok + "\r\n" + sixteen, true, AnswerReader::State::DONE,
+         200, sixteen},
+        {"a body to the close past it", ok + "\r\n" + sixteen + "]", true,
+         AnswerReader::State::TOO_LARGE, 200, ""},
+        {"a head without end", ok + "x-filler: " + std::string(100, 'a') + "\r\n", false,
+         AnswerReader::State::TOO_LARGE, 0, ""},
+        {"a head past the limit with its end", ok + "x: " + std::string(60, 'a') + "\r\n\r\n",
+         false, AnswerReader::State::TOO_LARGE, 0, ""},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t step : {std::size_t{1}, std::size_t{5}, c.wire.size()}) {
+            AnswerReader reader = read(c.wire, step, c.close, limits);
             SCOPED_TRACE(std::string(c.what) + ", pieces of " + std::to_string(step));
             EXPECT_EQ(reader.state(), c.state);
             EXPECT_EQ(reader.status(), c.status);

@@ -235,9 +235,10 @@ TEST_F(JournalRequests, TheTableListAsksAsTheSharedClientDoesAndAFailureKeepsThe
     };
     fetch();
     ASSERT_TRUE(followed);
+    // before year_list(), whose own request the service logs too
+    Json::Value listed = last_get();
     const auto rows = holder.get_rows();
     EXPECT_EQ(rows->size(), year_list().size());
-    Json::Value listed = last_get();
     EXPECT_EQ(listed["method"], "GET");
     EXPECT_EQ(listed["path"], "/journals/json");
     EXPECT_EQ(listed["query"], shared["query"]);

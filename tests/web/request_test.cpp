@@ -31,14 +31,18 @@ std::string journals_path() {
 std::function<void()> fetch(std::shared_ptr<Fetched> into, Timer timer,
                             drogon::HttpClientPtr client = nullptr) {
     const kiv::gui::MOD mod = web().mod;
+    kiv::web::RequestOptions read;
+    read.answer_is_read = true;
     return kiv::web::request_task(
-        mod, timer, [mod, into, client, path = journals_path()]() -> drogon::Task<void> {
+        mod, timer,
+        [mod, into, client, path = journals_path()]() -> drogon::Task<void> {
             auto response = co_await kiv::web::request::send(
                 client ? client : mod.io_loop->client, mod.io_loop->request, drogon::Get, path);
             auto list = co_await kiv::web::request::read_answer<kiv::format::Journal>(response);
             std::lock_guard lock(into->mutex);
             into->journals = std::move(list);
-        });
+        },
+        {}, read);
 }
 
 kiv::format::Journal new_journal() {
@@ -181,7 +185,7 @@ TEST_F(Requests, ASuccessfulInsertRenewsExactlyItsResource) {
     EXPECT_TRUE(timer.running());
 }
 
-TEST_F(Requests, FailuresWithoutAStatusEndTheRequestAndGoToStandardError) {
+TEST_F(Requests, FailuresWithoutAStatusEndTheRequestWithAMessage) {
     const std::uint16_t nowhere = closed_port();
     struct Case {
         const char* name;
@@ -198,7 +202,7 @@ TEST_F(Requests, FailuresWithoutAStatusEndTheRequestAndGoToStandardError) {
     dropped["drop"] = true;
     const std::vector<Case> cases = {
         {"refused connection", Json::Value(), "Bad server address"},
-        {"connection closed without an answer", dropped, ""},
+        {"connection closed without an answer", dropped, "Network failure"},
         {"body not JSON", not_json, "[JSON] PARCE ERROR"},
         {"body not an array", not_array, "[JSON] BODY IS NOT AN ARRAY"},
         {"record fails its check", broken_record,
@@ -218,13 +222,15 @@ TEST_F(Requests, FailuresWithoutAStatusEndTheRequestAndGoToStandardError) {
         run(fetch(fetched, timer, client), timer);
         EXPECT_TRUE(timer.running());
         EXPECT_TRUE(web().store->take_wake()) << "a failed request wakes the frame loop too";
-        EXPECT_FALSE(captured.text().empty());
         EXPECT_TRUE(captured.contains(c.expected)) << captured.text();
+        ASSERT_FALSE(new_messages().empty());
+        EXPECT_NE(new_messages().back().find(c.expected), std::string::npos)
+            << new_messages().back();
         std::lock_guard lock(fetched->mutex);
         EXPECT_FALSE(fetched->journals);
     }
-    EXPECT_TRUE(new_messages().empty());
-    EXPECT_FALSE(web().store->alert);
+    EXPECT_EQ(new_messages().size(), cases.size());
+    EXPECT_TRUE(web().store->alert);
 
     // and the program runs on: the next request goes through
     auto fetched = std::make_shared<Fetched>();

@@ -37,4 +37,8 @@ void AlertCallback::http_exception(const drogon::HttpException& exception) {
     raise(exception.what());
 }
 
+void AlertCallback::unreadable_answer(const std::exception& error) {
+    raise(error.what());
+}
+
 }  // namespace kiv::web::callback::pplx

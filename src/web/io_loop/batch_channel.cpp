@@ -22,9 +22,31 @@ BatchChannel::BatchChannel(ClientMaker make_client, drogon::HttpRequestPtr upgra
       timing_(timing),
       pause_(timing.first_pause) {}
 
+template <class Step>
+void BatchChannel::guarded(const std::weak_ptr<BatchChannel>& weak, Step&& step) noexcept {
+    const auto channel = weak.lock();
+    if (!channel) return;
+    std::string failure;
+    try {
+        step(*channel);
+        return;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    } catch (...) {
+        failure = "unknown failure";
+    }
+    try {
+        if (!channel->stopped_) channel->go_down(failure);
+    } catch (...) {
+        std::cerr << "[IOLoop] WebSocket failure not handled" << std::endl;
+    }
+}
+
 void BatchChannel::start() {
     loop_->runInLoop([self = shared_from_this()] {
-        if (!self->stopped_ && self->attempt_ == 0) self->attempt();
+        guarded(self, [](BatchChannel& channel) {
+            if (!channel.stopped_ && channel.attempt_ == 0) channel.attempt();
+        });
     });
 }
 
@@ -36,21 +58,22 @@ void BatchChannel::attempt() {
     // a close before the upgrade (a dropped handshake) and a close of the open channel both
     // put the channel down
     client_->setConnectionClosedHandler([weak, id](const drogon::WebSocketClientPtr&) {
-        if (auto channel = weak.lock()) channel->on_closed(id);
+        guarded(weak, [id](BatchChannel& channel) { channel.on_closed(id); });
     });
     handshake_timer_ = loop_->runAfter(timing_.handshake, [weak, id] {
-        auto channel = weak.lock();
-        if (!channel || channel->stopped_ || channel->attempt_ != id ||
-            channel->state_ == State::up)
-            return;
-        channel->handshake_timer_ = 0;
-        channel->go_down("handshake not answered in " +
-                         std::to_string(static_cast<int>(channel->timing_.handshake)) + " s");
+        guarded(weak, [id](BatchChannel& channel) {
+            if (channel.stopped_ || channel.attempt_ != id || channel.state_ == State::up) return;
+            channel.handshake_timer_ = 0;
+            channel.go_down("handshake not answered in " +
+                            std::to_string(static_cast<int>(channel.timing_.handshake)) + " s");
+        });
     });
     client_->connectToServer(
         upgrade_, [weak, id](drogon::ReqResult result, const drogon::HttpResponsePtr& response,
                              const drogon::WebSocketClientPtr&) {
-            if (auto channel = weak.lock()) channel->on_answer(id, result, response);
+            guarded(weak, [id, result, &response](BatchChannel& channel) {
+                channel.on_answer(id, result, response);
+            });
         });
 }
 
@@ -105,10 +128,10 @@ void BatchChannel::go_down(const std::string& reason) {
     pause_ = std::min(pause_ * 2, timing_.longest_pause);
     std::weak_ptr<BatchChannel> weak = weak_from_this();
     retry_timer_ = loop_->runAfter(pause, [weak] {
-        if (auto channel = weak.lock()) {
-            channel->retry_timer_ = 0;
-            channel->attempt();
-        }
+        guarded(weak, [](BatchChannel& channel) {
+            channel.retry_timer_ = 0;
+            channel.attempt();
+        });
     });
 }
 

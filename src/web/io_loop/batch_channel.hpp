@@ -52,6 +52,11 @@ class BatchChannel : public std::enable_shared_from_this<BatchChannel> {
   private:
     enum class State { connecting, up, down };
 
+    // Runs one of the loop's callbacks for the channel: whatever it throws puts the channel down
+    // (it retries as after any failure) instead of ending the network loop for good.
+    template <class Step>
+    static void guarded(const std::weak_ptr<BatchChannel>& weak, Step&& step) noexcept;
+
     void attempt();
     void on_answer(std::uint64_t id, drogon::ReqResult result,
                    const drogon::HttpResponsePtr& response);

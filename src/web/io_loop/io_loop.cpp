@@ -16,6 +16,20 @@
 
 namespace {
 
+// Hands a batch-log frame to the installed handler on the network thread: what the handler
+// throws is written to standard error, and the network loop runs on.
+void hand_over(const kiv::web::IOLoop::MessageHandler& handler, std::string&& message,
+               const drogon::WebSocketClientPtr& channel,
+               const drogon::WebSocketMessageType& type) noexcept {
+    try {
+        handler(std::move(message), channel, type);
+    } catch (const std::exception& error) {
+        std::cerr << "[IOLoop] batch-log frame not handled: " << error.what() << std::endl;
+    } catch (...) {
+        std::cerr << "[IOLoop] batch-log frame not handled" << std::endl;
+    }
+}
+
 // How long the destructor waits for the network thread to end.
 constexpr auto network_end_wait = std::chrono::seconds(5);
 
@@ -211,7 +225,7 @@ void IOLoop::forward_messages_to(const drogon::WebSocketClientPtr& client,
             if (!handler && type == drogon::WebSocketMessageType::Text)
                 slot->waiting_text = std::move(message);
         }
-        if (handler) handler(std::move(message), channel, type);
+        if (handler) hand_over(handler, std::move(message), channel, type);
     });
 }
 
@@ -233,7 +247,8 @@ void IOLoop::set_message_handler(MessageHandler handler) {
             handler = slot->handler;
             text = std::exchange(slot->waiting_text, std::nullopt);
         }
-        if (handler && text) handler(std::move(*text), nullptr, drogon::WebSocketMessageType::Text);
+        if (handler && text)
+            hand_over(handler, std::move(*text), nullptr, drogon::WebSocketMessageType::Text);
     });
 }
 

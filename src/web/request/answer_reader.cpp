@@ -72,6 +72,10 @@ bool AnswerReader::read_head(std::string_view head) {
     if (chunked) {
         stage_ = Stage::CHUNK_SIZE;
     } else if (sized) {
+        if (length > limits_.body) {
+            state_ = State::TOO_LARGE;
+            return true;
+        }
         body_.reserve(length);
         left_ = length;
         stage_ = Stage::SIZED;
@@ -91,14 +95,31 @@ void AnswerReader::take(std::string_view bytes, std::size_t& used) {
     left_ -= count;
 }
 
+std::size_t AnswerReader::find_line_end(std::string_view ahead) {
+    const std::size_t end = ahead.find("\r\n");
+    if (end == std::string_view::npos && ahead.size() > limits_.head) state_ = State::BROKEN;
+    return end;
+}
+
 std::size_t AnswerReader::feed(std::string_view bytes) {
     std::size_t used = 0;
     while (state_ == State::READING && used < bytes.size()) {
         const std::string_view ahead = bytes.substr(used);
         switch (stage_) {
             case Stage::HEAD: {
-                const std::size_t end = ahead.find("\r\n\r\n");
-                if (end == std::string_view::npos) return used;
+                // the end may straddle what was searched before and what came since
+                const std::size_t from = head_searched_ < 3 ? 0 : head_searched_ - 3;
+                const std::size_t end = ahead.find("\r\n\r\n", from);
+                if (end == std::string_view::npos) {
+                    head_searched_ = ahead.size();
+                    if (ahead.size() > limits_.head) state_ = State::TOO_LARGE;
+                    return used;
+                }
+                if (end + 4 > limits_.head) {
+                    state_ = State::TOO_LARGE;
+                    return used;
+                }
+                head_searched_ = 0;
                 if (!read_head(ahead.substr(0, end))) {
                     state_ = State::BROKEN;
                     return used;
@@ -111,12 +132,16 @@ std::size_t AnswerReader::feed(std::string_view bytes) {
                 if (left_ == 0) state_ = State::DONE;
                 break;
             case Stage::CHUNK_SIZE: {
-                const std::size_t end = ahead.find("\r\n");
+                const std::size_t end = find_line_end(ahead);
                 if (end == std::string_view::npos) return used;
                 // extensions after ';' carry nothing for us
                 std::string_view size = trimmed(ahead.substr(0, std::min(end, ahead.find(';'))));
                 if (!parse_size(size, 16, left_)) {
                     state_ = State::BROKEN;
+                    return used;
+                }
+                if (left_ > limits_.body - body_.size()) {
+                    state_ = State::TOO_LARGE;
                     return used;
                 }
                 used += end + 2;
@@ -137,13 +162,22 @@ std::size_t AnswerReader::feed(std::string_view bytes) {
                 stage_ = Stage::CHUNK_SIZE;
                 break;
             case Stage::TRAILER: {
-                const std::size_t end = ahead.find("\r\n");
+                const std::size_t end = find_line_end(ahead);
                 if (end == std::string_view::npos) return used;
+                trailer_bytes_ += end + 2;
+                if (trailer_bytes_ > limits_.head) {
+                    state_ = State::TOO_LARGE;
+                    return used;
+                }
                 used += end + 2;
                 if (end == 0) state_ = State::DONE;
                 break;
             }
             case Stage::UNTIL_CLOSE:
+                if (ahead.size() > limits_.body - body_.size()) {
+                    state_ = State::TOO_LARGE;
+                    return used;
+                }
                 body_.append(ahead);
                 used = bytes.size();
                 break;

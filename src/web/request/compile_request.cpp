@@ -32,8 +32,6 @@ kiv::format::BatchArgs checked(const Json::Value& value) {
 
 std::function<void()> compile(kiv::gui::MOD mod, Timer timer, bool closed_off) {
     namespace batch = kiv::config::batch_service;
-    RequestOptions options;
-    options.alert_exchange_failures = true;
     return request_task(
         mod, std::optional<Timer>(timer),
         [mod, closed_off]() -> drogon::Task<void> {
@@ -46,7 +44,7 @@ std::function<void()> compile(kiv::gui::MOD mod, Timer timer, bool closed_off) {
             co_await send(client, mod.io_loop->batch_request, drogon::Post, batch::compile_path,
                           body.value.toStyledString());
         },
-        {}, options);
+        {});
 }
 
 }  // namespace kiv::web::request

@@ -14,8 +14,6 @@
 namespace kiv::web::request {
 
 std::function<void()> renewal(kiv::gui::MOD mod, Timer timer) {
-    RequestOptions options;
-    options.alert_exchange_failures = true;
     return request_task(
         mod, std::optional<Timer>(timer),
         [mod]() -> drogon::Task<void> {
@@ -38,7 +36,7 @@ std::function<void()> renewal(kiv::gui::MOD mod, Timer timer) {
             for (const char* key : {"account_items", "journal_descriptions", "journals"})
                 renew(key);
         },
-        {}, options);
+        {});
 }
 
 }  // namespace kiv::web::request

@@ -59,11 +59,12 @@ void report_failure(kiv::gui::MOD mod, std::exception_ptr failure,
             kiv::web::callback::pplx::AlertCallback{mod}.http_status(status);
         } catch (const drogon::HttpException& exception) {
             std::cerr << exception.what() << std::endl;
-            // a time-out is always told: the user's action ended without an answer
-            if (options.alert_exchange_failures || exception.code() == drogon::ReqResult::Timeout)
-                kiv::web::callback::pplx::AlertCallback{mod}.http_exception(exception);
+            // the user's action ended without an answer
+            kiv::web::callback::pplx::AlertCallback{mod}.http_exception(exception);
         } catch (const std::exception& error) {
             std::cerr << error.what() << std::endl;
+            if (options.answer_is_read)
+                kiv::web::callback::pplx::AlertCallback{mod}.unreadable_answer(error);
         } catch (...) {
             std::cerr << "[REQUEST] unknown failure" << std::endl;
         }

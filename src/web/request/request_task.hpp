@@ -3,7 +3,10 @@
 // status, no answer, a body that is not JSON or not an array, a record that fails its checks)
 // the poster's completion runs, the busy flag is cleared and the poster's timer resumed, each
 // exactly once. A status other than 200 becomes the user message "HTTP STATUS CODE: " and the
-// number; every other failure writes its text to standard error.
+// number; an exchange that ended without a status (no answer, a dropped connection, a broken or
+// oversized answer, a time-out) becomes the framework's text as a message. Every other failure
+// writes its text to standard error, and for a request whose answer is read (a list) is a
+// message too: a page that stays empty with no word would be a failure reported as nothing.
 //
 // A body captures values and shared pointers only (never a pointer into a component): the
 // component tree may be rebuilt, and the program may end, while the request is in flight.
@@ -23,9 +26,9 @@
 namespace kiv::web {
 
 struct RequestOptions {
-    // A failed exchange (drogon::HttpException) also becomes a user message with the
-    // framework's text; the compile request asks for this. A time-out always does.
-    bool alert_exchange_failures = false;
+    // The request reads its answer: a failure to read it (a body that is not JSON, not an
+    // array, a record that fails its checks) is a message as well.
+    bool answer_is_read = false;
     // The poster's lock: when the poster has a completion, the end steps (completion, busy flag
     // cleared, timer resumed) run under it, so the poster never sees the flag and timer halfway.
     std::shared_ptr<std::mutex> poster_lock;

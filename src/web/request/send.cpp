@@ -8,7 +8,6 @@
 #include "config/request.hpp"
 #include "utils/json.hpp"
 #include "web/io_loop/set_cookies.hpp"
-#include "web/request/pending_sends.hpp"
 #include "web/request/sized_get.hpp"
 
 namespace kiv::web::request {
@@ -33,9 +32,14 @@ drogon::Task<drogon::HttpResponsePtr> send(std::shared_ptr<drogon::HttpClient> c
     request->setMethod(method);
     request->setPath(path);
     // The object is shared by every request: a GET must not carry the last write's record.
-    request->setBody(method == drogon::Get ? std::string() : std::move(body));
-    drogon::HttpResponsePtr response =
-        co_await send_request(client, request, kiv::config::request::timeout_seconds);
+    if (method == drogon::Get) body.clear();
+    request->setBody(body);
+    // On a connection of its own, read by the bounded reader: the framework's client takes an
+    // answer of any size, and its header lines of any length, as they come.
+    auto exchange = own_connection_send(client->getLoop(), client->host(), client->port(), request,
+                                        method, std::move(path), std::move(body),
+                                        kiv::config::request::timeout_seconds);
+    drogon::HttpResponsePtr response = co_await exchange;
     co_return accepted(request, std::move(response));
 }
 

@@ -15,6 +15,7 @@ namespace kiv::web::request {
 
 // Sets the method and the path (which carries its query) on the service's request object, and
 // for POST, PUT and DELETE the body; a GET goes out without a body (`body` is not sent). Sends it
+// to the client's address, on a connection of its own whose answer is bounded (sized_get.hpp),
 // with the request time-out (kiv::config::request::timeout_seconds). A 200 answer is returned after
 // its cookies were added to the request object;
 // any other status is thrown as drogon::HttpStatusCode; a failed exchange (refused or broken

@@ -4,9 +4,8 @@
 #include <trantor/net/InetAddress.h>
 #include <trantor/net/TcpClient.h>
 
+#include <iostream>
 #include <utility>
-
-#include "web/request/answer_reader.hpp"
 
 namespace kiv::web::request {
 
@@ -18,57 +17,83 @@ constexpr std::size_t read_size = std::size_t{1} << 20;
 // only look it up, so nothing holds itself.
 class SizedExchange : public std::enable_shared_from_this<SizedExchange> {
   public:
-    SizedExchange(trantor::EventLoop* loop, std::string text, Answer answer)
-        : loop_(loop), text_(std::move(text)), answer_(std::move(answer)) {}
+    SizedExchange(trantor::EventLoop* loop, std::string text, Answer answer,
+                  AnswerReader::Limits limits)
+        : loop_(loop), text_(std::move(text)), answer_(std::move(answer)), reader_(limits) {}
 
     void start(const std::string& host, std::uint16_t port, double timeout) {
         client_ = std::make_shared<trantor::TcpClient>(loop_, trantor::InetAddress(host, port),
                                                        "sized_get");
         const std::weak_ptr<SizedExchange> weak = weak_from_this();
         client_->setConnectionCallback([weak](const trantor::TcpConnectionPtr& connection) {
-            const auto self = weak.lock();
-            if (!self) return;
-            if (connection->connected()) {
-                connection->send(self->text_);
-            } else {
+            guarded(weak, [&connection](SizedExchange& self) {
+                if (connection->connected()) {
+                    connection->send(self.text_);
+                    return;
+                }
                 // closed before the answer was whole: the exchange failed, as when refused
-                self->reader_.closed();
-                if (self->reader_.state() == AnswerReader::State::BROKEN)
-                    return self->end(drogon::ReqResult::NetworkFailure, {});
-                self->settle();
-            }
+                self.reader_.closed();
+                if (self.reader_.state() == AnswerReader::State::BROKEN)
+                    return self.end(drogon::ReqResult::NetworkFailure, {});
+                self.settle();
+            });
         });
+        // a refused connection, reported as the framework's own client reports it
         client_->setConnectionErrorCallback([weak] {
-            if (const auto self = weak.lock()) self->end(drogon::ReqResult::NetworkFailure, {});
+            guarded(weak,
+                    [](SizedExchange& self) { self.end(drogon::ReqResult::BadServerAddress, {}); });
         });
-        client_->setMessageCallback(
-            [weak](const trantor::TcpConnectionPtr&, trantor::MsgBuffer* buffer) {
-                const auto self = weak.lock();
-                if (!self) return;
-                // The connection's buffer takes about 10 kB a read and shrinks back after each:
-                // a body of tens of megabytes then costs thousands of wake-ups on both ends.
+        client_->setMessageCallback([weak](const trantor::TcpConnectionPtr&,
+                                           trantor::MsgBuffer* buffer) {
+            guarded(weak, [buffer](SizedExchange& self) {
+                // The connection's buffer takes about 10 kB a read and shrinks back after
+                // each: a body of tens of megabytes then costs thousands of wake-ups on both
+                // ends.
                 if (buffer->writableBytes() + buffer->readableBytes() < read_size) {
                     trantor::MsgBuffer larger(read_size);
                     larger.append(*buffer);
                     buffer->swap(larger);
                 }
                 buffer->retrieve(
-                    self->reader_.feed(std::string_view(buffer->peek(), buffer->readableBytes())));
-                self->settle();
+                    self.reader_.feed(std::string_view(buffer->peek(), buffer->readableBytes())));
+                self.settle();
             });
+        });
         timer_ = loop_->runAfter(timeout, [self = shared_from_this()] {
             self->timer_ = trantor::InvalidTimerId;
-            self->end(drogon::ReqResult::Timeout, {});
+            guarded(self,
+                    [](SizedExchange& exchange) { exchange.end(drogon::ReqResult::Timeout, {}); });
         });
         client_->connect();
     }
 
   private:
+    // Runs one of the connection's callbacks. They run on the network loop, which an exception
+    // would end for good (and every later request with it): whatever `step` throws (a body that
+    // cannot be had, say) ends this exchange as a bad response instead.
+    template <class Step>
+    static void guarded(const std::weak_ptr<SizedExchange>& weak, Step&& step) noexcept {
+        const auto self = weak.lock();
+        if (!self) return;
+        try {
+            step(*self);
+        } catch (const std::exception& error) {
+            std::cerr << "[HTTP] answer not read: " << error.what() << std::endl;
+            self->end(drogon::ReqResult::BadResponse, {});
+        } catch (...) {
+            std::cerr << "[HTTP] answer not read" << std::endl;
+            self->end(drogon::ReqResult::BadResponse, {});
+        }
+    }
+
     void settle() {
         switch (reader_.state()) {
             case AnswerReader::State::READING:
                 return;
             case AnswerReader::State::BROKEN:
+                return end(drogon::ReqResult::BadResponse, {});
+            case AnswerReader::State::TOO_LARGE:
+                std::cerr << "[HTTP] answer refused: larger than its limit" << std::endl;
                 return end(drogon::ReqResult::BadResponse, {});
             case AnswerReader::State::DONE: {
                 auto response = drogon::HttpResponse::newHttpResponse();
@@ -104,12 +129,13 @@ class SizedExchange : public std::enable_shared_from_this<SizedExchange> {
 
 }  // namespace
 
-std::string sized_get_text(const drogon::HttpRequest& request, const std::string& path,
-                           const std::string& host) {
-    std::string text = "GET " + path + " HTTP/1.1\r\n";
+std::string request_text(const drogon::HttpRequest& request, drogon::HttpMethod method,
+                         const std::string& path, const std::string& host,
+                         const std::string& body) {
+    std::string text = std::string(drogon::to_string_view(method)) + " " + path + " HTTP/1.1\r\n";
     bool has_host = false;
     for (const auto& [name, value] : request.headers()) {
-        if (name == "connection") continue;
+        if (name == "connection" || name == "content-length" || name == "content-type") continue;
         has_host = has_host || name == "host";
         text += name + ": " + value + "\r\n";
     }
@@ -124,18 +150,34 @@ std::string sized_get_text(const drogon::HttpRequest& request, const std::string
         }
         text += "\r\n";
     }
+    if (!body.empty()) {
+        text += "content-type: application/json; charset=utf-8\r\n";
+        text += "content-length: " + std::to_string(body.size()) + "\r\n";
+    }
     text += "connection: close\r\n\r\n";
+    text += body;
     return text;
+}
+
+SendAwaiter own_connection_send(trantor::EventLoop* loop, std::string host, std::uint16_t port,
+                                std::shared_ptr<drogon::HttpRequest> request,
+                                drogon::HttpMethod method, std::string path, std::string body,
+                                double timeout, AnswerReader::Limits limits) {
+    return SendAwaiter([loop, host = std::move(host), port, request = std::move(request), method,
+                        path = std::move(path), body = std::move(body), timeout,
+                        limits](Answer answer) {
+        const std::string text =
+            request_text(*request, method, path, host + ":" + std::to_string(port), body);
+        std::make_shared<SizedExchange>(loop, text, std::move(answer), limits)
+            ->start(host, port, timeout);
+    });
 }
 
 SendAwaiter sized_get(trantor::EventLoop* loop, std::string host, std::uint16_t port,
                       std::shared_ptr<drogon::HttpRequest> request, std::string path,
-                      double timeout) {
-    return SendAwaiter([loop, host = std::move(host), port, request = std::move(request),
-                        path = std::move(path), timeout](Answer answer) {
-        const std::string text = sized_get_text(*request, path, host + ":" + std::to_string(port));
-        std::make_shared<SizedExchange>(loop, text, std::move(answer))->start(host, port, timeout);
-    });
+                      double timeout, AnswerReader::Limits limits) {
+    return own_connection_send(loop, std::move(host), port, std::move(request), drogon::Get,
+                               std::move(path), {}, timeout, limits);
 }
 
 }  // namespace kiv::web::request

@@ -4,6 +4,7 @@
 #include <drogon/HttpClient.h>
 #include <drogon/HttpTypes.h>
 
+#include <exception>
 #include <string>
 
 #include "gui/mod.hpp"
@@ -22,6 +23,9 @@ struct AlertCallback {
     void http_status(const drogon::HttpStatusCode& status);
     // the framework's description of a failed exchange ("Network failure", ...), untagged
     void http_exception(const drogon::HttpException& exception);
+    // the reader's own text ("[JSON] PARCE ERROR ...", "[JSON] BODY IS NOT AN ARRAY", ...),
+    // untagged
+    void unreadable_answer(const std::exception& error);
 
     static std::string tagged(const std::string& tag, const std::string& text);
 

@@ -186,7 +186,8 @@ inline constexpr std::size_t large_list = 10000;
 // The work an owner posts to refresh its holder: fetches `path`, stores the list in `holder`,
 // runs `follow_up` (both on the network thread, only after a successful fetch). Whatever the
 // outcome, the busy flag is cleared and `timer` (the owner's throttle, suspended by the owner
-// before posting) resumed; a failure leaves the holder as it was and becomes one message.
+// before posting) resumed; a failure leaves the holder as it was and becomes one message, an
+// answer that cannot be read too.
 template <class F>
 std::function<void()> fetch_format_task(kiv::gui::MOD mod, Timer timer,
                                         callback::pplx::GetFormatCallback<F> holder,
@@ -205,7 +206,9 @@ std::function<void()> fetch_format_task(kiv::gui::MOD mod, Timer timer,
         if (large) ::malloc_trim(0);
         if (follow_up) follow_up();
     };
-    return request_task(mod, std::optional<Timer>(timer), std::move(body));
+    RequestOptions options;
+    options.answer_is_read = true;
+    return request_task(mod, std::optional<Timer>(timer), std::move(body), {}, options);
 }
 
 }  // namespace kiv::web

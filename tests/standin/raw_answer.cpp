@@ -1,0 +1,99 @@
+// Transport faults: answers written byte by byte on the request's connection, past the framework.
+#include <trantor/net/TcpConnection.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "service.hpp"
+
+namespace standin {
+
+namespace {
+
+constexpr std::size_t piece_size = std::size_t{1} << 20;
+
+// Hands out a head and then `body` bytes of generated text in the asked framing, as much as the
+// connection takes at a time.
+class RawStream {
+  public:
+    RawStream(std::string head, const RawAnswer& raw) : pending_(std::move(head)), raw_(raw) {}
+
+    std::size_t fill(char* out, std::size_t room) {
+        if (taken_ == pending_.size()) {
+            pending_.clear();
+            taken_ = 0;
+            next_piece();
+        }
+        const std::size_t count = std::min(room, pending_.size() - taken_);
+        std::memcpy(out, pending_.data() + taken_, count);
+        taken_ += count;
+        return count;
+    }
+
+  private:
+    void next_piece() {
+        if (raw_.framing == "head") {
+            if (sent_ >= raw_.bytes) return;
+            pending_ = "x-filler: " + std::string(1000, 'a') + "\r\n";
+            sent_ += pending_.size();
+            return;
+        }
+        if (sent_ >= raw_.bytes) {
+            if (raw_.framing == "chunked" && !ended_) pending_ = "0\r\n\r\n";
+            ended_ = true;
+            return;
+        }
+        const std::size_t count =
+            static_cast<std::size_t>(std::min<std::uint64_t>(piece_size, raw_.bytes - sent_));
+        // a JSON array of spaces: "[", spaces, "]"
+        std::string text(count, ' ');
+        if (sent_ == 0) text.front() = '[';
+        if (sent_ + count == raw_.bytes) text.back() = ']';
+        sent_ += count;
+        if (raw_.framing == "chunked") {
+            char size[32];
+            std::snprintf(size, sizeof size, "%zx\r\n", count);
+            pending_ = size + text + "\r\n";
+        } else {
+            pending_ = std::move(text);
+        }
+    }
+
+    std::string pending_;
+    std::size_t taken_ = 0;
+    RawAnswer raw_;
+    std::uint64_t sent_ = 0;
+    bool ended_ = false;
+};
+
+}  // namespace
+
+void send_raw(const drogon::HttpRequestPtr& request, const RawAnswer& raw) {
+    const auto connection = request->getConnectionPtr().lock();
+    if (!connection) return;
+    const std::string status = "HTTP/1.1 200 OK\r\ncontent-type: application/json\r\n";
+    if (raw.framing == "length") {
+        // announced, never sent: the client must refuse it from the head alone
+        connection->send(status + "content-length: " + raw.length + "\r\n\r\n[");
+        return;
+    }
+    if (raw.framing == "garbled") {
+        connection->send(status + "transfer-encoding: chunked\r\n\r\nzz\r\n[]\r\n");
+        connection->shutdown();
+        return;
+    }
+    std::string head = status;
+    if (raw.framing == "sized") head += "content-length: " + std::to_string(raw.bytes) + "\r\n";
+    if (raw.framing == "chunked") head += "transfer-encoding: chunked\r\n";
+    if (raw.framing == "close") head += "connection: close\r\n";
+    if (raw.framing != "head") head += "\r\n";
+    auto stream = std::make_shared<RawStream>(std::move(head), raw);
+    connection->sendStream(
+        [stream](char* out, std::size_t room) { return out ? stream->fill(out, room) : 0; });
+    // a close-delimited body ends with the connection; the others are whole without it
+    if (raw.framing == "close") connection->shutdown();
+}
+
+}  // namespace standin

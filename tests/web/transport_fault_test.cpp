@@ -1,0 +1,175 @@
+// Whatever a service sends, the web layer survives it: an answer beyond the limits, broken
+// framing, a dropped connection or a body that cannot be read ends its request with a message,
+// keeps the list fetched before and what the user typed, and the next request is answered.
+#include <drogon/HttpAppFramework.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "config/request.hpp"
+#include "format/quorvel/account_item.hpp"
+#include "gui/components/organisms/journal/journal_form_component.hpp"
+#include "web/callback/format/pplx_alert_callback.hpp"
+#include "web/callback/format/pplx_get_format_callback.hpp"
+#include "web/request/request_task.hpp"
+#include "web/request/sized_get.hpp"
+#include "web_environment.hpp"
+
+namespace kiv::test {
+
+namespace {
+
+using kiv::format::AccountItem;
+using Holder = kiv::web::callback::pplx::GetFormatCallback<AccountItem>;
+
+const std::string list_path = "/account_items/json";
+const std::string save_path = "/journals/json";
+
+std::string list_query() {
+    return list_path + "?year=" + std::to_string(web().store->year.load());
+}
+
+// An answer written past the framework (see the stand-in's RawAnswer).
+Json::Value raw(const std::string& framing, std::uint64_t bytes = 0,
+                const std::string& length = "") {
+    Json::Value next;
+    next["raw"]["framing"] = framing;
+    next["raw"]["bytes"] = Json::UInt64(bytes);
+    next["raw"]["length"] = length;
+    return next;
+}
+
+Json::Value plain(const std::string& key, const Json::Value& value) {
+    Json::Value next;
+    next[key] = value;
+    return next;
+}
+
+constexpr std::uint64_t over_the_limit = kiv::config::request::max_body_bytes + 1;
+
+enum class Request { LIST, SAVE };
+
+struct Case {
+    const char* what;
+    Request request;
+    Json::Value fault;
+    // a part of the message the user sees
+    std::string message;
+};
+
+std::vector<Case> cases() {
+    const std::string bad = "Bad response from server";
+    return {
+        {"a length beyond memory", Request::LIST, raw("length", 0, "1000000000000"), bad},
+        {"a length of 2^63", Request::LIST, raw("length", 0, "9223372036854775808"), bad},
+        {"a length of 2^64-1", Request::LIST, raw("length", 0, "18446744073709551615"), bad},
+        {"a sized body beyond the limit", Request::LIST, raw("sized", over_the_limit), bad},
+        {"a chunked body beyond the limit", Request::LIST, raw("chunked", over_the_limit), bad},
+        {"a body to the close beyond the limit", Request::LIST, raw("close", over_the_limit), bad},
+        {"a header block without end", Request::LIST, raw("head", 8u << 20), bad},
+        {"broken framing", Request::LIST, raw("garbled"), bad},
+        {"a dropped connection", Request::LIST, plain("drop", true), "Network failure"},
+        {"a body that is not JSON", Request::LIST, plain("body", "[{\"code\": 1"),
+         "[JSON] PARCE ERROR"},
+        {"a body that is not an array", Request::LIST, plain("body", "{}"), "[JSON]"},
+        {"a save answered beyond the limit", Request::SAVE, raw("chunked", over_the_limit), bad},
+        {"a save answered with a length of 2^64-1", Request::SAVE,
+         raw("length", 0, "18446744073709551615"), bad},
+        {"a save without an answer", Request::SAVE, plain("drop", true), "Network failure"},
+    };
+}
+
+class TransportFaults : public ::testing::Test {
+  protected:
+    void SetUp() override { web().control->reset(); }
+
+    // Fetches the account items into `holder`; true when the request ended in time.
+    bool fetch(const Holder& holder) {
+        Timer timer;
+        timer.suspend();
+        web().io->post(
+            kiv::web::fetch_format_task<AccountItem>(web().mod, timer, holder, list_query()));
+        return wait_until([] { return !web().io->io_busy(); }, std::chrono::seconds(40));
+    }
+};
+
+}  // namespace
+
+TEST_F(TransportFaults, EachEndsWithAMessageAndTheNextRequestIsAnswered) {
+    Holder holder(web().mod, "account_items");
+    ASSERT_TRUE(fetch(holder));
+    ASSERT_FALSE(holder.get_rows()->empty());
+
+    kiv::gui::Text<std::nullptr_t> date, debit_code, debit_money, credit_code, credit_money,
+        description;
+    bool valid = true, always_on = false;
+    JournalFormComponent::Submit submit(web().mod, &date, &debit_code, &debit_money, &credit_code,
+                                        &credit_money, &description, &valid, &always_on);
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = web().store->message_count();
+        const auto kept = holder.get_rows();
+        if (c.request == Request::LIST) {
+            web().control->next(list_path, c.fault, "GET");
+            holder.update_version();
+            ASSERT_TRUE(fetch(holder));
+            EXPECT_TRUE(holder.get_rows() == kept) << "the list fetched before is kept";
+            EXPECT_FALSE(holder.is_current());
+        } else {
+            date.text = std::to_string(web().store->year.load()) + "-05-10";
+            debit_code.text = "551";
+            debit_money.text = "770";
+            credit_code.text = "101";
+            credit_money.text = "770";
+            description.text = "ボールペン";
+            web().control->next(save_path, c.fault, "POST");
+            // the form's own throttle
+            std::this_thread::sleep_for(std::chrono::milliseconds(520));
+            submit();
+            ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }, std::chrono::seconds(40)));
+            EXPECT_FALSE(submit.reset());
+            EXPECT_EQ(debit_money.text, "770") << "what was typed is kept";
+            EXPECT_EQ(description.text, "ボールペン");
+        }
+        ASSERT_EQ(web().store->message_count(), before + 1);
+        EXPECT_NE(web().store->messages_snapshot().back().text.find(c.message), std::string::npos)
+            << web().store->messages_snapshot().back().text;
+
+        // the network runs on: the next request goes out and is answered
+        ASSERT_TRUE(fetch(holder));
+        EXPECT_TRUE(holder.is_current());
+        EXPECT_EQ(web().store->message_count(), before + 1);
+    }
+}
+
+// A callback of the network loop that throws (here the reading of an answer whose announced
+// length is let through and cannot be reserved) ends its own request only.
+TEST_F(TransportFaults, AReadingThatThrowsEndsItsRequestAndTheLoopRunsOn) {
+    web().control->next(list_path, raw("length", 0, "9223372036854775808"), "GET");
+    const std::size_t before = web().store->message_count();
+    const kiv::gui::MOD mod = web().mod;
+    const std::string path = list_query();
+    web().io->post(kiv::web::request_task(mod, std::nullopt, [mod, path]() -> drogon::Task<void> {
+        kiv::web::request::AnswerReader::Limits unbounded;
+        unbounded.body = std::numeric_limits<std::size_t>::max();
+        auto exchange = kiv::web::request::sized_get(
+            drogon::app().getLoop(), "127.0.0.1", 5555, mod.io_loop->request, path,
+            kiv::config::request::timeout_seconds, unbounded);
+        co_await exchange;
+    }));
+    ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }));
+    ASSERT_EQ(web().store->message_count(), before + 1);
+    EXPECT_EQ(web().store->messages_snapshot().back().text, "Bad response from server");
+
+    Holder holder(web().mod, "account_items");
+    ASSERT_TRUE(fetch(holder));
+    EXPECT_TRUE(holder.is_current());
+    EXPECT_EQ(web().store->message_count(), before + 1);
+}
+
+}  // namespace kiv::test
