@@ -30,6 +30,7 @@ struct Override {
     bool drop = false;                // close the connection without an answer
     double delay = 0;                 // seconds before the answer goes out
     bool hang = false;                // the channel's upgrade only: never answered
+    double hold = 0;  // seconds before the request is handled at all; infinity: never
     std::map<std::string, std::string> cookies;
 };
 
