@@ -33,14 +33,13 @@ void hold_request(const drogon::HttpRequestPtr& request, double seconds,
                   std::function<void()> handle) {
     auto held = std::make_shared<HeldRequest>();
     held->connection = request->getConnectionPtr();
+    const bool for_good = std::isinf(seconds);
+    if (for_good) held->handle = std::move(handle);
     {
         std::lock_guard lock(held_list().mutex);
         held_list().all.push_back(held);
     }
-    if (std::isinf(seconds)) {
-        held->handle = std::move(handle);
-        return;
-    }
+    if (for_good) return;
     drogon::app().getLoop()->runAfter(seconds, [held, handle = std::move(handle)] {
         {
             std::lock_guard lock(held_list().mutex);
