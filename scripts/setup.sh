@@ -97,13 +97,14 @@ fetch_source() {
   local ordered
   ordered=$( { grep -E "^([0-9]+:)?${upstream//./\\.}[+~-]" <<<"$all" || true; grep -vE "^([0-9]+:)?${upstream//./\\.}[+~-]" <<<"$all" || true; } )
   for v in $ordered; do
-    rm -f "$dir"/*
+    rm -rf "$dir"/*
     if (cd "$dir" && apt-get "${APT_OPTS[@]}" source --download-only "$name=$v" >&2); then
       local dsc
       dsc=$(ls "$dir"/*.dsc | head -1)
-      (cd "$dir" && dpkg-source --no-check -x "$dsc" tree >&2)
-      echo "$dir/tree"
-      return 0
+      if (cd "$dir" && dpkg-source --no-check -x "$dsc" tree >&2); then
+        echo "$dir/tree"
+        return 0
+      fi
     fi
   done
   log "no source of $name could be downloaded"
@@ -112,10 +113,16 @@ fetch_source() {
 
 JOBS=$(nproc)
 # The chains' own output goes to their logs; how long each step took goes to the caller's stderr.
+# Every function below returns its own status and stops at the first failure without relying on
+# errexit, which a caller's `if !` or `||` turns off inside them (scripts/tsan.sh calls them so).
 exec 8>&2
 step() {
-  local name=$1 start=$SECONDS; shift
-  "$@"
+  local name=$1 start=$SECONDS status=0; shift
+  "$@" || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "[setup] $(date -u +%H:%M:%S) $name failed with status $status" >&8
+    return "$status"
+  fi
   echo "[setup] $(date -u +%H:%M:%S) $name built in $((SECONDS - start)) s" >&8
 }
 export PKG_CONFIG_PATH="$PREFIX/lib/pkgconfig:$PREFIX/lib/x86_64-linux-gnu/pkgconfig${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH}"
@@ -124,9 +131,9 @@ cmake_build() {
   local src=$1; shift
   cmake -S "$src" -B "$src/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_INSTALL_LIBDIR=lib \
-    -DCMAKE_PREFIX_PATH="$PREFIX" "$@" >&2
-  cmake --build "$src/build" -j "$JOBS" >&2
-  cmake --install "$src/build" >&2
+    -DCMAKE_PREFIX_PATH="$PREFIX" "$@" >&2 &&
+    cmake --build "$src/build" -j "$JOBS" >&2 &&
+    cmake --install "$src/build" >&2
 }
 
 build_in() {
@@ -136,7 +143,7 @@ build_in() {
 
 build_botan() {
   local src
-  src=$(fetch_source botan3 3.7.1)
+  src=$(fetch_source botan3 3.7.1) || return
   log "building Botan 3"
   step "Botan 3" build_in "$src" python3 ./configure.py --prefix="$PREFIX" --libdir=lib --minimized-build \
     --enable-modules=system_rng,uuid --disable-static-library --build-targets=shared \
@@ -145,14 +152,14 @@ build_botan() {
 
 build_sdl() {
   local src
-  src=$(fetch_source libsdl3 3.2.10)
+  src=$(fetch_source libsdl3 3.2.10) || return
   log "building SDL3"
   step SDL3 cmake_build "$src" -DSDL_SHARED=ON -DSDL_STATIC=OFF -DSDL_TESTS=OFF -DSDL_TEST_LIBRARY=OFF \
-    -DSDL_EXAMPLES=OFF -DSDL_INSTALL_DOCS=OFF -DSDL_X11=ON -DSDL_WAYLAND=ON -DSDL_OFFSCREEN=ON
-  src=$(fetch_source libsdl3-ttf 3.2.2)
+    -DSDL_EXAMPLES=OFF -DSDL_INSTALL_DOCS=OFF -DSDL_X11=ON -DSDL_WAYLAND=ON -DSDL_OFFSCREEN=ON || return
+  src=$(fetch_source libsdl3-ttf 3.2.2) || return
   log "building SDL3_ttf"
-  step SDL3_ttf cmake_build "$src" -DSDLTTF_VENDORED=OFF -DSDLTTF_HARFBUZZ=ON -DSDLTTF_PLUTOSVG=OFF -DSDLTTF_SAMPLES=OFF
-  src=$(fetch_source libsdl3-image 3.2.4)
+  step SDL3_ttf cmake_build "$src" -DSDLTTF_VENDORED=OFF -DSDLTTF_HARFBUZZ=ON -DSDLTTF_PLUTOSVG=OFF -DSDLTTF_SAMPLES=OFF || return
+  src=$(fetch_source libsdl3-image 3.2.4) || return
   log "building SDL3_image"
   step SDL3_image cmake_build "$src" -DSDLIMAGE_VENDORED=OFF -DSDLIMAGE_BACKEND_STB=OFF -DSDLIMAGE_PNG=ON \
     -DSDLIMAGE_JPG=ON -DSDLIMAGE_AVIF=OFF -DSDLIMAGE_BMP=OFF -DSDLIMAGE_GIF=OFF -DSDLIMAGE_JXL=OFF \
@@ -163,10 +170,10 @@ build_sdl() {
 
 build_drogon() {
   local src
-  src=$(fetch_source trantor 1.5.28)
+  src=$(fetch_source trantor 1.5.28) || return
   log "building trantor"
-  step trantor cmake_build "$src" -DBUILD_TESTING=OFF -DTRANTOR_USE_TLS=openssl -DBUILD_SHARED_LIBS=ON
-  src=$(fetch_source drogon 1.9.13)
+  step trantor cmake_build "$src" -DBUILD_TESTING=OFF -DTRANTOR_USE_TLS=openssl -DBUILD_SHARED_LIBS=ON || return
+  src=$(fetch_source drogon 1.9.13) || return
   log "building drogon"
   step drogon cmake_build "$src" -DCMAKE_CXX_STANDARD=20 -DUSE_SUBMODULE=OFF -DBUILD_ORM=OFF -DBUILD_CTL=OFF \
     -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF -DBUILD_BROTLI=OFF -DBUILD_YAML_CONFIG=OFF \

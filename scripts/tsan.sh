@@ -3,24 +3,38 @@
 # with -fsanitize=thread from the same Debian sources as scripts/setup.sh into a prefix of their
 # own (uninstrumented, they report false races in their own hand-offs), then the project into
 # build-tsan/ against it, and runs the whole suite. Further arguments go to ctest.
+# KIV_DEPS_PREFIX names the normal dependency prefix to use instead of the one setup.sh provides.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 SETUP="$ROOT/scripts/setup.sh"
 log() { echo "[tsan] $*" >&2; }
 
-BASE_PREFIX=$(bash "$SETUP" | tail -n 1)
+BASE_PREFIX=${KIV_DEPS_PREFIX:-$(bash "$SETUP" | tail -n 1)}
 # Keyed by setup.sh's recipe and this script, apart from the normal prefix.
 HASH=$( { sed -n '/^# --- build recipe ---$/,$p' "$SETUP"; cat "${BASH_SOURCE[0]}"; } \
   | sha256sum | cut -c1-16)
 CACHE_ROOT="${XDG_CACHE_HOME:-$HOME/.cache}/kiv-client-deps"
 PREFIX="$CACHE_ROOT/prefix-tsan-$HASH"
 
-if [ ! -f "$PREFIX/.complete" ]; then
+# Whether the prefix's trantor and drogon call ThreadSanitizer's hooks: plain libraries linked in
+# their place give thousands of false reports in their own hand-offs.
+instrumented() {
+  local lib
+  for lib in libtrantor.so libdrogon.so; do
+    if ! nm -D --undefined-only "$PREFIX/lib/$lib" 2>/dev/null | grep ' __tsan_' >/dev/null; then
+      log "$PREFIX/lib/$lib is missing or not built with ThreadSanitizer"
+      return 1
+    fi
+  done
+}
+ready() { [ -f "$PREFIX/.complete" ] && instrumented 2>/dev/null; }
+
+if ! ready; then
   mkdir -p "$CACHE_ROOT"
   exec 9>"$CACHE_ROOT/.lock-tsan"
   flock 9
 fi
-if [ ! -f "$PREFIX/.complete" ]; then
+if ! ready; then
   WORK="$CACHE_ROOT/work-tsan-$HASH"
   APT_STATE="$CACHE_ROOT/apt"
   rm -rf "$WORK" "$PREFIX"
@@ -48,9 +62,15 @@ if [ ! -f "$PREFIX/.complete" ]; then
     exit 1
   fi
   unset CFLAGS CXXFLAGS LDFLAGS
+  if ! instrumented; then
+    tail -n 40 "$WORK/drogon.log" >&2
+    log "dependency build failed"
+    exit 1
+  fi
   touch "$PREFIX/.complete"
   rm -rf "$WORK"
 fi
+instrumented || exit 1
 log "instrumented trantor and drogon in $PREFIX"
 
 BUILD_DIR="${KIV_TSAN_BUILD_DIR:-$ROOT/build-tsan}"

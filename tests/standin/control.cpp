@@ -2,11 +2,13 @@
 // the batch-log channel, the demo data, seeded years and direct compile runs. One route per line
 // in `routes()`.
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "batch_channel.hpp"
 #include "compile.hpp"
 #include "dates.hpp"
+#include "held_requests.hpp"
 #include "seed.hpp"
 #include "service.hpp"
 
@@ -54,7 +56,8 @@ drogon::HttpResponsePtr reset(const drogon::HttpRequestPtr&) {
 }
 
 // {"path", "method"?, "status"?, "body"?, "drop"?, "delay"?, "cookies"?, "hang"?,
-//  "raw"?: {"framing", "length"?, "bytes"?}} (see RawAnswer)
+//  "raw"?: {"framing", "length"?, "bytes"?} (see RawAnswer),
+//  "hold"? (seconds, or true for never)}
 drogon::HttpResponsePtr next(const drogon::HttpRequestPtr& request) {
     const Json::Value body = object_body(request);
     if (!body["path"].isString()) return error_response(400, "path expected");
@@ -72,6 +75,11 @@ drogon::HttpResponsePtr next(const drogon::HttpRequestPtr& request) {
         next.raw = RawAnswer{raw["framing"].asString(), raw.get("length", "").asString(),
                              raw.get("bytes", 0).asUInt64()};
     }
+    const Json::Value& hold = body["hold"];
+    if (hold.isBool())
+        next.hold = hold.asBool() ? std::numeric_limits<double>::infinity() : 0;
+    else if (hold.isNumeric())
+        next.hold = hold.asDouble();
     const Json::Value& cookies = body["cookies"];
     if (cookies.isObject())
         for (const auto& name : cookies.getMemberNames())
@@ -79,6 +87,10 @@ drogon::HttpResponsePtr next(const drogon::HttpRequestPtr& request) {
     std::lock_guard lock(service().mutex);
     service().overrides.push_back(std::move(next));
     return json_response(200, Json::Value("queued"));
+}
+
+drogon::HttpResponsePtr held(const drogon::HttpRequestPtr&) {
+    return json_response(200, held_requests());
 }
 
 // The raw body as one frame.
@@ -141,6 +153,7 @@ const std::vector<ControlRoute>& routes() {
         {drogon::Delete, "requests", clear_requests},
         {drogon::Post, "reset", reset},
         {drogon::Post, "next", next},
+        {drogon::Get, "held", held},
         {drogon::Post, "push", push},
         {drogon::Post, "close_channels", close_channels},
         {drogon::Post, "batch_log", batch_log},

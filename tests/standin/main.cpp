@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "batch_channel.hpp"
+#include "held_requests.hpp"
 #include "service.hpp"
 
 namespace {
@@ -33,8 +34,12 @@ drogon::HttpResponsePtr forced_failure(int status) {
     return standin::error_response(status, "forced by the control interface");
 }
 
-void handle(const drogon::HttpRequestPtr& request,
-            std::function<void(const drogon::HttpResponsePtr&)>&& respond) {
+using Respond = std::function<void(const drogon::HttpResponsePtr&)>;
+
+void answer(const drogon::HttpRequestPtr& request, const std::optional<standin::Override>& once,
+            Respond&& respond);
+
+void handle(const drogon::HttpRequestPtr& request, Respond&& respond) {
     if (standin::is_control(request)) {
         respond(standin::control_answer(request));
         return;
@@ -46,6 +51,19 @@ void handle(const drogon::HttpRequestPtr& request,
         standin::send_raw(request, *once->raw);
         return;
     }
+    if (once && once->hold > 0) {
+        standin::hold_request(request, once->hold,
+                              [request, once, respond = std::move(respond)]() mutable {
+                                  answer(request, once, std::move(respond));
+                              });
+        return;
+    }
+    answer(request, once, std::move(respond));
+}
+
+// The answer to a request as the override (if any) says, or the service's own.
+void answer(const drogon::HttpRequestPtr& request, const std::optional<standin::Override>& once,
+            Respond&& respond) {
     if (once && once->drop) {
         if (auto connection = request->getConnectionPtr().lock()) connection->forceClose();
         return;

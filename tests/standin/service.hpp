@@ -42,6 +42,7 @@ struct Override {
     double delay = 0;                 // seconds before the answer goes out
     bool hang = false;                // the channel's upgrade only: never answered
     std::optional<RawAnswer> raw;
+    double hold = 0;  // seconds before the request is handled at all; infinity: never
     std::map<std::string, std::string> cookies;
 };
 

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "config/request.hpp"
 #include "gui/components/organisms/journal/journal_form_component.hpp"
 #include "utils/json.hpp"
 #include "web_environment.hpp"
@@ -70,6 +71,49 @@ TEST(FormSave, TheFormClearsOnlyWithTheWebLayerFreeAndSavesAgainAtOnce) {
     ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }));
     EXPECT_EQ(web().store->message_count(), first_message);
     EXPECT_EQ(journal_posts(), 4u);
+}
+
+// A save the service holds for good ends at the time-out with its message and the form as it
+// was; its connection is closed then, so the service holds nothing of ours any more (and the
+// client, its connection and the request's frame are freed), and the next save goes through
+// on a new connection.
+TEST(FormSave, ASaveHeldPastTheTimeOutClosesItsConnectionKeepsTheInputAndTheNextGoesThrough) {
+    web().control->reset();
+    const std::size_t first_message = web().store->message_count();
+    kiv::gui::Text<std::nullptr_t> date, debit_code, debit_money, credit_code, credit_money,
+        description;
+    bool valid = true, always_on = false;
+    JournalFormComponent::Submit submit(web().mod, &date, &debit_code, &debit_money, &credit_code,
+                                        &credit_money, &description, &valid, &always_on);
+    date.text = std::to_string(web().store->year.load()) + "-05-10";
+    debit_code.text = "551";
+    debit_money.text = "770";
+    credit_code.text = "101";
+    credit_money.text = "770";
+    description.text = "ボールペン";
+    std::this_thread::sleep_for(std::chrono::milliseconds(520));
+
+    Json::Value held;
+    held["hold"] = true;
+    web().control->next("/journals/json", held, "POST");
+    submit();
+    ASSERT_TRUE(wait_until([] { return web().control->held().open == 1; }));
+    ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); },
+                           std::chrono::seconds(int(kiv::config::request::timeout_seconds) + 30)));
+    ASSERT_EQ(web().store->message_count(), first_message + 1);
+    EXPECT_EQ(web().store->messages_snapshot().back().text, "Timeout");
+    EXPECT_FALSE(submit.reset());
+    EXPECT_EQ(debit_code.text, "551");
+    EXPECT_EQ(description.text, "ボールペン");
+    EXPECT_TRUE(wait_until([] { return web().control->held().open == 0; }))
+        << "the service still holds the timed-out save's connection";
+
+    submit();
+    ASSERT_TRUE(wait_until([&] { return submit.reset(); }));
+    EXPECT_TRUE(debit_code.text.empty());
+    EXPECT_EQ(web().store->message_count(), first_message + 1);
+    EXPECT_EQ(journal_posts(), 2u);
+    EXPECT_EQ(web().control->held().held, 1u);
 }
 
 }  // namespace kiv::test

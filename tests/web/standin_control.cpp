@@ -31,6 +31,11 @@ void StandinControl::next(const std::string& path, Json::Value next, const std::
     call(drogon::Post, "next", next.toStyledString());
 }
 
+StandinControl::Held StandinControl::held() {
+    const Json::Value counts = call(drogon::Get, "held", "");
+    return {counts["held"].asUInt(), counts["open"].asUInt()};
+}
+
 Json::Value StandinControl::requests() {
     return call(drogon::Get, "requests", "");
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 #include <mutex>
 #include <regex>
 #include <set>
@@ -505,6 +506,34 @@ TEST_F(StandinService, ACompileIsSeenAs3ThenThePeriodThen7OnTheChannel) {
     EXPECT_EQ(statements.size(), 21u);
     EXPECT_EQ(find_by(statements, "account_code", 131)["money"].asInt(), 2100000000);
     EXPECT_EQ(find_by(statements, "account_code", 211)["money"].asInt(), 2100000000);
+}
+
+// A held write takes effect only when it is handled, and counts as open until it is answered.
+TEST_F(StandinService, AHeldWriteIsHandledAndAnsweredOnlyAfterItsTime) {
+    Json::Value item(Json::objectValue);
+    item["id"] = 0u;
+    item["year"] = fy();
+    item["code"] = 998u;
+    item["name"] = "保留";
+    item["category"] = 2u;
+    item["color"] = "#aabbcc";
+    const std::size_t before = list("/account_items/json", fy()).size();
+    Json::Value held;
+    held["hold"] = 1.0;
+    web().control->next("/account_items/json", held, "POST");
+    const auto start = std::chrono::steady_clock::now();
+    // on a connection of its own: the control's waits behind a held request
+    StandinControl writer;
+    auto answered = std::async(std::launch::async, [&] {
+        return writer.send(drogon::Post, "/account_items/json", item.toStyledString());
+    });
+    ASSERT_TRUE(wait_until([] { return web().control->held().open == 1; }));
+    EXPECT_EQ(list("/account_items/json", fy()).size(), before);
+    EXPECT_EQ(answered.get().status, 200);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(950));
+    EXPECT_EQ(list("/account_items/json", fy()).size(), before + 1);
+    EXPECT_EQ(web().control->held().held, 1u);
+    EXPECT_EQ(web().control->held().open, 0u);
 }
 
 TEST_F(StandinService, ControlSeedsYearsRunsCompilesAndPushesFramesLater) {

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "web/request/client_socket.hpp"
+
 namespace kiv::web::request {
 
 struct PendingSend {
@@ -63,11 +65,15 @@ void SendAwaiter::await_suspend(std::coroutine_handle<> waiting) {
 SendAwaiter send_request(std::shared_ptr<drogon::HttpClient> client,
                          std::shared_ptr<drogon::HttpRequest> request, double timeout) {
     return SendAwaiter([client, request, timeout](Answer answer) {
+        std::shared_ptr<ClientSocket> socket = ClientSocket::of(client);
         client->sendRequest(
             request,
-            [answer = std::move(answer), held = std::weak_ptr<drogon::HttpClient>(client)](
+            [answer = std::move(answer), held = std::weak_ptr<drogon::HttpClient>(client), socket](
                 drogon::ReqResult result, const drogon::HttpResponsePtr& response) {
                 if (result == drogon::ReqResult::Timeout) {
+                    // the service may hold the request for good: only a closed connection
+                    // frees the exchange, and with it the client
+                    socket->close();
                     std::lock_guard lock(registry().mutex);
                     registry().timed_out.push_back(held);
                 }

@@ -41,8 +41,10 @@ SendAwaiter send_request(std::shared_ptr<drogon::HttpClient> client,
                          std::shared_ptr<drogon::HttpRequest> request, double timeout);
 
 // Whether an exchange on `client` timed out since the last call for it. The framework leaves a
-// timed-out exchange on its connection, and the client sends nothing more on it until the
-// service answers or closes it: such a client is to be replaced, which drops the connection.
+// timed-out exchange on its connection, where it holds the client for as long as the service
+// holds the request: `send_request` closes that connection at the time-out. The loop sees the
+// close only later, and a request sent on the client before then would fail with it: such a
+// client is to be replaced.
 bool take_timed_out(const std::shared_ptr<drogon::HttpClient>& client);
 // Whether any client that still exists has such an exchange.
 bool any_timed_out();

@@ -8,66 +8,11 @@
 #include <thread>
 
 #include "client_process.hpp"
-
-// Xlib defines None, Bool, True and False as macros: after every other header.
-// clang-format off
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-// clang-format on
+#include "private_x_server.hpp"
 
 using kiv::test::ClientProcess;
-
-namespace {
-
-// An X server of 1024 x 768 (the main window, centred, then fills it) on a display number
-// that the server picks itself and reports through a pipe, so parallel runs never meet.
-class PrivateXServer {
-  public:
-    PrivateXServer() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
-                   "-nolisten", "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        pollfd ready{fds[0], POLLIN, 0};
-        while (number.find('\n') == std::string::npos && poll(&ready, 1, 20000) > 0) {
-            char buffer[16];
-            const ssize_t n = read(fds[0], buffer, sizeof buffer);
-            if (n <= 0) break;
-            number.append(buffer, static_cast<std::size_t>(n));
-        }
-        close(fds[0]);
-        if (const auto end = number.find('\n'); end != std::string::npos)
-            display_ = ":" + number.substr(0, end);
-    }
-    ~PrivateXServer() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    PrivateXServer(const PrivateXServer&) = delete;
-    PrivateXServer& operator=(const PrivateXServer&) = delete;
-
-    const std::string& display() const { return display_; }
-
-  private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
-
-struct DisplayCloser {
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
-
-}  // namespace
+using kiv::test::DisplayCloser;
+using kiv::test::PrivateXServer;
 
 TEST(ClientProcess, ShutdownButtonEndsTheProgramWithExitCodeZero) {
     PrivateXServer server;
@@ -85,20 +30,7 @@ TEST(ClientProcess, ShutdownButtonEndsTheProgramWithExitCodeZero) {
     client.read_for(std::chrono::seconds(2));
     ASSERT_TRUE(client.alive()) << client.out() << client.err();
 
-    // The shutdown icon: the right-most cell of the header. Clicked again while the
-    // program runs on, since a loaded machine may map the window late.
-    std::optional<int> code;
-    for (int attempt = 0; attempt < 10 && !code; ++attempt) {
-        XTestFakeMotionEvent(display.get(), 0, 999, 25, CurrentTime);
-        XFlush(display.get());
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        XTestFakeButtonEvent(display.get(), 1, True, CurrentTime);
-        XFlush(display.get());
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        XTestFakeButtonEvent(display.get(), 1, False, CurrentTime);
-        XFlush(display.get());
-        code = client.wait_exit(std::chrono::seconds(2));
-    }
+    const std::optional<int> code = kiv::test::press_shutdown(display.get(), client);
     ASSERT_TRUE(code.has_value()) << "still running\n" << client.out() << client.err();
     EXPECT_EQ(*code, 0) << client.err();
 }

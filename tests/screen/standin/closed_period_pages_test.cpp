@@ -182,14 +182,24 @@ TEST_F(ClosedPeriodPages, GeneralLedgerPageWithPickerFilterAndCsv) {
     h.step(10);
     h.screenshot("ledger_page_2.png");
 
-    // CSV with the period: the file; a second press within the second is refused
+    // CSV with the period: the file. A second press while the export runs is refused and sends
+    // nothing; the service holds the export's answer a while, so that the press meets the export
+    // running however long it takes on this machine.
     const auto csv = Harness::staged_tree() / "share" / "csv" / "general_ledger.csv";
     std::filesystem::remove(csv);
+    const std::size_t asked = queries("/general_ledgers/json").size();
+    Json::Value held;
+    held["delay"] = 3.0;
+    control.next("/general_ledgers/json", held);
     confirm_csv();
     ASSERT_TRUE(step_until(
-        h, [&] { return std::filesystem::exists(csv); }, 300));
+        h, [&] { return queries("/general_ledgers/json").size() == asked + 1; }, 300));
     confirm_csv();
     EXPECT_EQ(messages().back(), "[GENERAL LEDGER] Too Many Request");
+    // the export's end, by what it leaves: the file written and the web layer free
+    ASSERT_TRUE(step_until(
+        h, [&] { return std::filesystem::exists(csv) && !h.mod().io_loop->io_busy(); }, 600));
+    EXPECT_EQ(queries("/general_ledgers/json").size(), asked + 1);
     const std::string written = read_file(csv);
     std::filesystem::remove(csv);
     EXPECT_EQ(written.rfind("仕訳日,勘定科目,相手科目,摘要欄,借方金額,貸方金額\r\n", 0), 0u);
