@@ -269,11 +269,11 @@ TEST_F(TableRequests, AFetchOutlivesTheTableThatPostedIt) {
     Timer timer;
     {
         Holder holder(web().mod, "account_items");
+        // the model only: its pages are never built here
+        struct NoPage {};
         auto model = std::make_unique<
-            kiv::web::callback::pplx::GetFormatDecorationTableCallback<AccountItem>>(
-            web().mod, 776, 652, 29, 24, std::vector<unsigned>{100},
-            [] { return std::list<TdComponent>{}; },
-            [](AccountItem) { return std::list<TdComponent>{}; }, 24);
+            kiv::web::callback::pplx::GetFormatDecorationTableCallback<AccountItem, NoPage>>(
+            web().mod, [](std::list<AccountItem>) { return std::make_unique<NoPage>(); }, 24);
         timer.suspend();
         web().io->post(kiv::web::fetch_format_task<AccountItem>(
             web().mod, timer, holder, list_path(), model->mark_stale_fc()));
