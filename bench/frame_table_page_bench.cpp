@@ -10,6 +10,7 @@
 #include <string>
 
 #include "gui/components/atoms/box_text/box_text_component.hpp"
+#include "gui/components/molecules/table_scroll_box/table_page_layout.hpp"
 #include "harness.hpp"
 #include "utils/json.hpp"
 #include "web/callback/format/pplx_get_format_decoration_table_callback.hpp"
@@ -57,29 +58,37 @@ long resident_bytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
+// The cells of one entry's row: four centred texts.
+std::list<TdComponent> entry_cells(kiv::gui::MOD mod, const Entry& e) {
+    std::list<TdComponent> cells;
+    const std::string texts[] = {std::to_string(e.id), e.date.substr(0, 10), e.text,
+                                 std::to_string(e.money)};
+    const unsigned widths[] = {100, 120, 356, 200};
+    for (int i = 0; i < 4; ++i) {
+        BoxTextComponent cell(mod, widths[i] - 1, 23, 255, 255, 255, 255, kiv::gui::box::CENTER,
+                              false, texts[i], 18, 0, 0, 0);
+        cells.emplace_back(mod, [cell]() mutable { return cell(); });
+    }
+    return cells;
+}
+
 // The smallest table component: the per-frame step of the paged model and the shown page.
 class EntryTable : public Component {
   public:
+    using Model = GetFormatDecorationTableCallback<Entry, TableScrollBoxComponent>;
+    using Coro = TablePageCoro<Entry, TableScrollBoxComponent>;
+
     explicit EntryTable(kiv::gui::MOD mod)
         : Component(mod, false),
           holder(std::make_shared<GetFormatCallback<Entry>>(mod, "journals")),
-          model(std::make_shared<GetFormatDecorationTableCallback<Entry>>(
-              mod, 776, 652, 29, 24, std::vector<unsigned>{100, 120, 356, 200},
-              [mod] { return std::list<TdComponent>{}; },
-              [mod](Entry e) {
-                  std::list<TdComponent> cells;
-                  const std::string texts[] = {std::to_string(e.id), e.date.substr(0, 10), e.text,
-                                               std::to_string(e.money)};
-                  const unsigned widths[] = {100, 120, 356, 200};
-                  for (int i = 0; i < 4; ++i) {
-                      BoxTextComponent cell(mod, widths[i] - 1, 23, 255, 255, 255, 255,
-                                            kiv::gui::box::CENTER, false, texts[i], 18, 0, 0, 0);
-                      cells.emplace_back(mod, [cell]() mutable { return cell(); });
-                  }
-                  return cells;
-              },
+          model(std::make_shared<Model>(
+              mod,
+              TablePageLayout<Entry>{mod, 776, 652, 29, 24,
+                                     std::vector<unsigned>{100, 120, 356, 200},
+                                     [mod] { return std::list<TdComponent>{}; },
+                                     [mod](Entry e) { return entry_cells(mod, e); }},
               24)),
-          coro(std::make_shared<std::unique_ptr<TablePageCoro<Entry>>>()),
+          coro(std::make_shared<std::unique_ptr<Coro>>()),
           page(std::make_shared<std::unique_ptr<TableScrollBoxComponent>>(
               model->create_page_table())),
           shown(std::make_shared<int>(0)) {}
@@ -93,8 +102,8 @@ class EntryTable : public Component {
     }
 
     std::shared_ptr<GetFormatCallback<Entry>> holder;
-    std::shared_ptr<GetFormatDecorationTableCallback<Entry>> model;
-    std::shared_ptr<std::unique_ptr<TablePageCoro<Entry>>> coro;
+    std::shared_ptr<Model> model;
+    std::shared_ptr<std::unique_ptr<Coro>> coro;
     std::shared_ptr<std::unique_ptr<TableScrollBoxComponent>> page;
     std::shared_ptr<int> shown;
 };

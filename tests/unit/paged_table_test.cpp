@@ -4,9 +4,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <numeric>
 #include <stdexcept>
 #include <thread>
 
+#include "gui/components/molecules/table_scroll_box/table_page_layout.hpp"
 #include "gui_fakes.hpp"
 #include "web/callback/format/fetch_when_due.hpp"
 #include "web/callback/format/pplx_get_format_decoration_table_callback.hpp"
@@ -19,6 +21,15 @@ struct Rec {
     unsigned n = 0;
     explicit Rec(unsigned n) : n(n) {}
 };
+
+// The model and its coroutine over the pages the paged tables show.
+using Model = GetFormatDecorationTableCallback<Rec, TableScrollBoxComponent>;
+using Coro = TablePageCoro<Rec, TableScrollBoxComponent>;
+
+// A page layout of two columns whose rows come from `record`.
+TablePageLayout<Rec> layout(kiv::gui::MOD mod, std::function<std::list<TdComponent>(Rec)> record) {
+    return {mod, 776, 652, 29, 24, {100, 100}, [] { return std::list<TdComponent>{}; }, record};
+}
 
 std::list<Rec> recs(unsigned count) {
     std::list<Rec> list;
@@ -39,14 +50,14 @@ struct Fixture : ::testing::Test {
     // a record for which the row generator fails
     unsigned poison = ~0u;
 
-    GetFormatDecorationTableCallback<Rec> model() {
-        return GetFormatDecorationTableCallback<Rec>(
-            mod, 776, 652, 29, 24, {100, 100}, [] { return std::list<TdComponent>{}; },
-            [this](Rec r) {
-                if (r.n == poison) throw std::runtime_error("bad record");
-                return std::list<TdComponent>{};
-            },
-            24);
+    Model model() {
+        return Model(mod,
+                     layout(mod,
+                            [this](Rec r) {
+                                if (r.n == poison) throw std::runtime_error("bad record");
+                                return std::list<TdComponent>{};
+                            }),
+                     24);
     }
     GetFormatCallback<Rec> holder_with(unsigned count) {
         GetFormatCallback<Rec> holder(mod, "journals");
@@ -55,9 +66,10 @@ struct Fixture : ::testing::Test {
     }
 
     // Runs frames until the requested page comes out; returns it (null after ~5 s).
-    std::unique_ptr<TableScrollBoxComponent> frames_until_shown(
-        GetFormatDecorationTableCallback<Rec>& m, std::unique_ptr<TablePageCoro<Rec>>& coro,
-        const GetFormatCallback<Rec>& holder) {
+    template <class Page>
+    std::unique_ptr<Page> frames_until_shown(GetFormatDecorationTableCallback<Rec, Page>& m,
+                                             std::unique_ptr<TablePageCoro<Rec, Page>>& coro,
+                                             const GetFormatCallback<Rec>& holder) {
         for (int i = 0; i < 5000; ++i) {
             if (auto page = m.advance(coro, holder)) return page;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -65,8 +77,7 @@ struct Fixture : ::testing::Test {
         return nullptr;
     }
     // Runs frames until the coroutine has nothing left to build.
-    void frames_until_done(GetFormatDecorationTableCallback<Rec>& m,
-                           std::unique_ptr<TablePageCoro<Rec>>& coro,
+    void frames_until_done(Model& m, std::unique_ptr<Coro>& coro,
                            const GetFormatCallback<Rec>& holder) {
         for (int i = 0; i < 5000 && !(coro && coro->done() && !coro->is_building()); ++i) {
             m.advance(coro, holder);
@@ -93,14 +104,13 @@ TEST(Paging, BuildOrderAndLastPage) {
 }
 
 TEST_F(Fixture, RowsPerPageZeroIsRefused) {
-    EXPECT_THROW(GetFormatDecorationTableCallback<Rec>(mod, 1, 1, 1, 1, {1}, {}, {}, 0),
-                 kiv::assert::Error);
+    EXPECT_THROW(Model(mod, {}, 0), kiv::assert::Error);
 }
 
 TEST_F(Fixture, FiltersApplyInOrderResetThePageAndAreSharedByCopies) {
     auto m = model();
     auto holder = holder_with(100);
-    std::unique_ptr<TablePageCoro<Rec>> coro;
+    std::unique_ptr<Coro> coro;
     m.mark_stale();
     frames_until_shown(m, coro, holder);
     m.page_specific_fc()(3);
@@ -145,7 +155,7 @@ TEST_F(Fixture, FiltersApplyInOrderResetThePageAndAreSharedByCopies) {
 TEST_F(Fixture, RequestedPageIsBuiltFirstThenItsNeighbours) {
     auto m = model();
     auto holder = holder_with(60);
-    std::unique_ptr<TablePageCoro<Rec>> coro;
+    std::unique_ptr<Coro> coro;
     m.page_specific_fc()(1);
     m.mark_stale();
 
@@ -169,9 +179,41 @@ TEST_F(Fixture, RequestedPageIsBuiltFirstThenItsNeighbours) {
     EXPECT_THROW(coro->has_page(3), kiv::assert::Error);
 }
 
+// What the owner's page view builder is handed: each page's own records, in list order, and
+// no records for the page made at construction.
+TEST_F(Fixture, EachPageIsMadeFromItsOwnRecords) {
+    struct NumbersPage {
+        std::vector<unsigned> numbers;
+    };
+    using NumbersModel = GetFormatDecorationTableCallback<Rec, NumbersPage>;
+    const PageViewBuilder<Rec, NumbersPage> make = [](std::list<Rec> records) {
+        auto page = std::make_unique<NumbersPage>();
+        for (const Rec& r : records) page->numbers.push_back(r.n);
+        return page;
+    };
+    EXPECT_TRUE(NumbersModel(mod, make, 24).create_page_table()->numbers.empty());
+
+    struct Case {
+        unsigned count, page, first, size;
+    };
+    for (const Case& c : {Case{60, 0, 0, 24}, Case{60, 1, 24, 24}, Case{60, 2, 48, 12},
+                          Case{25, 1, 24, 1}, Case{0, 0, 0, 0}}) {
+        NumbersModel m(mod, make, 24);
+        auto holder = holder_with(c.count);
+        std::unique_ptr<TablePageCoro<Rec, NumbersPage>> coro;
+        m.page_specific_fc()(c.page);
+        m.mark_stale();
+        auto shown = frames_until_shown(m, coro, holder);
+        ASSERT_NE(shown, nullptr) << c.count << " records, page " << c.page;
+        std::vector<unsigned> expected(c.size);
+        std::iota(expected.begin(), expected.end(), c.first);
+        EXPECT_EQ(shown->numbers, expected) << c.count << " records, page " << c.page;
+    }
+}
+
 TEST_F(Fixture, CurrentPageIsClampedByANewList) {
     auto m = model();
-    std::unique_ptr<TablePageCoro<Rec>> coro;
+    std::unique_ptr<Coro> coro;
     m.page_specific_fc()(5);
     m.mark_stale();
     auto holder = holder_with(50);
@@ -183,7 +225,7 @@ TEST_F(Fixture, CurrentPageIsClampedByANewList) {
 TEST_F(Fixture, OnlyPagesNearTheRequestedOneAreBuiltAndKept) {
     auto m = model();
     auto holder = holder_with(100000);
-    std::unique_ptr<TablePageCoro<Rec>> coro;
+    std::unique_ptr<Coro> coro;
     m.mark_stale();
     ASSERT_NE(frames_until_shown(m, coro, holder), nullptr);
     EXPECT_EQ(m.last_page(), 4166u);
@@ -216,7 +258,7 @@ TEST_F(Fixture, AFailedPageIsReportedAndLaterPagesStillBuild) {
     auto m = model();
     poison = 30;  // on page 1
     auto holder = holder_with(60);
-    std::unique_ptr<TablePageCoro<Rec>> coro;
+    std::unique_ptr<Coro> coro;
     m.mark_stale();
     testing::internal::CaptureStdout();
     frames_until_shown(m, coro, holder);
@@ -232,7 +274,7 @@ TEST_F(Fixture, AFailedPageIsReportedAndLaterPagesStillBuild) {
 TEST_F(Fixture, ANewListWaitsForThePageInProgressAndTheOldTableStays) {
     auto m = model();
     auto holder = holder_with(240);
-    std::unique_ptr<TablePageCoro<Rec>> coro;
+    std::unique_ptr<Coro> coro;
     m.mark_stale();
     m.advance(coro, holder);  // page 0's worker starts
     auto* first = coro.get();
@@ -252,7 +294,7 @@ TEST_F(Fixture, DroppingTheCoroutineWhileAPageBuildsIsSafe) {
     auto m = model();
     auto holder = holder_with(2400);
     for (int round = 0; round < 20; ++round) {
-        std::unique_ptr<TablePageCoro<Rec>> coro;
+        std::unique_ptr<Coro> coro;
         m.mark_stale();
         m.advance(coro, holder);
         coro.reset();  // the worker keeps its own share of the builder
@@ -320,7 +362,7 @@ TEST_F(Fixture, ATableTakesUpAListAnotherOwnerFetched) {
     auto theirs = GetFormatCallback<Rec>::shared(mod, "journals");
     auto m = model();
     auto narrowing = model();
-    std::unique_ptr<TablePageCoro<Rec>> coro, narrowing_coro;
+    std::unique_ptr<Coro> coro, narrowing_coro;
     theirs(recs(30));
     ASSERT_NE(frames_until_shown(m, coro, mine), nullptr);
     EXPECT_EQ(m.decorated_rows(), mine.get_rows()) << "taken up in place, not copied";
@@ -365,18 +407,18 @@ TEST(PageBuilders, TheStoreWaitsForTheWorkersStillBuildingWithIt) {
     std::atomic<int> building{0};
     {
         kiv::test::Services services;
-        GetFormatDecorationTableCallback<Rec> m(
-            services.mod, 776, 652, 29, 24, {100, 100}, [] { return std::list<TdComponent>{}; },
-            [&](Rec) {
-                ++building;
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                --building;
-                return std::list<TdComponent>{};
-            },
-            24);
+        Model m(services.mod,
+                layout(services.mod,
+                       [&](Rec) {
+                           ++building;
+                           std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                           --building;
+                           return std::list<TdComponent>{};
+                       }),
+                24);
         GetFormatCallback<Rec> holder(services.mod, "journals");
         holder(recs(24));
-        std::unique_ptr<TablePageCoro<Rec>> coro;
+        std::unique_ptr<Coro> coro;
         m.mark_stale();
         for (int i = 0; i < 500 && building == 0; ++i) {
             m.advance(coro, holder);

@@ -75,6 +75,44 @@ TEST_F(TableRequests, AFetchFillsTheHolderAndMakesItCurrent) {
     EXPECT_TRUE(new_messages().empty());
 }
 
+// The list fetch on its own: one record per element in the array's order (none for a year
+// without records), and a status other than 200 thrown to the request's guard.
+TEST_F(TableRequests, TheListFetchKeepsTheArraysOrderAndThrowsAStatus) {
+    const kiv::gui::MOD mod = web().mod;
+    using Fetched = std::optional<std::list<AccountItem>>;
+    const auto fetch = [mod](std::string path, std::shared_ptr<Fetched> into, Timer timer) {
+        return kiv::web::request_task(mod, timer, [mod, path, into]() -> drogon::Task<void> {
+            auto list = kiv::web::fetch_format_list<AccountItem>(mod.io_loop->request, path);
+            *into = co_await list;
+        });
+    };
+    const std::pair<std::string, bool> paths[] = {{list_path(), false},
+                                                  {"/account_items/json?year=1999", true}};
+    for (const auto& [path, empty] : paths) {
+        SCOPED_TRACE(path);
+        const Json::Value array =
+            kiv::utils::parse_json(web().control->send(drogon::Get, path).body);
+        ASSERT_EQ(array.empty(), empty);
+        auto fetched = std::make_shared<Fetched>();
+        Timer timer;
+        run(fetch(path, fetched, timer), timer);
+        ASSERT_TRUE(*fetched);
+        ASSERT_EQ((*fetched)->size(), array.size());
+        Json::ArrayIndex index = 0;
+        for (const AccountItem& item : **fetched) EXPECT_EQ(item.id, array[index++]["id"].asUInt());
+    }
+    EXPECT_TRUE(new_messages().empty());
+
+    Json::Value failing;
+    failing["status"] = 500;
+    web().control->next("/account_items/json", failing);
+    auto fetched = std::make_shared<Fetched>();
+    Timer timer;
+    run(fetch(list_path(), fetched, timer), timer);
+    EXPECT_FALSE(*fetched);
+    EXPECT_EQ(new_messages(), std::vector<std::string>{"HTTP STATUS CODE: 500"});
+}
+
 // Two owners of the year's account items (the table and a picker) hold one list: the first
 // owner's first fetch goes out at once, the other asks nothing while the list is current, and
 // after a write one fetch, by whichever owner comes first, serves both.
@@ -269,11 +307,11 @@ TEST_F(TableRequests, AFetchOutlivesTheTableThatPostedIt) {
     Timer timer;
     {
         Holder holder(web().mod, "account_items");
+        // the model only: its pages are never built here
+        struct NoPage {};
         auto model = std::make_unique<
-            kiv::web::callback::pplx::GetFormatDecorationTableCallback<AccountItem>>(
-            web().mod, 776, 652, 29, 24, std::vector<unsigned>{100},
-            [] { return std::list<TdComponent>{}; },
-            [](AccountItem) { return std::list<TdComponent>{}; }, 24);
+            kiv::web::callback::pplx::GetFormatDecorationTableCallback<AccountItem, NoPage>>(
+            web().mod, [](std::list<AccountItem>) { return std::make_unique<NoPage>(); }, 24);
         timer.suspend();
         web().io->post(kiv::web::fetch_format_task<AccountItem>(
             web().mod, timer, holder, list_path(), model->mark_stale_fc()));

@@ -180,6 +180,16 @@ drogon::Task<std::vector<F>> fetch_sized_format_rows(std::shared_ptr<drogon::Htt
     co_return co_await request::read_answer<F>(std::move(response));
 }
 
+// The same records as a list, for callers that take one (the holder's `operator()`).
+template <class F>
+drogon::Task<std::list<F>> fetch_format_list(std::shared_ptr<drogon::HttpRequest> request,
+                                             std::string path) {
+    auto fetch = fetch_sized_format_rows<F>(std::move(request), std::move(path));
+    std::vector<F> records = co_await fetch;
+    co_return std::list<F>(std::make_move_iterator(records.begin()),
+                           std::make_move_iterator(records.end()));
+}
+
 // Lists from this many records on hand the pages of their reading back to the system.
 inline constexpr std::size_t large_list = 10000;
 

@@ -19,6 +19,7 @@
 #include "gui/components/molecules/dialog/dialog_confirm_window_component.hpp"
 #include "gui/components/molecules/page_navigation/page_navigation_component.hpp"
 #include "gui/components/molecules/table/table_header_generator.hpp"
+#include "gui/components/molecules/table_scroll_box/table_page_layout.hpp"
 #include "gui/components/molecules/table_scroll_box/table_scroll_box_component.hpp"
 #include "gui/theme.hpp"
 #include "utils/value_ptr.hpp"
@@ -28,7 +29,9 @@
 template <class F, class RowGenerator>
 class PagedTableComponent : public Component {
   public:
-    using Model = kiv::web::callback::pplx::GetFormatDecorationTableCallback<F>;
+    using Model =
+        kiv::web::callback::pplx::GetFormatDecorationTableCallback<F, TableScrollBoxComponent>;
+    using PageCoro = kiv::web::callback::pplx::TablePageCoro<F, TableScrollBoxComponent>;
     using Holder = kiv::web::callback::pplx::GetFormatCallback<F>;
     using Rows = kiv::web::callback::pplx::Rows<F>;
 
@@ -100,10 +103,12 @@ class PagedTableComponent : public Component {
                                     255, 255, std::move(headers));
         row_generator = kiv::make_value<RowGenerator>(std::move(rows));
         table_callback =
-            kiv::make_value<Model>(mod, width, height, m.th_height, m.tr_height, widths, header,
-                                   *row_generator, theme.table_page_rows);
+            kiv::make_value<Model>(mod,
+                                   TablePageLayout<F>{mod, width, height, m.th_height, m.tr_height,
+                                                      widths, header, *row_generator},
+                                   theme.table_page_rows);
         page_table.reset(table_callback->create_page_table());
-        navigation.reset(table_callback->create_navigation());
+        navigation.reset(make_navigation());
         const unsigned nav_height = navigation->get_height();  // 29
         outer_box = kiv::make_value<BoxComponent>(mod, theme.window_w,
                                                   theme.window_h - theme.header_h - 2 * nav_height,
@@ -119,7 +124,7 @@ class PagedTableComponent : public Component {
         if (auto page = table_callback->advance(page_coro, *list_callback,
                                                 std::forward<Narrow>(narrow)...)) {
             page_table.reset(std::move(page));
-            navigation.reset(table_callback->create_navigation());
+            navigation.reset(make_navigation());
         }
     }
 
@@ -140,10 +145,18 @@ class PagedTableComponent : public Component {
     kiv::value_ptr<DialogConfirmWindowComponent> dialog;
     kiv::value_ptr<Holder> list_callback;
     kiv::value_ptr<Model> table_callback;
-    std::unique_ptr<kiv::web::callback::pplx::TablePageCoro<F>> page_coro;
+    std::unique_ptr<PageCoro> page_coro;
     kiv::web::FetchThrottle throttle;
 
   private:
+    // The page bar for the model's page count and requested page; it asks the model for the
+    // page the user picks.
+    std::unique_ptr<PageNavigationComponent> make_navigation() {
+        return std::make_unique<PageNavigationComponent>(
+            mod, table_callback->last_page(), table_callback->current_page(), 22, 40, 40, 40, 255,
+            255, 255, 255, 255, 255, 255, table_callback->page_specific_fc());
+    }
+
     kiv::value_ptr<BoxComponent> outer_box;
     kiv::value_ptr<TableScrollBoxComponent> page_table;
     kiv::value_ptr<BoxComponent> navigation_box;
