@@ -12,28 +12,15 @@
 #include <vector>
 
 #include "format/quorvel/journal.hpp"
+#include "served_journal.hpp"
 
 namespace {
 
+// A served entry with a time of day, a description of its own and a key the record does not know.
 Json::Value served_journal_entry() {
-    Json::Value v(Json::objectValue);
-    v["id"] = 12;
+    Json::Value v = kiv::test::served_journal();
     v["date"] = "2025-04-01 13:45:00";
-    v["debit_account_code"] = 521;
-    v["debit_account_name"] = "地代家賃";
-    v["debit_account_category"] = 2;
-    v["debit_money"] = 80000;
-    v["credit_account_code"] = 102;
-    v["credit_account_name"] = "普通預金";
-    v["credit_account_category"] = 3;
-    v["credit_money"] = 80000;
     v["journal_description_id"] = 21;
-    v["journal_description_name"] = "事務所家賃";
-    v["journal_description_classify"] = "固定費";
-    v["journal_description"] = "4月分";
-    v["valid"] = true;
-    v["always_on"] = false;
-    v["updated_at"] = "2025-04-02 09:30:00";
     v["memo"] = "kept";
     return v;
 }

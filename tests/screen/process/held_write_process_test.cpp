@@ -74,11 +74,8 @@ TEST(ClientProcess, ShutdownButtonEndsWithExitCodeZeroWhileTheServiceHoldsATimed
     ASSERT_FALSE(server.display().empty()) << "Xvfb reported no display";
     std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(server.display().c_str()));
     ASSERT_TRUE(display) << "no X server on " << server.display();
-    ClientProcess client({{"DISPLAY", server.display()},
-                          {"SDL_VIDEO_DRIVER", "x11"},
-                          {"SDL_RENDER_DRIVER", "software"}});
-    client.read_for(std::chrono::seconds(20), "ttf_path");
-    client.read_for(std::chrono::seconds(2));
+    ClientProcess client(kiv::test::on_display(server));
+    kiv::test::await_first_frames(client);
     ASSERT_TRUE(client.alive()) << client.out() << client.err();
 
     const std::set<Window> before = shown_windows(display.get());

@@ -69,6 +69,19 @@ struct DisplayCloser {
     void operator()(Display* display) const { XCloseDisplay(display); }
 };
 
+// What puts the real executable on `server`'s display, drawn by the software renderer.
+inline ClientProcess::Environment on_display(const PrivateXServer& server) {
+    return {{"DISPLAY", server.display()},
+            {"SDL_VIDEO_DRIVER", "x11"},
+            {"SDL_RENDER_DRIVER", "software"}};
+}
+
+// Waits for the client's start-up line, then for a few frames on screen before any click.
+inline void await_first_frames(ClientProcess& client) {
+    client.read_for(std::chrono::seconds(20), "ttf_path");
+    client.read_for(std::chrono::seconds(2));
+}
+
 // A left click at a point of the screen.
 inline void click_at(Display* display, int x, int y) {
     XTestFakeMotionEvent(display, 0, x, y, CurrentTime);

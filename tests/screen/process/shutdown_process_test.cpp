@@ -22,12 +22,8 @@ TEST(ClientProcess, ShutdownButtonEndsTheProgramWithExitCodeZero) {
     int event_base = 0, error_base = 0, major = 0, minor = 0;
     ASSERT_TRUE(XTestQueryExtension(display.get(), &event_base, &error_base, &major, &minor));
 
-    ClientProcess client({{"DISPLAY", server.display()},
-                          {"SDL_VIDEO_DRIVER", "x11"},
-                          {"SDL_RENDER_DRIVER", "software"}});
-    client.read_for(std::chrono::seconds(20), "ttf_path");
-    // A few frames on screen before the click.
-    client.read_for(std::chrono::seconds(2));
+    ClientProcess client(kiv::test::on_display(server));
+    kiv::test::await_first_frames(client);
     ASSERT_TRUE(client.alive()) << client.out() << client.err();
 
     const std::optional<int> code = kiv::test::press_shutdown(display.get(), client);
