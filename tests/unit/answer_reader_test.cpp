@@ -15,8 +15,9 @@ using kiv::web::request::AnswerReader;
 // Feeds `wire` in pieces of `step` bytes, keeping what the reader left as a buffer would, then
 // the connection's close when `close` is set.
 AnswerReader read(std::string_view wire, std::size_t step, bool close = false,
-                  AnswerReader::Limits limits = {}) {
-    AnswerReader reader(limits);
+                  AnswerReader::Limits limits = {},
+                  AnswerReader::Reading reading = AnswerReader::Reading::WHOLE) {
+    AnswerReader reader(limits, reading);
     std::string pending;
     for (std::size_t at = 0; at < wire.size() && reader.state() == AnswerReader::State::READING;
          at += step) {
@@ -127,6 +128,46 @@ TEST(AnswerReader, RefusesWhatPassesItsLimitsBeforeHoldingIt) {
             }
         }
     }
+}
+
+// A write's answer: its head decides, and nothing after the head is taken, framed or held.
+TEST(AnswerReader, ReadForItsHeadAloneEndsWithTheHeadWhateverFollows) {
+    const AnswerReader::Limits limits{16, 64};
+    const std::string ok = "HTTP/1.1 200 OK\r\n";
+    const std::string past(100, ' ');
+    const Case cases[] = {
+        {"a length past the limit", ok + "content-length: 18446744073709551615\r\n\r\n[", false,
+         AnswerReader::State::DONE, 200, ""},
+        {"chunks past the limit", ok + "transfer-encoding: chunked\r\n\r\n64\r\n" + past, false,
+         AnswerReader::State::DONE, 200, ""},
+        {"garbled chunks", ok + "transfer-encoding: chunked\r\n\r\nzz\r\n[]\r\n", true,
+         AnswerReader::State::DONE, 200, ""},
+        {"a body to the close past the limit", ok + "\r\n" + past, false, AnswerReader::State::DONE,
+         200, ""},
+        {"a refusal with its body", "HTTP/1.1 409 Conflict\r\ncontent-length: 4\r\n\r\nfail", false,
+         AnswerReader::State::DONE, 409, ""},
+        {"a length that is no number", ok + "content-length: 1x\r\n\r\n1", false,
+         AnswerReader::State::BROKEN, 200, ""},
+        {"not an answer", "SSH-2.0-x\r\n\r\n", false, AnswerReader::State::BROKEN, 0, ""},
+        {"closed before the head", ok, true, AnswerReader::State::BROKEN, 0, ""},
+        {"a head without end", ok + "x-filler: " + past + "\r\n", false,
+         AnswerReader::State::TOO_LARGE, 0, ""},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t step : {std::size_t{1}, std::size_t{5}, c.wire.size()}) {
+            AnswerReader reader =
+                read(c.wire, step, c.close, limits, AnswerReader::Reading::HEAD_ONLY);
+            SCOPED_TRACE(std::string(c.what) + ", pieces of " + std::to_string(step));
+            EXPECT_EQ(reader.state(), c.state);
+            EXPECT_EQ(reader.status(), c.status);
+            if (c.state == AnswerReader::State::DONE) {
+                EXPECT_EQ(reader.take_body(), c.body);
+            }
+        }
+    }
+    AnswerReader reader(limits, AnswerReader::Reading::HEAD_ONLY);
+    const std::string head = ok + "content-length: 100\r\n\r\n";
+    EXPECT_EQ(reader.feed(head + past), head.size()) << "the body is left to the connection";
 }
 
 TEST(AnswerReader, HoldsASizedBodyInOneBufferOfItsLength) {

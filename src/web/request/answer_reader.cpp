@@ -69,7 +69,9 @@ bool AnswerReader::read_head(std::string_view head) {
                                       trimmed(pair.substr(equals + 1)));
         }
     }
-    if (chunked) {
+    if (reading_ == Reading::HEAD_ONLY) {
+        state_ = State::DONE;
+    } else if (chunked) {
         stage_ = Stage::CHUNK_SIZE;
     } else if (sized) {
         if (length > limits_.body) {
