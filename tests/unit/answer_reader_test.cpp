@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -179,6 +180,25 @@ TEST(AnswerReader, HoldsASizedBodyInOneBufferOfItsLength) {
     const std::string taken = reader.take_body();
     EXPECT_EQ(taken, body);
     EXPECT_EQ(taken.capacity(), body.size()) << "the body grew (and was copied) as it came";
+}
+
+// A body without a length grows as it comes; near the limit its buffer grows to the limit, not
+// to a doubling past it (whose copy would hold close to twice the limit).
+TEST(AnswerReader, GrowsABodyWithoutALengthNoFurtherThanTheLimit) {
+    const AnswerReader::Limits limits{1000, 64};
+    const std::string body(1000, ' ');
+    const std::string chunked =
+        "HTTP/1.1 200 OK\r\ntransfer-encoding: chunked\r\n\r\n3e8\r\n" + body + "\r\n0\r\n\r\n";
+    for (const auto& [what, wire, close] :
+         {std::tuple{"to the close", "HTTP/1.1 200 OK\r\n\r\n" + body, true},
+          std::tuple{"chunked", chunked, false}}) {
+        SCOPED_TRACE(what);
+        AnswerReader reader = read(wire, 7, close, limits);
+        ASSERT_EQ(reader.state(), AnswerReader::State::DONE);
+        const std::string taken = reader.take_body();
+        EXPECT_EQ(taken, body);
+        EXPECT_LE(taken.capacity(), limits.body);
+    }
 }
 
 TEST(AnswerReader, StopsAtTheEndOfTheAnswerAndKeepsItsCookies) {

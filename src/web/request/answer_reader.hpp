@@ -56,6 +56,8 @@ class AnswerReader {
     // the header block without its empty line; false when it is not an answer
     bool read_head(std::string_view head);
     void take(std::string_view bytes, std::size_t& used);
+    // Appends to the body; a buffer that must grow near the limit grows to the limit.
+    void append_body(std::string_view bytes);
     // Where "\r\n" ends a line at the start of `ahead`, or npos; a line that passed the head's
     // limit without its end breaks the answer.
     std::size_t find_line_end(std::string_view ahead);
