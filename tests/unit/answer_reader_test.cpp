@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -15,8 +16,9 @@ using kiv::web::request::AnswerReader;
 // Feeds `wire` in pieces of `step` bytes, keeping what the reader left as a buffer would, then
 // the connection's close when `close` is set.
 AnswerReader read(std::string_view wire, std::size_t step, bool close = false,
-                  AnswerReader::Limits limits = {}) {
-    AnswerReader reader(limits);
+                  AnswerReader::Limits limits = {},
+                  AnswerReader::Reading reading = AnswerReader::Reading::WHOLE) {
+    AnswerReader reader(limits, reading);
     std::string pending;
     for (std::size_t at = 0; at < wire.size() && reader.state() == AnswerReader::State::READING;
          at += step) {
@@ -129,6 +131,46 @@ TEST(AnswerReader, RefusesWhatPassesItsLimitsBeforeHoldingIt) {
     }
 }
 
+// A write's answer: its head decides, and nothing after the head is taken, framed or held.
+TEST(AnswerReader, ReadForItsHeadAloneEndsWithTheHeadWhateverFollows) {
+    const AnswerReader::Limits limits{16, 64};
+    const std::string ok = "HTTP/1.1 200 OK\r\n";
+    const std::string past(100, ' ');
+    const Case cases[] = {
+        {"a length past the limit", ok + "content-length: 18446744073709551615\r\n\r\n[", false,
+         AnswerReader::State::DONE, 200, ""},
+        {"chunks past the limit", ok + "transfer-encoding: chunked\r\n\r\n64\r\n" + past, false,
+         AnswerReader::State::DONE, 200, ""},
+        {"garbled chunks", ok + "transfer-encoding: chunked\r\n\r\nzz\r\n[]\r\n", true,
+         AnswerReader::State::DONE, 200, ""},
+        {"a body to the close past the limit", ok + "\r\n" + past, false, AnswerReader::State::DONE,
+         200, ""},
+        {"a refusal with its body", "HTTP/1.1 409 Conflict\r\ncontent-length: 4\r\n\r\nfail", false,
+         AnswerReader::State::DONE, 409, ""},
+        {"a length that is no number", ok + "content-length: 1x\r\n\r\n1", false,
+         AnswerReader::State::BROKEN, 200, ""},
+        {"not an answer", "SSH-2.0-x\r\n\r\n", false, AnswerReader::State::BROKEN, 0, ""},
+        {"closed before the head", ok, true, AnswerReader::State::BROKEN, 0, ""},
+        {"a head without end", ok + "x-filler: " + past + "\r\n", false,
+         AnswerReader::State::TOO_LARGE, 0, ""},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t step : {std::size_t{1}, std::size_t{5}, c.wire.size()}) {
+            AnswerReader reader =
+                read(c.wire, step, c.close, limits, AnswerReader::Reading::HEAD_ONLY);
+            SCOPED_TRACE(std::string(c.what) + ", pieces of " + std::to_string(step));
+            EXPECT_EQ(reader.state(), c.state);
+            EXPECT_EQ(reader.status(), c.status);
+            if (c.state == AnswerReader::State::DONE) {
+                EXPECT_EQ(reader.take_body(), c.body);
+            }
+        }
+    }
+    AnswerReader reader(limits, AnswerReader::Reading::HEAD_ONLY);
+    const std::string head = ok + "content-length: 100\r\n\r\n";
+    EXPECT_EQ(reader.feed(head + past), head.size()) << "the body is left to the connection";
+}
+
 TEST(AnswerReader, HoldsASizedBodyInOneBufferOfItsLength) {
     const std::string body(1 << 20, 'x');
     AnswerReader reader = read(
@@ -138,6 +180,25 @@ TEST(AnswerReader, HoldsASizedBodyInOneBufferOfItsLength) {
     const std::string taken = reader.take_body();
     EXPECT_EQ(taken, body);
     EXPECT_EQ(taken.capacity(), body.size()) << "the body grew (and was copied) as it came";
+}
+
+// A body without a length grows as it comes; near the limit its buffer grows to the limit, not
+// to a doubling past it (whose copy would hold close to twice the limit).
+TEST(AnswerReader, GrowsABodyWithoutALengthNoFurtherThanTheLimit) {
+    const AnswerReader::Limits limits{1000, 64};
+    const std::string body(1000, ' ');
+    const std::string chunked =
+        "HTTP/1.1 200 OK\r\ntransfer-encoding: chunked\r\n\r\n3e8\r\n" + body + "\r\n0\r\n\r\n";
+    for (const auto& [what, wire, close] :
+         {std::tuple{"to the close", "HTTP/1.1 200 OK\r\n\r\n" + body, true},
+          std::tuple{"chunked", chunked, false}}) {
+        SCOPED_TRACE(what);
+        AnswerReader reader = read(wire, 7, close, limits);
+        ASSERT_EQ(reader.state(), AnswerReader::State::DONE);
+        const std::string taken = reader.take_body();
+        EXPECT_EQ(taken, body);
+        EXPECT_LE(taken.capacity(), limits.body);
+    }
 }
 
 TEST(AnswerReader, StopsAtTheEndOfTheAnswerAndKeepsItsCookies) {

@@ -1,6 +1,7 @@
 // Whatever a service sends, the web layer survives it: an answer beyond the limits, broken
 // framing, a dropped connection or a body that cannot be read ends its request with a message,
-// keeps the list fetched before and what the user typed, and the next request is answered.
+// keeps the list fetched before and what the user typed, and the next request is answered. A
+// write is judged by the head of its answer alone: a 200 followed by any body is a success.
 #include <drogon/HttpAppFramework.h>
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ struct Case {
     const char* what;
     Request request;
     Json::Value fault;
-    // a part of the message the user sees
+    // a part of the message the user sees; empty: the request succeeds, with no message
     std::string message;
 };
 
@@ -77,9 +78,17 @@ std::vector<Case> cases() {
         {"a body that is not JSON", Request::LIST, plain("body", "[{\"code\": 1"),
          "[JSON] PARCE ERROR"},
         {"a body that is not an array", Request::LIST, plain("body", "{}"), "[JSON]"},
-        {"a save answered beyond the limit", Request::SAVE, raw("chunked", over_the_limit), bad},
-        {"a save answered with a length of 2^64-1", Request::SAVE,
-         raw("length", 0, "18446744073709551615"), bad},
+        {"a save's 200 with a sized body beyond the limit", Request::SAVE,
+         raw("sized", over_the_limit), ""},
+        {"a save's 200 with a chunked body beyond the limit", Request::SAVE,
+         raw("chunked", over_the_limit), ""},
+        {"a save's 200 with a body to the close beyond the limit", Request::SAVE,
+         raw("close", over_the_limit), ""},
+        {"a save's 200 with a length of 2^64-1", Request::SAVE,
+         raw("length", 0, "18446744073709551615"), ""},
+        {"a save's 200 with broken framing after its head", Request::SAVE, raw("garbled"), ""},
+        {"a save answered with a header block without end", Request::SAVE, raw("head", 8u << 20),
+         bad},
         {"a save without an answer", Request::SAVE, plain("drop", true), "Network failure"},
     };
 }
@@ -112,7 +121,9 @@ TEST_F(TransportFaults, EachEndsWithAMessageAndTheNextRequestIsAnswered) {
                                         &credit_money, &description, &valid, &always_on);
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.what);
+        const bool succeeds = c.message.empty();
         const std::size_t before = web().store->message_count();
+        const std::size_t after = succeeds ? before : before + 1;
         const auto kept = holder.get_rows();
         if (c.request == Request::LIST) {
             web().control->next(list_path, c.fault, "GET");
@@ -128,22 +139,33 @@ TEST_F(TransportFaults, EachEndsWithAMessageAndTheNextRequestIsAnswered) {
             credit_money.text = "770";
             description.text = "ボールペン";
             web().control->next(save_path, c.fault, "POST");
+            const std::string journals = web().store->version("journals");
             // the form's own throttle
             std::this_thread::sleep_for(std::chrono::milliseconds(520));
             submit();
             ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }, std::chrono::seconds(40)));
-            EXPECT_FALSE(submit.reset());
-            EXPECT_EQ(debit_money.text, "770") << "what was typed is kept";
-            EXPECT_EQ(description.text, "ボールペン");
+            if (succeeds) {
+                EXPECT_TRUE(submit.reset());
+                EXPECT_TRUE(debit_money.text.empty()) << "the saved entry is cleared";
+                EXPECT_NE(web().store->version("journals"), journals) << "the list is renewed";
+            } else {
+                EXPECT_FALSE(submit.reset());
+                EXPECT_EQ(debit_money.text, "770") << "what was typed is kept";
+                EXPECT_EQ(description.text, "ボールペン");
+                EXPECT_EQ(web().store->version("journals"), journals);
+            }
         }
-        ASSERT_EQ(web().store->message_count(), before + 1);
-        EXPECT_NE(web().store->messages_snapshot().back().text.find(c.message), std::string::npos)
-            << web().store->messages_snapshot().back().text;
+        ASSERT_EQ(web().store->message_count(), after);
+        if (!succeeds) {
+            EXPECT_NE(web().store->messages_snapshot().back().text.find(c.message),
+                      std::string::npos)
+                << web().store->messages_snapshot().back().text;
+        }
 
         // the network runs on: the next request goes out and is answered
         ASSERT_TRUE(fetch(holder));
         EXPECT_TRUE(holder.is_current());
-        EXPECT_EQ(web().store->message_count(), before + 1);
+        EXPECT_EQ(web().store->message_count(), after);
     }
 }
 

@@ -181,12 +181,6 @@ void IOLoop::post(std::function<void()>&& work) {
     drogon::app().getLoop()->queueInLoop(std::move(work));
 }
 
-void IOLoop::drop_timed_out_connection() {
-    if (!kiv::web::request::take_timed_out(client)) return;
-    client =
-        make_http_client(kiv::config::data_service::http_base, kiv::config::data_service::port);
-}
-
 void IOLoop::post_unchecked(std::function<void()>&& work) {
     drogon::app().getLoop()->queueInLoop(std::move(work));
 }

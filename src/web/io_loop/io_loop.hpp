@@ -76,12 +76,6 @@ class IOLoop {
     // Queues the work without looking at or setting the busy flag.
     void post_unchecked(std::function<void()>&& work);
     bool io_busy() const { return busy->load(); }
-    // Network thread, while the busy flag is set: when an exchange on `client` timed out, its
-    // connection was closed at the time-out, but until the loop has seen the close a later
-    // request on the client would be queued behind the old one and fail with it; `client` is
-    // then replaced by a new client for the same address, and the old one goes once the loop
-    // has ended its exchange.
-    void drop_timed_out_connection();
     void io_free() { busy->store(false); }
 
     void quit();

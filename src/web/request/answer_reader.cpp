@@ -69,7 +69,9 @@ bool AnswerReader::read_head(std::string_view head) {
                                       trimmed(pair.substr(equals + 1)));
         }
     }
-    if (chunked) {
+    if (reading_ == Reading::HEAD_ONLY) {
+        state_ = State::DONE;
+    } else if (chunked) {
         stage_ = Stage::CHUNK_SIZE;
     } else if (sized) {
         if (length > limits_.body) {
@@ -88,9 +90,27 @@ bool AnswerReader::read_head(std::string_view head) {
     return true;
 }
 
+void AnswerReader::append_body(std::string_view bytes) {
+    const std::size_t needed = body_.size() + bytes.size();
+    if (needed > body_.capacity()) {
+        // Each growth copies the body while the old buffer is still held. Doubling on up to the
+        // limit would copy close to all of it there (old and new together, near twice the
+        // limit): a growth that would leave less than a doubling below the limit goes to the
+        // limit at once, so the last copy is of half the limit at most. A fresh string: one
+        // reserved in place would round the capacity up to twice the old one.
+        std::size_t target = std::max(needed, body_.capacity() * 2);
+        if (target > limits_.body / 2) target = std::max(needed, limits_.body);
+        std::string grown;
+        grown.reserve(target);
+        grown.append(body_);
+        body_.swap(grown);
+    }
+    body_.append(bytes);
+}
+
 void AnswerReader::take(std::string_view bytes, std::size_t& used) {
     const std::size_t count = std::min(left_, bytes.size() - used);
-    body_.append(bytes.data() + used, count);
+    append_body(bytes.substr(used, count));
     used += count;
     left_ -= count;
 }
@@ -178,7 +198,7 @@ std::size_t AnswerReader::feed(std::string_view bytes) {
                     state_ = State::TOO_LARGE;
                     return used;
                 }
-                body_.append(ahead);
+                append_body(ahead);
                 used = bytes.size();
                 break;
         }

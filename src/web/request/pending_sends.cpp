@@ -3,9 +3,6 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
-#include <vector>
-
-#include "web/request/client_socket.hpp"
 
 namespace kiv::web::request {
 
@@ -23,8 +20,6 @@ namespace {
 struct Registry {
     std::mutex mutex;
     std::set<std::shared_ptr<PendingSend>> waiting;
-    // clients with an exchange that timed out and may still be held on their connection
-    std::vector<std::weak_ptr<drogon::HttpClient>> timed_out;
 };
 Registry& registry() {
     static Registry instance;
@@ -62,49 +57,10 @@ void SendAwaiter::await_suspend(std::coroutine_handle<> waiting) {
     });
 }
 
-SendAwaiter send_request(std::shared_ptr<drogon::HttpClient> client,
-                         std::shared_ptr<drogon::HttpRequest> request, double timeout) {
-    return SendAwaiter([client, request, timeout](Answer answer) {
-        std::shared_ptr<ClientSocket> socket = ClientSocket::of(client);
-        client->sendRequest(
-            request,
-            [answer = std::move(answer), held = std::weak_ptr<drogon::HttpClient>(client), socket](
-                drogon::ReqResult result, const drogon::HttpResponsePtr& response) {
-                if (result == drogon::ReqResult::Timeout) {
-                    // the service may hold the request for good: only a closed connection
-                    // frees the exchange, and with it the client
-                    socket->close();
-                    std::lock_guard lock(registry().mutex);
-                    registry().timed_out.push_back(held);
-                }
-                answer(result, response);
-            },
-            timeout);
-    });
-}
-
 drogon::HttpResponsePtr SendAwaiter::await_resume() {
     if (state_->ended_at_shutdown) throw std::runtime_error("[IOLoop] request ended at shutdown");
     if (state_->result != drogon::ReqResult::Ok) throw drogon::HttpException(state_->result);
     return state_->response;
-}
-
-bool any_timed_out() {
-    std::lock_guard lock(registry().mutex);
-    std::erase_if(registry().timed_out, [](const auto& entry) { return entry.expired(); });
-    return !registry().timed_out.empty();
-}
-
-bool take_timed_out(const std::shared_ptr<drogon::HttpClient>& client) {
-    std::lock_guard lock(registry().mutex);
-    auto& listed = registry().timed_out;
-    bool found = false;
-    std::erase_if(listed, [&](const std::weak_ptr<drogon::HttpClient>& entry) {
-        const std::shared_ptr<drogon::HttpClient> held = entry.lock();
-        if (held && held == client) found = true;
-        return !held || held == client;
-    });
-    return found;
 }
 
 void end_pending_sends() {

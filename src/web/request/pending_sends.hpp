@@ -1,10 +1,10 @@
 #pragma once
-// HTTP exchanges that the web layer's teardown can end. A coroutine waiting in the HTTP
-// client's own awaiter is held only by the client's callback while the client is held by the
-// coroutine's frame: if the loop ends first, that cycle is never freed. Exchanges sent through
-// `send_request` are listed here, and `end_pending_sends` (on the network thread, before the
-// loop quits) resumes each waiting coroutine with an error, so that its end steps run and its
-// frame and the client go.
+// HTTP exchanges that the web layer's teardown can end. A coroutine waiting for an answer is
+// held only by its exchange's answer callback, and the exchange by its connection and its
+// time-out timer: if the loop ends first, neither runs again and the coroutine's frame is never
+// freed. Every exchange awaited through `SendAwaiter` is listed here, and `end_pending_sends`
+// (on the network thread, before the loop quits) resumes each waiting coroutine with an error,
+// so that its end steps run and its frame goes.
 #include <drogon/HttpClient.h>
 #include <drogon/HttpRequest.h>
 #include <drogon/HttpResponse.h>
@@ -35,19 +35,6 @@ class SendAwaiter {
     Exchange exchange_;
     std::shared_ptr<PendingSend> state_;
 };
-
-// Sends on the network thread and suspends until the answer, a failure or the teardown.
-SendAwaiter send_request(std::shared_ptr<drogon::HttpClient> client,
-                         std::shared_ptr<drogon::HttpRequest> request, double timeout);
-
-// Whether an exchange on `client` timed out since the last call for it. The framework leaves a
-// timed-out exchange on its connection, where it holds the client for as long as the service
-// holds the request: `send_request` closes that connection at the time-out. The loop sees the
-// close only later, and a request sent on the client before then would fail with it: such a
-// client is to be replaced.
-bool take_timed_out(const std::shared_ptr<drogon::HttpClient>& client);
-// Whether any client that still exists has such an exchange.
-bool any_timed_out();
 
 // Network thread: resumes every waiting exchange with "[IOLoop] request ended at shutdown".
 void end_pending_sends();

@@ -18,7 +18,6 @@ std::function<void()> renewal(kiv::gui::MOD mod, Timer timer) {
         mod, std::optional<Timer>(timer),
         [mod]() -> drogon::Task<void> {
             mod.store->renewal = Store::Renewal::UNDER_WAY;
-            // taken here, on the network thread: the client is replaced after a time-out
             const auto client = mod.io_loop->client;
             const auto request = mod.io_loop->request;
             Json::Value body(Json::objectValue);

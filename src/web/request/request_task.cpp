@@ -5,7 +5,6 @@
 #include "store/store.hpp"
 #include "web/callback/format/pplx_alert_callback.hpp"
 #include "web/io_loop/io_loop.hpp"
-#include "web/request/pending_sends.hpp"
 
 namespace kiv::web {
 
@@ -29,13 +28,6 @@ void RequestEnd::finish() noexcept {
         std::cerr << error.what() << std::endl;
     } catch (...) {
         std::cerr << "[REQUEST] completion failed" << std::endl;
-    }
-    try {
-        // before the flag is free: the next request must go out on a new connection (asked
-        // only after a time-out, which the running network loop of a live web layer reports)
-        if (kiv::web::request::any_timed_out()) io_loop_->drop_timed_out_connection();
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << std::endl;
     }
     // before the flag is free: whoever sees the request ended also finds the loop woken
     if (store_ != nullptr) store_->wake();

@@ -44,9 +44,8 @@ class RequestEnd {
     RequestEnd& operator=(const RequestEnd&) = delete;
     ~RequestEnd() { finish(); }
 
-    // The poster's completion, then the data service's connection dropped if an exchange on
-    // it timed out, then the frame loop woken (whatever the request changed shows in the next
-    // frame), then the busy flag cleared, then the timer resumed.
+    // The poster's completion, then the frame loop woken (whatever the request changed shows in the
+    // next frame), then the busy flag cleared, then the timer resumed.
     void finish() noexcept;
 
   private:

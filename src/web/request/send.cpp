@@ -35,9 +35,14 @@ drogon::Task<drogon::HttpResponsePtr> send(std::shared_ptr<drogon::HttpClient> c
     if (method == drogon::Get) body.clear();
     request->setBody(body);
     // On a connection of its own, read by the bounded reader: the framework's client takes an
-    // answer of any size, and its header lines of any length, as they come.
+    // answer of any size, and its header lines of any length, as they come. A write is judged by
+    // its status alone: the service has stored the record once it answers 200, whatever body
+    // follows, and a write reported failed would keep the form's text for a second, duplicate
+    // save.
+    const auto reading =
+        method == drogon::Get ? AnswerReader::Reading::WHOLE : AnswerReader::Reading::HEAD_ONLY;
     auto exchange = own_connection_send(client->getLoop(), client->host(), client->port(), request,
-                                        method, std::move(path), std::move(body),
+                                        method, std::move(path), std::move(body), reading,
                                         kiv::config::request::timeout_seconds);
     drogon::HttpResponsePtr response = co_await exchange;
     co_return accepted(request, std::move(response));

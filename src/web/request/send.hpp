@@ -17,9 +17,10 @@ namespace kiv::web::request {
 // for POST, PUT and DELETE the body; a GET goes out without a body (`body` is not sent). Sends it
 // to the client's address, on a connection of its own whose answer is bounded (sized_get.hpp),
 // with the request time-out (kiv::config::request::timeout_seconds). A 200 answer is returned after
-// its cookies were added to the request object;
-// any other status is thrown as drogon::HttpStatusCode; a failed exchange (refused or broken
-// connection) reaches the caller as drogon::HttpException.
+// its cookies were added to the request object; any other status is thrown as
+// drogon::HttpStatusCode; a failed exchange (refused or broken connection, a broken head) reaches
+// the caller as drogon::HttpException. A write's answer (POST, PUT, DELETE) is read for its status
+// line and headers alone and returned without a body: whatever follows its head never fails it.
 drogon::Task<drogon::HttpResponsePtr> send(std::shared_ptr<drogon::HttpClient> client,
                                            std::shared_ptr<drogon::HttpRequest> request,
                                            drogon::HttpMethod method, std::string path,

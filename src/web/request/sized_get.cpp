@@ -18,8 +18,11 @@ constexpr std::size_t read_size = std::size_t{1} << 20;
 class SizedExchange : public std::enable_shared_from_this<SizedExchange> {
   public:
     SizedExchange(trantor::EventLoop* loop, std::string text, Answer answer,
-                  AnswerReader::Limits limits)
-        : loop_(loop), text_(std::move(text)), answer_(std::move(answer)), reader_(limits) {}
+                  AnswerReader::Limits limits, AnswerReader::Reading reading)
+        : loop_(loop),
+          text_(std::move(text)),
+          answer_(std::move(answer)),
+          reader_(limits, reading) {}
 
     void start(const std::string& host, std::uint16_t port, double timeout) {
         client_ = std::make_shared<trantor::TcpClient>(loop_, trantor::InetAddress(host, port),
@@ -162,13 +165,14 @@ std::string request_text(const drogon::HttpRequest& request, drogon::HttpMethod 
 SendAwaiter own_connection_send(trantor::EventLoop* loop, std::string host, std::uint16_t port,
                                 std::shared_ptr<drogon::HttpRequest> request,
                                 drogon::HttpMethod method, std::string path, std::string body,
-                                double timeout, AnswerReader::Limits limits) {
+                                AnswerReader::Reading reading, double timeout,
+                                AnswerReader::Limits limits) {
     return SendAwaiter([loop, host = std::move(host), port, request = std::move(request), method,
-                        path = std::move(path), body = std::move(body), timeout,
+                        path = std::move(path), body = std::move(body), reading, timeout,
                         limits](Answer answer) {
         const std::string text =
             request_text(*request, method, path, host + ":" + std::to_string(port), body);
-        std::make_shared<SizedExchange>(loop, text, std::move(answer), limits)
+        std::make_shared<SizedExchange>(loop, text, std::move(answer), limits, reading)
             ->start(host, port, timeout);
     });
 }
@@ -177,7 +181,7 @@ SendAwaiter sized_get(trantor::EventLoop* loop, std::string host, std::uint16_t 
                       std::shared_ptr<drogon::HttpRequest> request, std::string path,
                       double timeout, AnswerReader::Limits limits) {
     return own_connection_send(loop, std::move(host), port, std::move(request), drogon::Get,
-                               std::move(path), {}, timeout, limits);
+                               std::move(path), {}, AnswerReader::Reading::WHOLE, timeout, limits);
 }
 
 }  // namespace kiv::web::request

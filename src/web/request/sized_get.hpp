@@ -31,11 +31,14 @@ namespace kiv::web::request {
 std::string request_text(const drogon::HttpRequest& request, drogon::HttpMethod method,
                          const std::string& path, const std::string& host, const std::string& body);
 
-// Network thread: sends `method` `path` with `body` to host:port on `loop`.
+// Network thread: sends `method` `path` with `body` to host:port on `loop`. An answer read for
+// its head alone ends the exchange once its head is in, with an empty body, and its connection
+// is closed rather than drained.
 SendAwaiter own_connection_send(trantor::EventLoop* loop, std::string host, std::uint16_t port,
                                 std::shared_ptr<drogon::HttpRequest> request,
                                 drogon::HttpMethod method, std::string path, std::string body,
-                                double timeout, AnswerReader::Limits limits = {});
+                                AnswerReader::Reading reading, double timeout,
+                                AnswerReader::Limits limits = {});
 
 // Network thread: sends GET `path` to host:port on `loop`.
 SendAwaiter sized_get(trantor::EventLoop* loop, std::string host, std::uint16_t port,
