@@ -9,6 +9,7 @@
 
 #include "config/request.hpp"
 #include "gui/components/organisms/journal/journal_form_component.hpp"
+#include "typed_journal_form.hpp"
 #include "utils/json.hpp"
 #include "web_environment.hpp"
 
@@ -29,44 +30,32 @@ std::size_t journal_posts() {
 TEST(FormSave, TheFormClearsOnlyWithTheWebLayerFreeAndSavesAgainAtOnce) {
     web().control->reset();
     const std::size_t first_message = web().store->message_count();
-    kiv::gui::Text<std::nullptr_t> date, debit_code, debit_money, credit_code, credit_money,
-        description;
-    bool valid = true, always_on = false;
-    JournalFormComponent::Submit submit(web().mod, &date, &debit_code, &debit_money, &credit_code,
-                                        &credit_money, &description, &valid, &always_on);
-    auto fill = [&] {
-        date.text = std::to_string(web().store->year.load()) + "-05-10";
-        debit_code.text = "551";
-        debit_money.text = "770";
-        credit_code.text = "101";
-        credit_money.text = "770";
-        description.text = "ボールペン";
-    };
+    TypedJournalForm form(web().mod);
     std::this_thread::sleep_for(std::chrono::milliseconds(520));
 
     for (int round = 0; round < 3; ++round) {
-        fill();
+        form.type_purchase(web().store->year.load());
         // the answer comes after the throttle's 500 ms: only the request's end holds the next
         // save back
         Json::Value slow;
         slow["delay"] = 0.6;
         web().control->next("/journals/json", slow, "POST");
-        submit();
+        form.submit();
         ASSERT_TRUE(web().io->io_busy()) << round;
         ASSERT_TRUE(wait_until([&] {
-            if (!submit.reset()) return false;
+            if (!form.submit.reset()) return false;
             // seen under the form's lock: the request's other end steps are done too
             EXPECT_FALSE(web().io->io_busy()) << round;
             return true;
         }));
-        EXPECT_TRUE(debit_code.text.empty());
+        EXPECT_TRUE(form.debit_code.text.empty());
     }
-    fill();
+    form.type_purchase(web().store->year.load());
     // held a little, so that a loaded machine cannot finish it before it is looked at
     Json::Value held;
     held["delay"] = 0.3;
     web().control->next("/journals/json", held, "POST");
-    submit();
+    form.submit();
     EXPECT_TRUE(web().io->io_busy());
     ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }));
     EXPECT_EQ(web().store->message_count(), first_message);
@@ -80,37 +69,28 @@ TEST(FormSave, TheFormClearsOnlyWithTheWebLayerFreeAndSavesAgainAtOnce) {
 TEST(FormSave, ASaveHeldPastTheTimeOutClosesItsConnectionKeepsTheInputAndTheNextGoesThrough) {
     web().control->reset();
     const std::size_t first_message = web().store->message_count();
-    kiv::gui::Text<std::nullptr_t> date, debit_code, debit_money, credit_code, credit_money,
-        description;
-    bool valid = true, always_on = false;
-    JournalFormComponent::Submit submit(web().mod, &date, &debit_code, &debit_money, &credit_code,
-                                        &credit_money, &description, &valid, &always_on);
-    date.text = std::to_string(web().store->year.load()) + "-05-10";
-    debit_code.text = "551";
-    debit_money.text = "770";
-    credit_code.text = "101";
-    credit_money.text = "770";
-    description.text = "ボールペン";
+    TypedJournalForm form(web().mod);
+    form.type_purchase(web().store->year.load());
     std::this_thread::sleep_for(std::chrono::milliseconds(520));
 
     Json::Value held;
     held["hold"] = true;
     web().control->next("/journals/json", held, "POST");
-    submit();
+    form.submit();
     ASSERT_TRUE(wait_until([] { return web().control->held().open == 1; }));
     ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); },
                            std::chrono::seconds(int(kiv::config::request::timeout_seconds) + 30)));
     ASSERT_EQ(web().store->message_count(), first_message + 1);
     EXPECT_EQ(web().store->messages_snapshot().back().text, "Timeout");
-    EXPECT_FALSE(submit.reset());
-    EXPECT_EQ(debit_code.text, "551");
-    EXPECT_EQ(description.text, "ボールペン");
+    EXPECT_FALSE(form.submit.reset());
+    EXPECT_EQ(form.debit_code.text, "551");
+    EXPECT_EQ(form.description.text, "ボールペン");
     EXPECT_TRUE(wait_until([] { return web().control->held().open == 0; }))
         << "the service still holds the timed-out save's connection";
 
-    submit();
-    ASSERT_TRUE(wait_until([&] { return submit.reset(); }));
-    EXPECT_TRUE(debit_code.text.empty());
+    form.submit();
+    ASSERT_TRUE(wait_until([&] { return form.submit.reset(); }));
+    EXPECT_TRUE(form.debit_code.text.empty());
     EXPECT_EQ(web().store->message_count(), first_message + 1);
     EXPECT_EQ(journal_posts(), 2u);
     EXPECT_EQ(web().control->held().held, 1u);
@@ -125,11 +105,7 @@ namespace kiv::test {
 TEST(FormSave, NumbersThatDoNotFitAreRefusedUnderTheFormsTagAndKeepWhatWasTyped) {
     web().control->reset();
     const std::string year = std::to_string(web().store->year.load());
-    kiv::gui::Text<std::nullptr_t> date, debit_code, debit_money, credit_code, credit_money,
-        description;
-    bool valid = true, always_on = false;
-    JournalFormComponent::Submit submit(web().mod, &date, &debit_code, &debit_money, &credit_code,
-                                        &credit_money, &description, &valid, &always_on);
+    TypedJournalForm form(web().mod);
     std::this_thread::sleep_for(std::chrono::milliseconds(520));
     const std::string pasted(40000, '9');
     struct Case {
@@ -140,18 +116,18 @@ TEST(FormSave, NumbersThatDoNotFitAreRefusedUnderTheFormsTagAndKeepWhatWasTyped)
         {"551", "-2147483649"}, {"2147483648", "770"}, {"551", "+-1"},  {"551", "1,000"},
     };
     for (const auto& c : refused) {
-        date.text = year + "-05-10";
-        debit_code.text = c.code;
-        debit_money.text = c.money;
-        credit_code.text = "101";
-        credit_money.text = "770";
+        form.date.text = year + "-05-10";
+        form.debit_code.text = c.code;
+        form.debit_money.text = c.money;
+        form.credit_code.text = "101";
+        form.credit_money.text = "770";
         const std::size_t before = web().store->message_count();
-        submit();
+        form.submit();
         ASSERT_EQ(web().store->message_count(), before + 1)
             << c.code.size() << " " << c.money.size();
         EXPECT_EQ(web().store->messages_snapshot().back().text,
                   "[POST JOURNAL] Invalid Input Data Type");
-        EXPECT_EQ(debit_money.text, c.money);
+        EXPECT_EQ(form.debit_money.text, c.money);
         EXPECT_FALSE(web().io->io_busy());
     }
     EXPECT_EQ(journal_posts(), 0u);

@@ -15,6 +15,7 @@
 #include "config/request.hpp"
 #include "format/quorvel/account_item.hpp"
 #include "gui/components/organisms/journal/journal_form_component.hpp"
+#include "typed_journal_form.hpp"
 #include "web/callback/format/pplx_alert_callback.hpp"
 #include "web/callback/format/pplx_get_format_callback.hpp"
 #include "web/request/request_task.hpp"
@@ -114,11 +115,7 @@ TEST_F(TransportFaults, EachEndsWithAMessageAndTheNextRequestIsAnswered) {
     ASSERT_TRUE(fetch(holder));
     ASSERT_FALSE(holder.get_rows()->empty());
 
-    kiv::gui::Text<std::nullptr_t> date, debit_code, debit_money, credit_code, credit_money,
-        description;
-    bool valid = true, always_on = false;
-    JournalFormComponent::Submit submit(web().mod, &date, &debit_code, &debit_money, &credit_code,
-                                        &credit_money, &description, &valid, &always_on);
+    TypedJournalForm form(web().mod);
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.what);
         const bool succeeds = c.message.empty();
@@ -132,26 +129,21 @@ TEST_F(TransportFaults, EachEndsWithAMessageAndTheNextRequestIsAnswered) {
             EXPECT_TRUE(holder.get_rows() == kept) << "the list fetched before is kept";
             EXPECT_FALSE(holder.is_current());
         } else {
-            date.text = std::to_string(web().store->year.load()) + "-05-10";
-            debit_code.text = "551";
-            debit_money.text = "770";
-            credit_code.text = "101";
-            credit_money.text = "770";
-            description.text = "ボールペン";
+            form.type_purchase(web().store->year.load());
             web().control->next(save_path, c.fault, "POST");
             const std::string journals = web().store->version("journals");
             // the form's own throttle
             std::this_thread::sleep_for(std::chrono::milliseconds(520));
-            submit();
+            form.submit();
             ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }, std::chrono::seconds(40)));
             if (succeeds) {
-                EXPECT_TRUE(submit.reset());
-                EXPECT_TRUE(debit_money.text.empty()) << "the saved entry is cleared";
+                EXPECT_TRUE(form.submit.reset());
+                EXPECT_TRUE(form.debit_money.text.empty()) << "the saved entry is cleared";
                 EXPECT_NE(web().store->version("journals"), journals) << "the list is renewed";
             } else {
-                EXPECT_FALSE(submit.reset());
-                EXPECT_EQ(debit_money.text, "770") << "what was typed is kept";
-                EXPECT_EQ(description.text, "ボールペン");
+                EXPECT_FALSE(form.submit.reset());
+                EXPECT_EQ(form.debit_money.text, "770") << "what was typed is kept";
+                EXPECT_EQ(form.description.text, "ボールペン");
                 EXPECT_EQ(web().store->version("journals"), journals);
             }
         }
