@@ -91,11 +91,19 @@ TEST(ClientProcess, ShutdownButtonEndsWithExitCodeZeroWhileTheServiceHoldsATimed
     Window child = 0;
     XTranslateCoordinates(display.get(), *dialog, DefaultRootWindow(display.get()), exec_x, exec_y,
                           &x, &y, &child);
-    kiv::test::click_at(display.get(), x, y);
-    ASSERT_TRUE(wait_for(
-        client, [&] { return control.held().open == 1; }, std::chrono::seconds(10)))
-        << "the save did not reach the service\n"
-        << client.err();
+    // A loaded machine can map the window before the client has laid out its first frame, and a
+    // click then finds no button: click again while the window stands and nothing was sent.
+    bool sent = false;
+    for (int attempt = 0; attempt < 10 && !sent; ++attempt) {
+        if (!shown_windows(display.get()).contains(*dialog)) break;
+        kiv::test::click_at(display.get(), x, y);
+        sent = wait_for(
+            client, [&] { return control.held().open == 1; }, std::chrono::seconds(1));
+    }
+    if (!sent)
+        sent = wait_for(
+            client, [&] { return control.held().open == 1; }, std::chrono::seconds(10));
+    ASSERT_TRUE(sent) << "the save did not reach the service\n" << client.err();
 
     // the service holds on; the client gives up at the time-out and closes its side
     const auto time_out =
