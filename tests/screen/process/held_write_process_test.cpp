@@ -78,32 +78,37 @@ TEST(ClientProcess, ShutdownButtonEndsWithExitCodeZeroWhileTheServiceHoldsATimed
     kiv::test::await_first_frames(client);
     ASSERT_TRUE(client.alive()) << client.out() << client.err();
 
+    // A loaded machine can map a window before the client has placed it or laid out its first
+    // frame, and a save can meet a list fetch still running ("Now IO Busy", the window closed,
+    // nothing sent): each round opens the confirmation and clicks 実行 where the window stands
+    // now, while it stands, until the save reaches the service.
     const std::set<Window> before = shown_windows(display.get());
-    std::optional<Window> dialog;
-    for (int attempt = 0; attempt < 10 && !dialog; ++attempt) {
-        kiv::test::click_at(display.get(), update_x, first_row_y);
-        client.read_for(std::chrono::seconds(1));
-        for (Window window : shown_windows(display.get()))
-            if (!before.contains(window)) dialog = window;
-    }
-    ASSERT_TRUE(dialog) << "no confirmation\n" << client.err();
-    int x = 0, y = 0;
-    Window child = 0;
-    XTranslateCoordinates(display.get(), *dialog, DefaultRootWindow(display.get()), exec_x, exec_y,
-                          &x, &y, &child);
-    // A loaded machine can map the window before the client has laid out its first frame, and a
-    // click then finds no button: click again while the window stands and nothing was sent.
+    const auto reached = [&](std::chrono::seconds limit) {
+        return wait_for(
+            client, [&] { return control.held().open == 1; }, limit);
+    };
     bool sent = false;
-    for (int attempt = 0; attempt < 10 && !sent; ++attempt) {
-        if (!shown_windows(display.get()).contains(*dialog)) break;
-        kiv::test::click_at(display.get(), x, y);
-        sent = wait_for(
-            client, [&] { return control.held().open == 1; }, std::chrono::seconds(1));
+    for (int round = 0; round < 5 && !sent; ++round) {
+        std::optional<Window> dialog;
+        for (int attempt = 0; attempt < 10 && !dialog; ++attempt) {
+            kiv::test::click_at(display.get(), update_x, first_row_y);
+            client.read_for(std::chrono::seconds(1));
+            for (Window window : shown_windows(display.get()))
+                if (!before.contains(window)) dialog = window;
+        }
+        ASSERT_TRUE(dialog) << "no confirmation\n" << client.err();
+        for (int attempt = 0; attempt < 10 && !sent; ++attempt) {
+            if (!shown_windows(display.get()).contains(*dialog)) break;
+            int x = 0, y = 0;
+            Window child = 0;
+            XTranslateCoordinates(display.get(), *dialog, DefaultRootWindow(display.get()), exec_x,
+                                  exec_y, &x, &y, &child);
+            kiv::test::click_at(display.get(), x, y);
+            sent = reached(std::chrono::seconds(1));
+        }
+        if (!sent) sent = reached(std::chrono::seconds(5));
     }
-    if (!sent)
-        sent = wait_for(
-            client, [&] { return control.held().open == 1; }, std::chrono::seconds(10));
-    ASSERT_TRUE(sent) << "the save did not reach the service\n" << client.err();
+    ASSERT_TRUE(sent) << "the save did not reach the service\n" << client.out() << client.err();
 
     // the service holds on; the client gives up at the time-out and closes its side
     const auto time_out =
