@@ -98,9 +98,12 @@ TEST_F(ShellWithService, YearChangeRebuildsTheTreeWhileARequestIsUnderWay) {
     EXPECT_TRUE(h.mod().io_loop->io_busy()) << "the request ended before the rebuild";
     EXPECT_EQ(h.store().year, 2020);
     EXPECT_EQ(h.store().page, kiv::gui::page::ACCOUNT_ITEM);
-    // The answer comes to the rebuilt tree: the message and the alert, the web layer free.
+    // The answer comes to the rebuilt tree: the message and the alert, the web layer free (the
+    // network thread raises the message a moment before it frees the flag).
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!h.store().alert.load() && std::chrono::steady_clock::now() < deadline) h.step();
+    while ((!h.store().alert.load() || h.mod().io_loop->io_busy()) &&
+           std::chrono::steady_clock::now() < deadline)
+        h.step();
     ASSERT_TRUE(h.store().alert.load());
     EXPECT_FALSE(h.mod().io_loop->io_busy());
     h.click(bell_x, 25);
