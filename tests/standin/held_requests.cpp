@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace standin {
@@ -21,6 +22,7 @@ struct HeldRequest {
 struct HeldList {
     std::mutex mutex;
     std::vector<std::shared_ptr<HeldRequest>> all;
+    std::vector<drogon::AdviceCallback> unanswered;
 };
 HeldList& held_list() {
     static HeldList instance;
@@ -47,6 +49,23 @@ void hold_request(const drogon::HttpRequestPtr& request, double seconds,
         }
         handle();
     });
+}
+
+void keep_unanswered(drogon::AdviceCallback&& answer) {
+    std::lock_guard lock(held_list().mutex);
+    held_list().unanswered.push_back(std::move(answer));
+}
+
+void release_held_requests() {
+    std::vector<std::function<void()>> handles;
+    std::vector<drogon::AdviceCallback> unanswered;
+    {
+        std::lock_guard lock(held_list().mutex);
+        for (const auto& held : held_list().all)
+            if (held->handle) handles.push_back(std::exchange(held->handle, nullptr));
+        unanswered.swap(held_list().unanswered);
+    }
+    // destroyed here, outside the lock: a connection's end can call back into the service
 }
 
 Json::Value held_requests() {

@@ -2,6 +2,7 @@
 // Requests the service takes and holds before it handles them: a service that answers a write
 // late or never. Each held request keeps its connection, so that a test can ask whether the
 // client has closed it since.
+#include <drogon/HttpAppFramework.h>
 #include <drogon/HttpRequest.h>
 #include <json/value.h>
 
@@ -12,6 +13,13 @@ namespace standin {
 // Runs `handle` `seconds` from now; an infinite time holds the request for good.
 void hold_request(const drogon::HttpRequestPtr& request, double seconds,
                   std::function<void()> handle);
+
+// Keeps an answer that is never given: the client waits for an answer that does not come.
+void keep_unanswered(drogon::AdviceCallback&& answer);
+
+// Lets go of every request held for good and every answer kept unanswered. Their connections'
+// ends need the framework's loops, so this runs before the framework quits, not at exit.
+void release_held_requests();
 
 // {"held": requests held so far, "open": those still unanswered on an open connection}
 Json::Value held_requests();

@@ -13,9 +13,7 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
-#include <mutex>
 #include <string_view>
-#include <vector>
 
 #include "batch_channel.hpp"
 #include "held_requests.hpp"
@@ -109,11 +107,7 @@ void upgrade_advice(const drogon::HttpRequestPtr& request, drogon::AdviceCallbac
     if (!once) {
         pass();
     } else if (once->hang) {
-        // held, never called: the client waits for an answer that does not come
-        static std::mutex mutex;
-        static std::vector<drogon::AdviceCallback> hung;
-        std::lock_guard lock(mutex);
-        hung.push_back(std::move(answer));
+        standin::keep_unanswered(std::move(answer));
     } else if (once->drop) {
         if (auto connection = request->getConnectionPtr().lock()) connection->forceClose();
     } else {
@@ -144,6 +138,13 @@ int main(int argc, char** argv) {
     app.setDefaultHandler(handle);
     app.registerController(std::make_shared<standin::BatchChannel>());
     app.registerPreRoutingAdvice(upgrade_advice);
+    // The tests stop the service with SIGTERM; what it still holds goes while its loops run.
+    app.setTermSignalHandler([] {
+        drogon::app().getLoop()->queueInLoop([] {
+            standin::release_held_requests();
+            drogon::app().quit();
+        });
+    });
     app.registerBeginningAdvice([scratch] {
         std::error_code error;
         std::filesystem::remove_all(scratch, error);
