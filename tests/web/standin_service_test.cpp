@@ -69,6 +69,18 @@ Json::Value journal(const std::string& date, unsigned debit, unsigned credit, in
     return v;
 }
 
+// An account item of this year not yet saved, as the item form posts it.
+Json::Value new_account_item(unsigned code, const std::string& name) {
+    Json::Value item(Json::objectValue);
+    item["id"] = 0u;
+    item["year"] = fy();
+    item["code"] = code;
+    item["name"] = name;
+    item["category"] = 2u;
+    item["color"] = "#aabbcc";
+    return item;
+}
+
 Json::Value find_by(const Json::Value& list, const std::string& key, const Json::Value& value) {
     for (const auto& element : list)
         if (element[key] == value) return element;
@@ -226,13 +238,7 @@ TEST_F(StandinService, DemoDataHoldsTheCasesThePagesAreTestedWith) {
 }
 
 TEST_F(StandinService, WritesKeepEveryMemberAndRefuseBadInputWithoutChanges) {
-    Json::Value item(Json::objectValue);
-    item["id"] = 0u;
-    item["year"] = fy();
-    item["code"] = 999u;
-    item["name"] = "雑費";
-    item["category"] = 2u;
-    item["color"] = "#aabbcc";
+    Json::Value item = new_account_item(999, "雑費");
     item["note"] = "unknown member";
     Json::Value description(Json::objectValue);
     description["id"] = 0u;
@@ -510,13 +516,7 @@ TEST_F(StandinService, ACompileIsSeenAs3ThenThePeriodThen7OnTheChannel) {
 
 // A held write takes effect only when it is handled, and counts as open until it is answered.
 TEST_F(StandinService, AHeldWriteIsHandledAndAnsweredOnlyAfterItsTime) {
-    Json::Value item(Json::objectValue);
-    item["id"] = 0u;
-    item["year"] = fy();
-    item["code"] = 998u;
-    item["name"] = "保留";
-    item["category"] = 2u;
-    item["color"] = "#aabbcc";
+    const Json::Value item = new_account_item(998, "保留");
     const std::size_t before = list("/account_items/json", fy()).size();
     Json::Value held;
     held["hold"] = 1.0;
