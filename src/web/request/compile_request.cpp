@@ -33,8 +33,7 @@ kiv::format::BatchArgs checked(const Json::Value& value) {
 std::function<void()> compile(kiv::gui::MOD mod, Timer timer, bool closed_off) {
     namespace batch = kiv::config::batch_service;
     return request_task(
-        mod, std::optional<Timer>(timer),
-        [mod, closed_off]() -> drogon::Task<void> {
+        mod, std::optional<Timer>(timer), [mod, closed_off]() -> drogon::Task<void> {
             kiv::format::BatchArgs args;
             args.value["user"] = batch::user;
             args.value["year"] = Json::UInt(static_cast<std::uint32_t>(mod.store->year.load()));
@@ -43,8 +42,7 @@ std::function<void()> compile(kiv::gui::MOD mod, Timer timer, bool closed_off) {
             const kiv::format::BatchArgs body = checked(args.value);
             co_await send(client, mod.io_loop->batch_request, drogon::Post, batch::compile_path,
                           body.value.toStyledString());
-        },
-        {});
+        });
 }
 
 }  // namespace kiv::web::request

@@ -23,39 +23,43 @@ drogon::HttpResponsePtr accepted(const std::shared_ptr<drogon::HttpRequest>& req
     return response;
 }
 
+// On a connection of its own, read by the bounded reader: the framework's client takes an answer
+// of any size, and its header lines of any length, as they come. A write is judged by its status
+// alone: the service has stored the record once it answers 200, whatever body follows, and a
+// write reported failed would keep the form's text for a second, duplicate save. The shared
+// request object lends its headers and cookies; the method, path and body are this exchange's
+// own, so a GET never carries the last write's record.
+drogon::Task<drogon::HttpResponsePtr> exchange(trantor::EventLoop* loop, std::string host,
+                                               std::uint16_t port,
+                                               std::shared_ptr<drogon::HttpRequest> request,
+                                               drogon::HttpMethod method, std::string path,
+                                               std::string body) {
+    if (method == drogon::Get) body.clear();
+    const auto reading =
+        method == drogon::Get ? AnswerReader::Reading::WHOLE : AnswerReader::Reading::HEAD_ONLY;
+    // a named awaiter: g++ 12 mishandles temporaries inside a co_await operand
+    auto sent =
+        own_connection_send(loop, std::move(host), port, request, method, std::move(path),
+                            std::move(body), reading, kiv::config::request::timeout_seconds);
+    drogon::HttpResponsePtr response = co_await sent;
+    co_return accepted(request, std::move(response));
+}
+
 }  // namespace
 
 drogon::Task<drogon::HttpResponsePtr> send(std::shared_ptr<drogon::HttpClient> client,
                                            std::shared_ptr<drogon::HttpRequest> request,
                                            drogon::HttpMethod method, std::string path,
                                            std::string body) {
-    request->setMethod(method);
-    request->setPath(path);
-    // The object is shared by every request: a GET must not carry the last write's record.
-    if (method == drogon::Get) body.clear();
-    request->setBody(body);
-    // On a connection of its own, read by the bounded reader: the framework's client takes an
-    // answer of any size, and its header lines of any length, as they come. A write is judged by
-    // its status alone: the service has stored the record once it answers 200, whatever body
-    // follows, and a write reported failed would keep the form's text for a second, duplicate
-    // save.
-    const auto reading =
-        method == drogon::Get ? AnswerReader::Reading::WHOLE : AnswerReader::Reading::HEAD_ONLY;
-    auto exchange = own_connection_send(client->getLoop(), client->host(), client->port(), request,
-                                        method, std::move(path), std::move(body), reading,
-                                        kiv::config::request::timeout_seconds);
-    drogon::HttpResponsePtr response = co_await exchange;
-    co_return accepted(request, std::move(response));
+    return exchange(client->getLoop(), client->host(), client->port(), std::move(request), method,
+                    std::move(path), std::move(body));
 }
 
 drogon::Task<drogon::HttpResponsePtr> send_sized_get(std::shared_ptr<drogon::HttpRequest> request,
                                                      std::string path) {
-    // a named awaiter: g++ 12 mishandles temporaries inside a co_await operand
-    auto exchange = sized_get(drogon::app().getLoop(), kiv::config::data_service::host,
-                              kiv::config::data_service::port, request, std::move(path),
-                              kiv::config::request::timeout_seconds);
-    drogon::HttpResponsePtr response = co_await exchange;
-    co_return accepted(request, std::move(response));
+    return exchange(drogon::app().getLoop(), kiv::config::data_service::host,
+                    kiv::config::data_service::port, std::move(request), drogon::Get,
+                    std::move(path), {});
 }
 
 Json::Value json_array(const drogon::HttpResponsePtr& response) {

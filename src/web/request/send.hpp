@@ -13,11 +13,11 @@
 
 namespace kiv::web::request {
 
-// Sets the method and the path (which carries its query) on the service's request object, and
-// for POST, PUT and DELETE the body; a GET goes out without a body (`body` is not sent). Sends it
-// to the client's address, on a connection of its own whose answer is bounded (sized_get.hpp),
-// with the request time-out (kiv::config::request::timeout_seconds). A 200 answer is returned after
-// its cookies were added to the request object; any other status is thrown as
+// Sends `method` `path` (which carries its query) with the headers and cookies of the service's
+// request object, and for POST, PUT and DELETE `body`; a GET goes out without a body (`body` is
+// not sent). Sends it to the client's address, on a connection of its own whose answer is bounded
+// (sized_get.hpp), with the request time-out (kiv::config::request::timeout_seconds). A 200 answer
+// is returned after its cookies were added to the request object; any other status is thrown as
 // drogon::HttpStatusCode; a failed exchange (refused or broken connection, a broken head) reaches
 // the caller as drogon::HttpException. A write's answer (POST, PUT, DELETE) is read for its status
 // line and headers alone and returned without a body: whatever follows its head never fails it.
