@@ -110,13 +110,17 @@ TEST(ClientProcess, ShutdownButtonEndsWithExitCodeZeroWhileTheServiceHoldsATimed
     }
     ASSERT_TRUE(sent) << "the save did not reach the service\n" << client.out() << client.err();
 
-    // the service holds on; the client gives up at the time-out and closes its side
+    // the service holds on; the client gives up at the time-out and closes its side. The
+    // service can see the close before the test has read the client's line about it: wait for
+    // both.
     const auto time_out =
         std::chrono::seconds(static_cast<int>(kiv::config::request::timeout_seconds));
+    const auto timed_out = [&] { return client.err().find("Timeout") != std::string::npos; };
     EXPECT_TRUE(wait_for(
-        client, [&] { return control.held().open == 0; }, time_out + std::chrono::seconds(30)))
+        client, [&] { return control.held().open == 0 && timed_out(); },
+        time_out + std::chrono::seconds(30)))
+        << "still held: " << control.held().open << "\n"
         << client.err();
-    EXPECT_NE(client.err().find("Timeout"), std::string::npos) << client.err();
 
     const std::optional<int> code = kiv::test::press_shutdown(display.get(), client);
     ASSERT_TRUE(code.has_value()) << "still running\n" << client.out() << client.err();
