@@ -2,21 +2,16 @@
 // what it stores, when it renews "journal_closed", and what it reports.
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cout_capture.hpp"
 #include "gui/components/molecules/compile/compile_header_action_component.hpp"
 #include "store/store.hpp"
 
 namespace {
 
-struct CoutCapture {
-    std::ostringstream out;
-    std::streambuf* old = std::cout.rdbuf(out.rdbuf());
-    ~CoutCapture() { std::cout.rdbuf(old); }
-};
+using kiv::test::CoutCapture;
 
 std::string frame(int status, const std::string& message = "") {
     return R"({"track_id": 1, "created_at": "2025-04-01 10:00:00", "path": "/batchtes/compile", )"

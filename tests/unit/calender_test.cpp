@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "assert/assert.hpp"
 #include "chrono/calendar.hpp"
+#include "cout_capture.hpp"
 #include "gui/components/organisms/calender/calender_grid.hpp"
 
 using namespace std::chrono;
@@ -98,11 +97,9 @@ TEST(CalenderWeekdays, ToWeekdayCountsFromSundayAndRefusesOtherNumbers) {
     EXPECT_EQ(kiv::chrono::to_weekday(3), Wednesday);
     EXPECT_EQ(kiv::chrono::to_weekday(6), Saturday);
     for (int bad : {-1, 7}) {
-        std::ostringstream out;
-        auto* old = std::cout.rdbuf(out.rdbuf());
-        EXPECT_THROW(kiv::chrono::to_weekday(bad), kiv::assert::Error);
-        std::cout.rdbuf(old);
-        EXPECT_NE(out.str().find("[CHECK BOOLEAN] FALSE"), std::string::npos);
+        const kiv::test::CheckRun run = kiv::test::run_check([&] { kiv::chrono::to_weekday(bad); });
+        EXPECT_NE(run.report, "");
+        EXPECT_NE(run.printed.find("[CHECK BOOLEAN] FALSE"), std::string::npos);
     }
 }
 

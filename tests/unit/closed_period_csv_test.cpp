@@ -5,21 +5,17 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
 #include "assert/assert.hpp"
+#include "cout_capture.hpp"
 
 namespace fs = std::filesystem;
 using namespace kiv::web::csv_export;
 
 namespace {
 
-struct CoutSilencer {
-    std::ostringstream out;
-    std::streambuf* old = std::cout.rdbuf(out.rdbuf());
-    ~CoutSilencer() { std::cout.rdbuf(old); }
-};
+using kiv::test::CoutCapture;
 
 std::string read_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -75,7 +71,7 @@ TEST(GeneralLedgerCsv, EmptyListGivesHeaderOnlyAndABadLineKeepsTheOldFile) {
 
     const std::string bad = "[" + ledger("2024-04-01 09:30:00", R"("a")", 1, 0) + "," +
                             ledger("2024-04-01", R"("b")", 1, 0) + "]";
-    CoutSilencer silence;
+    CoutCapture silence;
     EXPECT_THROW(write_general_ledger_csv(bad, target), kiv::assert::Error);
     EXPECT_THROW(write_general_ledger_csv(std::string_view("{}"), target), std::exception);
     EXPECT_EQ(read_file(target), "仕訳日,勘定科目,相手科目,摘要欄,借方金額,貸方金額\r\n");

@@ -2,10 +2,9 @@
 #include <json/value.h>
 
 #include <functional>
-#include <iostream>
-#include <sstream>
 
 #include "assert/assert.hpp"
+#include "cout_capture.hpp"
 #include "format/quorvel/financial_statement.hpp"
 #include "format/quorvel/general_ledger.hpp"
 #include "utils/json.hpp"
@@ -16,11 +15,7 @@ using kiv::format::GeneralLedger;
 
 namespace {
 
-struct CoutSilencer {
-    std::ostringstream out;
-    std::streambuf* old = std::cout.rdbuf(out.rdbuf());
-    ~CoutSilencer() { std::cout.rdbuf(old); }
-};
+using kiv::test::CoutCapture;
 
 Json::Value ledger_json() {
     return kiv::utils::parse_json(R"({
@@ -41,7 +36,7 @@ Json::Value statement_json() {
 
 template <class F>
 bool accepted(const Json::Value& value) {
-    CoutSilencer silence;
+    CoutCapture silence;
     try {
         F record(value);
         return true;
@@ -111,7 +106,7 @@ TEST(GeneralLedgerRecord, OneBadElementRefusesTheWholeList) {
     Json::Value third = ledger_json();
     third.removeMember("created_at");
     array.append(third);
-    CoutSilencer silence;
+    CoutCapture silence;
     EXPECT_THROW(kiv::web::request::read_list<GeneralLedger>(array), kiv::assert::Error);
     EXPECT_TRUE(kiv::web::request::read_list<GeneralLedger>(Json::Value(Json::arrayValue)).empty());
 }

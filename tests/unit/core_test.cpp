@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <set>
-#include <sstream>
 #include <thread>
 
 #include "assert/assert.hpp"
 #include "chrono/calendar.hpp"
 #include "chrono/timer.hpp"
+#include "cout_capture.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
 #include "utils/uuid.hpp"
@@ -16,12 +16,7 @@ using namespace std::chrono;
 
 namespace {
 
-// Captures what a check prints on standard output.
-struct CoutCapture {
-    std::ostringstream out;
-    std::streambuf* old = std::cout.rdbuf(out.rdbuf());
-    ~CoutCapture() { std::cout.rdbuf(old); }
-};
+using kiv::test::CoutCapture;
 
 sys_time<seconds> utc(int y, unsigned m, unsigned d, int h = 0) {
     return sys_days{year{y} / month{m} / day{d}} + hours{h};

@@ -7,17 +7,14 @@
 #include <sstream>
 
 #include "assert/assert.hpp"
+#include "cout_capture.hpp"
 #include "web/export/journal_csv.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct CoutCapture {
-    std::ostringstream out;
-    std::streambuf* old = std::cout.rdbuf(out.rdbuf());
-    ~CoutCapture() { std::cout.rdbuf(old); }
-};
+using kiv::test::CoutCapture;
 
 std::string read_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

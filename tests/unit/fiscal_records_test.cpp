@@ -3,21 +3,16 @@
 #include <json/reader.h>
 
 #include <functional>
-#include <iostream>
 #include <sstream>
 
 #include "assert/assert.hpp"
+#include "cout_capture.hpp"
 #include "format/batch/batchlog.hpp"
 #include "format/quorvel/journal_closed.hpp"
 
 namespace {
 
-// The assertion line of a refused record goes to standard output: keep the test log readable.
-struct CoutCapture {
-    std::ostringstream out;
-    std::streambuf* old = std::cout.rdbuf(out.rdbuf());
-    ~CoutCapture() { std::cout.rdbuf(old); }
-};
+using kiv::test::CoutCapture;
 
 Json::Value parse(const std::string& text) {
     Json::Value value;

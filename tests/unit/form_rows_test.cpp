@@ -2,11 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cout_capture.hpp"
 #include "gui/components/molecules/filter/filter_item_component.hpp"
 #include "gui/components/molecules/filter/filter_selectbox_component.hpp"
 #include "gui/components/molecules/filter/filter_text_component.hpp"
@@ -81,19 +80,11 @@ const std::vector<Row> rows = {
 // The report of the check that stopped the build, or "" when it was built.
 std::string build_report(const Build& build, kiv::gui::MOD mod, unsigned w, unsigned h,
                          unsigned s) {
-    std::ostringstream out;
-    auto* old = std::cout.rdbuf(out.rdbuf());
-    std::string report;
-    try {
-        build(mod, w, h, s);
-    } catch (const kiv::assert::Error& e) {
-        report = e.what();
+    const kiv::test::CheckRun run = kiv::test::run_check([&] { build(mod, w, h, s); });
+    if (!run.report.empty()) {
+        EXPECT_EQ(run.printed, run.report + "\n");
     }
-    std::cout.rdbuf(old);
-    if (!report.empty()) {
-        EXPECT_EQ(out.str(), report + "\n");
-    }
-    return report;
+    return run.report;
 }
 
 bool ends_with(const std::string& text, const std::string& tail) {

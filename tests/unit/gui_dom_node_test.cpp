@@ -2,9 +2,8 @@
 // dispatcher/observer wrappers.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "assert/assert.hpp"
+#include "cout_capture.hpp"
 #include "gui/dom/dom.hpp"
 #include "gui/object/subject/notice_capture.hpp"
 #include "gui/object/subject/subject.hpp"
@@ -30,11 +29,7 @@ struct Tree {
     }
 };
 
-struct CoutSilencer {
-    std::ostringstream out;
-    std::streambuf* old = std::cout.rdbuf(out.rdbuf());
-    ~CoutSilencer() { std::cout.rdbuf(old); }
-};
+using kiv::test::CoutCapture;
 
 void setDone(DOM& node) {
     auto& flags = node.getPassFlags();
@@ -120,7 +115,7 @@ TEST(DomNode, RequeueCaptureQueuesOnTheIndexAndFlushRelaysOut) {
 }
 
 TEST(DomNode, OnlyTheIndexKeepsARequeueList) {
-    CoutSilencer silence;
+    CoutCapture silence;
     Tree tree;
     EXPECT_THROW(tree.a->addRequeue(tree.b), kiv::assert::Error);
     EXPECT_THROW(tree.a->clearRequeue(), kiv::assert::Error);
@@ -128,7 +123,7 @@ TEST(DomNode, OnlyTheIndexKeepsARequeueList) {
 }
 
 TEST(DomNode, ASecondDispatcherForAnIdFailsAndTheFirstStays) {
-    CoutSilencer silence;
+    CoutCapture silence;
     auto log = makeLog();
     PlainView view;
     auto node = std::make_shared<DOM>();
@@ -142,7 +137,7 @@ TEST(DomNode, ASecondDispatcherForAnIdFailsAndTheFirstStays) {
 }
 
 TEST(DomNode, DispatchersAreKeptApartByIdOverTheWholeIdRange) {
-    CoutSilencer silence;
+    CoutCapture silence;
     auto log = makeLog();
     PlainView view;
     auto node = std::make_shared<DOM>();
@@ -163,7 +158,7 @@ TEST(DomNode, DispatchersAreKeptApartByIdOverTheWholeIdRange) {
 }
 
 TEST(DomNode, ObserversAreFoundByIdAndByTheViewsOwnId) {
-    CoutSilencer silence;
+    CoutCapture silence;
     auto log = makeLog();
     PlainView first;
     PlainView second;
@@ -199,7 +194,7 @@ TEST(DomNode, ACloneRunsTheSameFunctorOnTheSameView) {
 }
 
 TEST(DomNode, SubjectNotifyRunsOnlyTheObserverOfThatId) {
-    CoutSilencer silence;
+    CoutCapture silence;
     Tree tree;
     PlainView view;
     view.observers.insert(tree.b.get());
@@ -237,7 +232,7 @@ TEST(DomNode, ScrollOffsetComesFromTheNearestContainer) {
 // the node makes on first use: before it, every reader sees them empty, and added late
 // they behave as if they had been there from the start, beside observers added late.
 TEST(DomNode, RarelyUsedRecordsReadEmptyUntilFirstUseAndWorkWhenAddedLate) {
-    CoutSilencer silence;
+    CoutCapture silence;
     auto log = makeLog();
     PlainView view;
     Tree tree;

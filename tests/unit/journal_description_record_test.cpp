@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
-#include <sstream>
 
 #include "assert/assert.hpp"
+#include "cout_capture.hpp"
 #include "format/quorvel/journal_description.hpp"
 #include "format/quorvel/journal_description_filter.hpp"
 
@@ -13,11 +12,7 @@ namespace {
 using kiv::format::JournalDescription;
 namespace filter = kiv::format::journal_description::filter;
 
-struct CoutCapture {
-    std::ostringstream out;
-    std::streambuf* old = std::cout.rdbuf(out.rdbuf());
-    ~CoutCapture() { std::cout.rdbuf(old); }
-};
+using kiv::test::CoutCapture;
 
 Json::Value element() {
     Json::Value v(Json::objectValue);

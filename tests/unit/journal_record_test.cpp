@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "assert/assert.hpp"
+#include "cout_capture.hpp"
 #include "format/quorvel/journal.hpp"
 #include "served_journal.hpp"
 
 namespace {
 
-struct CoutCapture {
-    std::ostringstream out;
-    std::streambuf* old = std::cout.rdbuf(out.rdbuf());
-    ~CoutCapture() { std::cout.rdbuf(old); }
-};
+using kiv::test::CoutCapture;
 
 const char* const keys[] = {"id",
                             "date",

@@ -4,21 +4,17 @@
 #include <json/writer.h>
 
 #include <map>
-#include <sstream>
 #include <vector>
 
 #include "assert/assert.hpp"
+#include "cout_capture.hpp"
 #include "format/quorvel/account_item.hpp"
 #include "format/quorvel/journal.hpp"
 #include "utils/json.hpp"
 
 namespace {
 
-struct CoutCapture {
-    std::ostringstream out;
-    std::streambuf* old = std::cout.rdbuf(out.rdbuf());
-    ~CoutCapture() { std::cout.rdbuf(old); }
-};
+using kiv::test::CoutCapture;
 
 const std::string good =
     R"({"id":12,"date":"2025-04-01 00:00:00","debit_account_code":521,"debit_account_name":"地代家賃",)"

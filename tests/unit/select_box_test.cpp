@@ -2,10 +2,9 @@
 // entry of its group says which list is open.
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <sstream>
 #include <vector>
 
+#include "cout_capture.hpp"
 #include "gui/components/molecules/select/select_box_component.hpp"
 #include "gui/components/molecules/select/select_drop_down.hpp"
 #include "gui/components/molecules/select/select_icon_component.hpp"
@@ -30,16 +29,7 @@ SelectBoxComponent select_box(kiv::gui::MOD mod, std::string key, Selection init
 // The report of a failed check, "" when none failed.
 template <class F>
 std::string failure(F&& run) {
-    std::ostringstream out;
-    auto* old = std::cout.rdbuf(out.rdbuf());
-    std::string report;
-    try {
-        run();
-    } catch (const kiv::assert::Error& e) {
-        report = e.what();
-    }
-    std::cout.rdbuf(old);
-    return report;
+    return kiv::test::run_check(std::forward<F>(run)).report;
 }
 
 }  // namespace

@@ -1,19 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "assert/assert.hpp"
+#include "cout_capture.hpp"
 #include "store/store.hpp"
 #include "web/callback/format/pplx_alert_callback.hpp"
 #include "web/callback/format/pplx_insert_format_callback.hpp"
 
 namespace {
 
-struct CoutCapture {
-    std::ostringstream out;
-    std::streambuf* old = std::cout.rdbuf(out.rdbuf());
-    ~CoutCapture() { std::cout.rdbuf(old); }
-};
+using kiv::test::CoutCapture;
 
 std::vector<std::string> texts(const Store& store) {
     std::vector<std::string> out;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 
 #include "assert/assert.hpp"
+#include "cout_capture.hpp"
 #include "format/batch/batchargs.hpp"
 #include "format/financial_category.hpp"
 #include "utils/color.hpp"
@@ -15,11 +15,7 @@ using namespace std::chrono;
 
 namespace {
 
-struct CoutCapture {
-    std::ostringstream out;
-    std::streambuf* old = std::cout.rdbuf(out.rdbuf());
-    ~CoutCapture() { std::cout.rdbuf(old); }
-};
+using kiv::test::CoutCapture;
 
 }  // namespace
 

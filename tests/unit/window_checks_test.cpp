@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <list>
 #include <map>
-#include <sstream>
 #include <string>
 
+#include "cout_capture.hpp"
 #include "gui/components/organisms/account_item/account_item_picker_window_component.hpp"
 #include "gui/components/organisms/journal_description/journal_description_classify_picker_window_component.hpp"
 #include "gui/components/organisms/picker/close_picker_windows.hpp"
@@ -24,17 +23,9 @@ using Windows = std::map<std::string, bool>;
 // The report of the failed check `act` ends with ("" when none), which must also be the one
 // line it wrote to standard output.
 std::string picker_check_report(const std::function<void()>& act) {
-    std::ostringstream out;
-    auto* old = std::cout.rdbuf(out.rdbuf());
-    std::string report;
-    try {
-        act();
-    } catch (const kiv::assert::Error& error) {
-        report = error.what();
-    }
-    std::cout.rdbuf(old);
-    EXPECT_EQ(out.str(), report.empty() ? "" : report + "\n");
-    return report;
+    const kiv::test::CheckRun run = kiv::test::run_check(act);
+    EXPECT_EQ(run.printed, run.report.empty() ? "" : run.report + "\n");
+    return run.report;
 }
 
 std::string not_found_at(const std::string& file, long line) {
