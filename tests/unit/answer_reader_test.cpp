@@ -157,7 +157,7 @@ TEST(AnswerReader, ReadForItsHeadAloneEndsWithTheHeadWhateverFollows) {
     for (const Case& c : cases) {
         for (std::size_t step : {std::size_t{1}, std::size_t{5}, c.wire.size()}) {
             AnswerReader reader =
-                read(c.wire, step, c.close, limits, AnswerReader::Reading::HEAD_ONLY);
+                read(c.wire, step, c.close, limits, AnswerReader::Reading::WITHOUT_BODY);
             SCOPED_TRACE(std::string(c.what) + ", pieces of " + std::to_string(step));
             EXPECT_EQ(reader.state(), c.state);
             EXPECT_EQ(reader.status(), c.status);
@@ -166,7 +166,7 @@ TEST(AnswerReader, ReadForItsHeadAloneEndsWithTheHeadWhateverFollows) {
             }
         }
     }
-    AnswerReader reader(limits, AnswerReader::Reading::HEAD_ONLY);
+    AnswerReader reader(limits, AnswerReader::Reading::WITHOUT_BODY);
     const std::string head = ok + "content-length: 100\r\n\r\n";
     EXPECT_EQ(reader.feed(head + past), head.size()) << "the body is left to the connection";
 }

@@ -69,7 +69,7 @@ bool AnswerReader::read_head(std::string_view head) {
                                       trimmed(pair.substr(equals + 1)));
         }
     }
-    if (reading_ == Reading::HEAD_ONLY) {
+    if (reading_ == Reading::WITHOUT_BODY) {
         state_ = State::DONE;
     } else if (chunked) {
         stage_ = Stage::CHUNK_SIZE;

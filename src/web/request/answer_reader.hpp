@@ -31,7 +31,7 @@ class AnswerReader {
     };
 
     // What of the answer is read: all of it, or the status line and headers alone.
-    enum class Reading { WHOLE, HEAD_ONLY };
+    enum class Reading { WHOLE, WITHOUT_BODY };
 
     AnswerReader() = default;
     explicit AnswerReader(Limits limits, Reading reading = Reading::WHOLE)
