@@ -12,9 +12,8 @@
 #include "gui/components/atoms/box_text/box_text_component.hpp"
 #include "gui/components/molecules/table_scroll_box/table_page_layout.hpp"
 #include "harness.hpp"
-#include "utils/json.hpp"
 #include "web/callback/format/pplx_get_format_decoration_table_callback.hpp"
-#include "web/request/send.hpp"
+#include "web/request/read_answer.hpp"
 
 namespace {
 
@@ -122,8 +121,7 @@ struct Setup {
     }
     // What the fetch task does with an answer on the network thread.
     void arrive(const std::string& body) {
-        table->holder->store(
-            make_rows(kiv::web::request::read_list<Entry>(kiv::utils::parse_json(body))));
+        table->holder->store(make_rows(kiv::web::request::records_from_body<Entry>(body)));
         table->model->mark_stale();
     }
     void frames_until_shown(int before) {
@@ -145,8 +143,7 @@ void BM_FetchAnswerToFirstPageShown(benchmark::State& state) {
     s.table->model->mark_stale();
     s.h.program().frame_work();
     const long empty = resident_bytes();
-    s.table->holder->store(
-        make_rows(kiv::web::request::read_list<Entry>(kiv::utils::parse_json(body))));
+    s.table->holder->store(make_rows(kiv::web::request::records_from_body<Entry>(body)));
     const long held = resident_bytes();
     state.counters["bytes_per_record"] = static_cast<double>(held - empty) / count;
 }

@@ -34,6 +34,12 @@ drogon::HttpResponsePtr forced_failure(int status) {
 
 using Respond = std::function<void(const drogon::HttpResponsePtr&)>;
 
+// The answer of the service the request reached, with its effects.
+drogon::HttpResponsePtr own_answer(const drogon::HttpRequestPtr& request) {
+    if (request->localAddr().toPort() == standin::batch_port) return standin::batch_answer(request);
+    return standin::data_answer(request);
+}
+
 void answer(const drogon::HttpRequestPtr& request, const std::optional<standin::Override>& once,
             Respond&& respond);
 
@@ -46,7 +52,7 @@ void handle(const drogon::HttpRequestPtr& request, Respond&& respond) {
     const std::string method(drogon::to_string_view(request->method()));
     std::optional<standin::Override> once = service().take_override(request->path(), method);
     if (once && once->raw) {
-        standin::send_raw(request, *once->raw);
+        standin::send_raw(request, *once->raw, [request] { return own_answer(request); });
         return;
     }
     if (once && once->hold > 0) {
@@ -71,10 +77,8 @@ void answer(const drogon::HttpRequestPtr& request, const std::optional<standin::
         response = standin::text_response(once->status.value_or(200), *once->body);
     else if (once && once->status && *once->status != 200)
         response = forced_failure(*once->status);
-    else if (request->localAddr().toPort() == standin::batch_port)
-        response = standin::batch_answer(request);
     else
-        response = standin::data_answer(request);
+        response = own_answer(request);
     if (once)
         for (const auto& [name, value] : once->cookies) {
             drogon::Cookie cookie(name, value);

@@ -1,10 +1,12 @@
 // Transport faults: answers written byte by byte on the request's connection, past the framework.
+#include <drogon/utils/Utilities.h>
 #include <trantor/net/TcpConnection.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "service.hpp"
 
@@ -68,11 +70,32 @@ class RawStream {
     bool ended_ = false;
 };
 
+// The answer's bytes as the framework would write them, with its length.
+std::string answer_text(const drogon::HttpResponsePtr& answer) {
+    const int status = static_cast<int>(answer->statusCode());
+    std::string text = "HTTP/1.1 " + std::to_string(status) + " " +
+                       std::string(drogon::statusCodeToString(status)) + "\r\n";
+    text += "content-type: " + answer->contentTypeString() + "\r\n";
+    text += "content-length: " + std::to_string(answer->body().size()) + "\r\n\r\n";
+    text += answer->body();
+    return text;
+}
+
 }  // namespace
 
-void send_raw(const drogon::HttpRequestPtr& request, const RawAnswer& raw) {
+void send_raw(const drogon::HttpRequestPtr& request, const RawAnswer& raw,
+              const std::function<drogon::HttpResponsePtr()>& own) {
     const auto connection = request->getConnectionPtr().lock();
     if (!connection) return;
+    if (raw.framing == "interim") {
+        // the interim head and the answer in one write: the client finds the second head in
+        // the bytes of the first read
+        connection->send(
+            "HTTP/1.1 103 Early Hints\r\nlink: </account_items/json>; rel=preload\r\n"
+            "x-interim: early\r\n\r\n" +
+            answer_text(own()));
+        return;
+    }
     const std::string status = "HTTP/1.1 200 OK\r\ncontent-type: application/json\r\n";
     if (raw.framing == "length") {
         // announced, never sent: the client must refuse it from the head alone

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -26,7 +27,9 @@ struct RawAnswer {
     // "length": a head that announces `length` (a decimal text, any size) and nothing after it;
     // "sized", "chunked", "close": a body of `bytes` bytes framed by its length, in chunks, or by
     // the close of the connection; "head": `bytes` bytes of header lines that never end;
-    // "garbled": a chunked answer whose chunk size is no number
+    // "garbled": a chunked answer whose chunk size is no number; "interim": an interim
+    // "103 Early Hints" with header lines of its own, then the service's own answer (a write
+    // really stores its record)
     std::string framing;
     std::string length;
     std::uint64_t bytes = 0;
@@ -77,6 +80,8 @@ drogon::HttpResponsePtr batch_answer(const drogon::HttpRequestPtr& request);
 drogon::HttpResponsePtr control_answer(const drogon::HttpRequestPtr& request);
 bool is_control(const drogon::HttpRequestPtr& request);
 // Writes `raw` on the request's connection (streamed: a body of gigabytes is never held).
-void send_raw(const drogon::HttpRequestPtr& request, const RawAnswer& raw);
+// `own` is the service's own answer, for the framings that end with it.
+void send_raw(const drogon::HttpRequestPtr& request, const RawAnswer& raw,
+              const std::function<drogon::HttpResponsePtr()>& own);
 
 }  // namespace standin

@@ -8,7 +8,7 @@
 #include "format/quorvel/financial_statement.hpp"
 #include "format/quorvel/general_ledger.hpp"
 #include "utils/json.hpp"
-#include "web/request/send.hpp"
+#include "web/request/read_answer.hpp"
 
 using kiv::format::FinancialStatement;
 using kiv::format::GeneralLedger;
@@ -107,8 +107,9 @@ TEST(GeneralLedgerRecord, OneBadElementRefusesTheWholeList) {
     third.removeMember("created_at");
     array.append(third);
     CoutCapture silence;
-    EXPECT_THROW(kiv::web::request::read_list<GeneralLedger>(array), kiv::assert::Error);
-    EXPECT_TRUE(kiv::web::request::read_list<GeneralLedger>(Json::Value(Json::arrayValue)).empty());
+    EXPECT_THROW(kiv::web::request::records_from_body<GeneralLedger>(array.toStyledString()),
+                 kiv::assert::Error);
+    EXPECT_TRUE(kiv::web::request::records_from_body<GeneralLedger>("[]").empty());
 }
 
 TEST(FinancialStatementRecord, ReadsEveryMemberAndKeepsExtraKeys) {

@@ -112,10 +112,10 @@ TEST_F(JournalRequests, TheExportWritesEveryEntryAndA500LeavesThePreviousFile) {
         << "no temporary file is left";
 }
 
-// The export reads its answer on a connection of its own: the service sees the request the
-// shared client would send (its headers, the cookies the service set, on either path), and an
-// answer cut short is a failure that leaves the previous file.
-TEST_F(JournalRequests, TheExportAsksAsTheSharedClientDoesAndACutAnswerKeepsThePreviousFile) {
+// The export asks as the table's fetch does: the service sees the same request (the shared
+// request object's headers, the cookies the service set, on either path), and an answer cut short
+// is a failure that leaves the previous file.
+TEST_F(JournalRequests, TheExportAsksAsTheListFetchDoesAndACutAnswerKeepsThePreviousFile) {
     const auto last_get = [] {
         const Json::Value log = entries("http");
         return log[log.size() - 1];
@@ -204,10 +204,10 @@ TEST_F(JournalRequests, TheDeletionOfInvalidEntriesAsksForTheYearAndRenewsTheJou
     EXPECT_EQ(message_texts().back(), "[DELETE INVALID JOURNAL] Too Many Request");
 }
 
-// A table's list is read on a connection of its own as the export's is: the service sees the
-// request the shared client sends (path, query, headers, cookies, no body), a cookie its answer
-// sets is carried by later requests, and a failed fetch leaves the list it had.
-TEST_F(JournalRequests, TheTableListAsksAsTheSharedClientDoesAndAFailureKeepsTheList) {
+// A table's list asks as a GET through `send` does: the service sees the same request (path,
+// query, headers, cookies, no body), a cookie its answer sets is carried by later requests, and a
+// failed fetch leaves the list it had.
+TEST_F(JournalRequests, TheTableListAsksAsSendDoesAndAFailureKeepsTheList) {
     using kiv::format::Journal;
     const auto last_get = [] {
         const Json::Value log = entries("http");

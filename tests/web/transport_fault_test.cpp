@@ -1,11 +1,18 @@
 // Whatever a service sends, the web layer survives it: an answer beyond the limits, broken
 // framing, a dropped connection or a body that cannot be read ends its request with a message,
 // keeps the list fetched before and what the user typed, and the next request is answered. A
-// write is judged by the head of its answer alone: a 200 followed by any body is a success.
+// write is judged by the head of its answer alone: a 200 followed by any body is a success, and
+// an interim answer before it is passed over. An exchange that ended is gone at once, whatever
+// ended it, not when its time-out would have come.
+//
+// The web layer's answer limits are made small here, so that an answer beyond them is sent
+// quickly whatever the machine's load; the service's answers beyond them follow.
 #include <drogon/HttpAppFramework.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <future>
 #include <limits>
 #include <optional>
 #include <string>
@@ -18,8 +25,8 @@
 #include "typed_journal_form.hpp"
 #include "web/callback/format/pplx_alert_callback.hpp"
 #include "web/callback/format/pplx_get_format_callback.hpp"
+#include "web/request/exchange.hpp"
 #include "web/request/request_task.hpp"
-#include "web/request/sized_get.hpp"
 #include "web_environment.hpp"
 
 namespace kiv::test {
@@ -52,7 +59,32 @@ Json::Value plain(const std::string& key, const Json::Value& value) {
     return next;
 }
 
-constexpr std::uint64_t over_the_limit = kiv::config::request::max_body_bytes + 1;
+// Small enough to be sent in a moment, large enough for every list of the demo data.
+constexpr std::size_t small_body_limit = std::size_t{1} << 20;
+
+std::uint64_t just_over_the_limit() {
+    return web().io->answer_limits.body + 1;
+}
+
+// How many exchanges are still alive once the network loop has finished what it was doing: the
+// callback an exchange ended in has returned by the time a functor queued after it runs.
+std::size_t exchanges_left() {
+    std::promise<std::size_t> counted;
+    drogon::app().getLoop()->queueInLoop(
+        [&counted] { counted.set_value(kiv::web::request::live_exchanges()); });
+    return counted.get_future().get();
+}
+
+// The entries the service holds of the year that the typed purchase made.
+std::size_t purchases_stored() {
+    const Reply list = web().control->send(
+        drogon::Get, save_path + "?year=" + std::to_string(web().store->year.load()));
+    std::size_t count = 0;
+    for (const Json::Value& entry : list.json)
+        count += entry["journal_description"].asString() == "ボールペン" &&
+                 entry["debit_money"].asInt() == 770;
+    return count;
+}
 
 enum class Request { LIST, SAVE };
 
@@ -66,6 +98,7 @@ struct Case {
 
 std::vector<Case> cases() {
     const std::string bad = "Bad response from server";
+    const std::uint64_t over_the_limit = just_over_the_limit();
     return {
         {"a length beyond memory", Request::LIST, raw("length", 0, "1000000000000"), bad},
         {"a length of 2^63", Request::LIST, raw("length", 0, "9223372036854775808"), bad},
@@ -91,12 +124,17 @@ std::vector<Case> cases() {
         {"a save answered with a header block without end", Request::SAVE, raw("head", 8u << 20),
          bad},
         {"a save without an answer", Request::SAVE, plain("drop", true), "Network failure"},
+        {"a save answered 103 and then 200", Request::SAVE, raw("interim"), ""},
     };
 }
 
 class TransportFaults : public ::testing::Test {
   protected:
-    void SetUp() override { web().control->reset(); }
+    void SetUp() override {
+        web().control->reset();
+        web().io->answer_limits.body = small_body_limit;
+    }
+    void TearDown() override { web().io->answer_limits = {}; }
 
     // Fetches the account items into `holder`; true when the request ended in time.
     bool fetch(const Holder& holder) {
@@ -130,6 +168,7 @@ TEST_F(TransportFaults, EachEndsWithAMessageAndTheNextRequestIsAnswered) {
             EXPECT_FALSE(holder.is_current());
         } else {
             form.type_purchase(web().store->year.load());
+            const std::size_t stored = purchases_stored();
             web().control->next(save_path, c.fault, "POST");
             const std::string journals = web().store->version("journals");
             // the form's own throttle
@@ -140,13 +179,16 @@ TEST_F(TransportFaults, EachEndsWithAMessageAndTheNextRequestIsAnswered) {
                 EXPECT_TRUE(form.submit.reset());
                 EXPECT_TRUE(form.debit_money.text.empty()) << "the saved entry is cleared";
                 EXPECT_NE(web().store->version("journals"), journals) << "the list is renewed";
+                EXPECT_EQ(purchases_stored(), stored + 1) << "the entry is stored once";
             } else {
                 EXPECT_FALSE(form.submit.reset());
                 EXPECT_EQ(form.debit_money.text, "770") << "what was typed is kept";
                 EXPECT_EQ(form.description.text, "ボールペン");
                 EXPECT_EQ(web().store->version("journals"), journals);
+                EXPECT_EQ(purchases_stored(), stored);
             }
         }
+        EXPECT_EQ(exchanges_left(), 0u) << "the ended exchange is gone";
         ASSERT_EQ(web().store->message_count(), after);
         if (!succeeds) {
             EXPECT_NE(web().store->messages_snapshot().back().text.find(c.message),
@@ -171,9 +213,10 @@ TEST_F(TransportFaults, AReadingThatThrowsEndsItsRequestAndTheLoopRunsOn) {
     web().io->post(kiv::web::request_task(mod, std::nullopt, [mod, path]() -> drogon::Task<void> {
         kiv::web::request::AnswerReader::Limits unbounded;
         unbounded.body = std::numeric_limits<std::size_t>::max();
-        auto exchange = kiv::web::request::sized_get(
-            drogon::app().getLoop(), "127.0.0.1", 5555, mod.io_loop->request, path,
-            kiv::config::request::timeout_seconds, unbounded);
+        auto exchange = kiv::web::request::exchange(
+            drogon::app().getLoop(), "127.0.0.1", 5555, mod.io_loop->request, drogon::Get, path, {},
+            kiv::web::request::AnswerReader::Reading::WHOLE, kiv::config::request::timeout_seconds,
+            unbounded);
         co_await exchange;
     }));
     ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }));

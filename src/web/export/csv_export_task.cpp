@@ -29,14 +29,16 @@ std::function<void()> export_task(kiv::gui::MOD mod, Timer timer, std::string ta
                                   std::function<void(std::string_view body)> write,
                                   std::function<void()> done) {
     return kiv::web::request_task(
-        mod, timer, [mod, tag, path, write, done]() -> drogon::Task<void> {
+        mod, timer,
+        [mod, tag, path, write, done, limits = mod.io_loop->answer_limits]() -> drogon::Task<void> {
             // Failures are taken out of the handlers and dealt with after them: no co_return
             // or rethrow inside a handler of a coroutine.
             std::exception_ptr status;
             std::optional<std::string> failure;
             drogon::HttpResponsePtr response;
             try {
-                response = co_await kiv::web::request::send_sized_get(mod.io_loop->request, path);
+                response = co_await kiv::web::request::get_from_data_service(mod.io_loop->request,
+                                                                             path, limits);
             } catch (const drogon::HttpStatusCode& code) {
                 std::cerr << "HTTP STATUS CODE: " << static_cast<int>(code) << std::endl;
                 status = std::current_exception();

@@ -1,10 +1,9 @@
 #pragma once
-// The request of every CSV export: GET the list (its body held once, see sized_get.hpp), then
-// write the file from the answer's body on
-// a thread of its own (the network thread is not held by a large export). Every failure (a
-// status, no answer, a record that fails its check, a file that cannot be written) goes to
-// standard error and becomes a system message; nothing is logged as success, and the previous
-// file stays whole.
+// The request of every CSV export: GET the list (its body held once, see request/exchange.hpp),
+// then write the file from the answer's body on a thread of its own (the network thread is not
+// held by a large export). Every failure (a status, no answer, a record that fails its check, a
+// file that cannot be written) goes to standard error and becomes a system message; nothing is
+// logged as success, and the previous file stays whole.
 #include <functional>
 #include <string>
 #include <string_view>

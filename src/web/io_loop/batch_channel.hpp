@@ -46,8 +46,6 @@ class BatchChannel : public std::enable_shared_from_this<BatchChannel> {
     void stop();
 
     bool connected() const { return connected_.load(); }
-    // The pause before the next attempt while down, in seconds.
-    double next_pause() const { return pause_; }
 
   private:
     enum class State { connecting, up, down };

@@ -1,7 +1,8 @@
 #pragma once
-// The client's one connection to the data service: the HTTP client and request objects, the
-// WebSocket client of the batch log, the busy flag that lets one piece of network work run at a
-// time, and the network thread that runs the HTTP framework's event loop.
+// The web layer's state: the HTTP client and request objects of the data service (every request
+// goes out as an exchange on a connection of its own, request/exchange.hpp), the bounds of the
+// answers it reads, the WebSocket client of the batch log, the busy flag that lets one piece of
+// network work run at a time, and the network thread that runs the HTTP framework's event loop.
 //
 // GUI thread: construction, start, b_connect, post, io_busy, set_message_handler.
 // Network thread: every posted piece of work, io_free, every WebSocket callback.
@@ -24,6 +25,7 @@
 #include <thread>
 
 #include "format/batch/batchargs.hpp"
+#include "web/request/answer_reader.hpp"
 
 struct Store;
 
@@ -95,11 +97,16 @@ class IOLoop {
     bool b_busy(std::string path);
     void b_free(std::string path);
 
-    // The data service's HTTP client and its request object. Every request to the data service
-    // reuses `request` (method, path and body set anew each time); the cookies of its 200
-    // answers are kept on it.
+    // The data service's HTTP client and its request object. The client gives the service's
+    // address and the network loop; every request to the data service takes the headers and
+    // cookies of `request` (its method, path and body are the request's own), and the cookies
+    // of its 200 answers are kept on it.
     std::shared_ptr<drogon::HttpClient> client;
     std::shared_ptr<drogon::HttpRequest> request;
+    // The bounds of an answer read whole (a list's fetch, a CSV export): kiv::config::request's.
+    // Read on the posting thread when such a request is posted; a test makes them small so that
+    // an answer beyond them is quick to send.
+    kiv::web::request::AnswerReader::Limits answer_limits;
     // Set by post, cleared by io_free.
     std::shared_ptr<std::atomic<bool>> busy;
     // The batch-log channel's first client. A client cannot be upgraded twice, so after the

@@ -12,6 +12,8 @@ struct PendingSend {
     drogon::ReqResult result = drogon::ReqResult::Ok;
     drogon::HttpResponsePtr response;
     bool ended_at_shutdown = false;
+    // the exchange, until it is answered or ended at teardown
+    std::shared_ptr<void> exchange;
 };
 
 namespace {
@@ -26,35 +28,48 @@ Registry& registry() {
     return instance;
 }
 
-// Takes the exchange off the list and resumes it once; false when it already ended.
+// Takes the exchange off the list, lets go of it and resumes its waiter once; false when it
+// already ended.
 bool finish(const std::shared_ptr<PendingSend>& state) {
+    std::shared_ptr<void> exchange;
     {
         std::lock_guard lock(registry().mutex);
         if (state->done) return false;
         state->done = true;
         registry().waiting.erase(state);
+        exchange = std::move(state->exchange);
     }
+    // an exchange ended at teardown goes here, with its connection
+    exchange.reset();
     state->waiting.resume();
     return true;
 }
 }  // namespace
 
-SendAwaiter::SendAwaiter(Exchange exchange)
-    : exchange_(std::move(exchange)), state_(std::make_shared<PendingSend>()) {}
+SendAwaiter::SendAwaiter(StartExchange start)
+    : start_(std::move(start)), state_(std::make_shared<PendingSend>()) {}
 
 void SendAwaiter::await_suspend(std::coroutine_handle<> waiting) {
-    state_->waiting = waiting;
+    // An exchange that ends while it starts resumes the waiter from inside the start, and the
+    // frame holding this awaiter may be gone when it returns: nothing of `this` is used after.
+    const auto state = state_;
+    const StartExchange start = std::move(start_);
+    state->waiting = waiting;
     {
         std::lock_guard lock(registry().mutex);
-        registry().waiting.insert(state_);
+        registry().waiting.insert(state);
     }
     // the answer holds the state, never the frame: an exchange ended at teardown leaves
     // nothing behind when its answer never comes
-    exchange_([state = state_](drogon::ReqResult result, const drogon::HttpResponsePtr& response) {
-        state->result = result;
-        state->response = response;
-        finish(state);
-    });
+    std::shared_ptr<void> exchange =
+        start([state](drogon::ReqResult result, const drogon::HttpResponsePtr& response) {
+            state->result = result;
+            state->response = response;
+            finish(state);
+        });
+    std::lock_guard lock(registry().mutex);
+    // one that has already ended is let go when this returns
+    if (!state->done) state->exchange = std::move(exchange);
 }
 
 drogon::HttpResponsePtr SendAwaiter::await_resume() {

@@ -17,7 +17,6 @@
 #include "format/record_reader.hpp"
 #include "utils/json.hpp"
 #include "web/request/off_loop.hpp"
-#include "web/request/send.hpp"
 
 namespace kiv::web::request {
 

@@ -2,13 +2,10 @@
 
 #include <drogon/HttpAppFramework.h>
 
-#include <stdexcept>
-
 #include "config/data_service.hpp"
 #include "config/request.hpp"
-#include "utils/json.hpp"
 #include "web/io_loop/set_cookies.hpp"
-#include "web/request/sized_get.hpp"
+#include "web/request/exchange.hpp"
 
 namespace kiv::web::request {
 
@@ -29,18 +26,17 @@ drogon::HttpResponsePtr accepted(const std::shared_ptr<drogon::HttpRequest>& req
 // write reported failed would keep the form's text for a second, duplicate save. The shared
 // request object lends its headers and cookies; the method, path and body are this exchange's
 // own, so a GET never carries the last write's record.
-drogon::Task<drogon::HttpResponsePtr> exchange(trantor::EventLoop* loop, std::string host,
-                                               std::uint16_t port,
-                                               std::shared_ptr<drogon::HttpRequest> request,
-                                               drogon::HttpMethod method, std::string path,
-                                               std::string body) {
+drogon::Task<drogon::HttpResponsePtr> send_accepted(trantor::EventLoop* loop, std::string host,
+                                                    std::uint16_t port,
+                                                    std::shared_ptr<drogon::HttpRequest> request,
+                                                    drogon::HttpMethod method, std::string path,
+                                                    std::string body, AnswerReader::Limits limits) {
     if (method == drogon::Get) body.clear();
     const auto reading =
         method == drogon::Get ? AnswerReader::Reading::WHOLE : AnswerReader::Reading::WITHOUT_BODY;
     // a named awaiter: g++ 12 mishandles temporaries inside a co_await operand
-    auto sent =
-        own_connection_send(loop, std::move(host), port, request, method, std::move(path),
-                            std::move(body), reading, kiv::config::request::timeout_seconds);
+    auto sent = exchange(loop, std::move(host), port, request, method, std::move(path),
+                         std::move(body), reading, kiv::config::request::timeout_seconds, limits);
     drogon::HttpResponsePtr response = co_await sent;
     co_return accepted(request, std::move(response));
 }
@@ -51,21 +47,15 @@ drogon::Task<drogon::HttpResponsePtr> send(std::shared_ptr<drogon::HttpClient> c
                                            std::shared_ptr<drogon::HttpRequest> request,
                                            drogon::HttpMethod method, std::string path,
                                            std::string body) {
-    return exchange(client->getLoop(), client->host(), client->port(), std::move(request), method,
-                    std::move(path), std::move(body));
+    return send_accepted(client->getLoop(), client->host(), client->port(), std::move(request),
+                         method, std::move(path), std::move(body), {});
 }
 
-drogon::Task<drogon::HttpResponsePtr> send_sized_get(std::shared_ptr<drogon::HttpRequest> request,
-                                                     std::string path) {
-    return exchange(drogon::app().getLoop(), kiv::config::data_service::host,
-                    kiv::config::data_service::port, std::move(request), drogon::Get,
-                    std::move(path), {});
-}
-
-Json::Value json_array(const drogon::HttpResponsePtr& response) {
-    Json::Value value = kiv::utils::parse_json(std::string(response->body()));
-    if (!value.isArray()) throw std::runtime_error("[JSON] BODY IS NOT AN ARRAY");
-    return value;
+drogon::Task<drogon::HttpResponsePtr> get_from_data_service(
+    std::shared_ptr<drogon::HttpRequest> request, std::string path, AnswerReader::Limits limits) {
+    return send_accepted(drogon::app().getLoop(), kiv::config::data_service::host,
+                         kiv::config::data_service::port, std::move(request), drogon::Get,
+                         std::move(path), {}, limits);
 }
 
 }  // namespace kiv::web::request

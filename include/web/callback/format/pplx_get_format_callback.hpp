@@ -164,18 +164,20 @@ class GetFormatCallback {
 
 namespace kiv::web {
 
-// GETs `path` (which carries its query) with the service's shared request, on a connection of
-// its own whose answer body is held once, at its announced length (request::send_sized_get): a
-// year's list is tens of megabytes, which the shared client would grow by doubling, holding the
-// old buffer and the new one while it copies. Returns one F per element of the answer's array,
-// in array order. A status other than 200 is thrown as drogon::HttpStatusCode; a record that F
+// GETs `path` (which carries its query) from the data service with the headers and cookies of
+// the service's shared request, as an exchange of its own whose answer is bounded by `limits` and
+// whose body is held once, at its announced length (request::get_from_data_service): a year's
+// list is tens of megabytes, which the framework's client would grow by doubling, holding the old
+// buffer and the new one while it copies. Returns one F per element of the answer's array, in
+// array order. A status other than 200 is thrown as drogon::HttpStatusCode; a record that F
 // rejects, a body that is not a JSON array and a failed exchange pass through as their own
 // exceptions.
 template <class F>
-drogon::Task<std::vector<F>> fetch_sized_format_rows(std::shared_ptr<drogon::HttpRequest> request,
-                                                     std::string path) {
+drogon::Task<std::vector<F>> fetch_format_rows(std::shared_ptr<drogon::HttpRequest> request,
+                                               std::string path,
+                                               request::AnswerReader::Limits limits) {
     // a named awaiter: g++ 12 mishandles temporaries inside a co_await operand
-    auto exchange = request::send_sized_get(std::move(request), std::move(path));
+    auto exchange = request::get_from_data_service(std::move(request), std::move(path), limits);
     drogon::HttpResponsePtr response = co_await exchange;
     co_return co_await request::read_answer<F>(std::move(response));
 }
@@ -183,8 +185,9 @@ drogon::Task<std::vector<F>> fetch_sized_format_rows(std::shared_ptr<drogon::Htt
 // The same records as a list, for callers that take one (the holder's `operator()`).
 template <class F>
 drogon::Task<std::list<F>> fetch_format_list(std::shared_ptr<drogon::HttpRequest> request,
-                                             std::string path) {
-    auto fetch = fetch_sized_format_rows<F>(std::move(request), std::move(path));
+                                             std::string path,
+                                             request::AnswerReader::Limits limits = {}) {
+    auto fetch = fetch_format_rows<F>(std::move(request), std::move(path), limits);
     std::vector<F> records = co_await fetch;
     co_return std::list<F>(std::make_move_iterator(records.begin()),
                            std::make_move_iterator(records.end()));
@@ -202,10 +205,11 @@ template <class F>
 std::function<void()> fetch_format_task(kiv::gui::MOD mod, Timer timer,
                                         callback::pplx::GetFormatCallback<F> holder,
                                         std::string path, std::function<void()> follow_up = {}) {
-    auto body = [mod, holder, path, follow_up]() -> drogon::Task<void> {
+    auto body = [mod, holder, path, follow_up,
+                 limits = mod.io_loop->answer_limits]() -> drogon::Task<void> {
         // taken before the request goes out: the answer is the data of this revision or later
         std::string started_from = mod.store->version(holder.get_key());
-        auto fetch = fetch_sized_format_rows<F>(mod.io_loop->request, path);
+        auto fetch = fetch_format_rows<F>(mod.io_loop->request, path, limits);
         auto rows = callback::pplx::make_rows(co_await fetch);
         const bool large = rows->size() >= large_list;
         auto target = holder;

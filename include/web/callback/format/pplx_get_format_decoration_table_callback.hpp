@@ -136,7 +136,6 @@ class GetFormatDecorationTableCallback {
     void mark_page_shown() { state->shown_page = static_cast<std::int32_t>(state->current_page); }
     // The records after the filters, as the pages were last cut.
     Rows<F> decorated_rows() const { return state->decorated; }
-    unsigned get_rows_per_page() const { return rows_per_page; }
 
     // One frame of the owning table. Takes up new rows or filters (`holder`'s records, also when
     // another owner of a shared holder fetched them) once no worker runs, lets the coroutine go
