@@ -37,7 +37,6 @@ drogon::Task<drogon::HttpResponsePtr> exchange(trantor::EventLoop* loop, std::st
     if (method == drogon::Get) body.clear();
     const auto reading =
         method == drogon::Get ? AnswerReader::Reading::WHOLE : AnswerReader::Reading::WITHOUT_BODY;
-    // a named awaiter: g++ 12 mishandles temporaries inside a co_await operand
     auto sent =
         own_connection_send(loop, std::move(host), port, request, method, std::move(path),
                             std::move(body), reading, kiv::config::request::timeout_seconds);

@@ -174,7 +174,6 @@ namespace kiv::web {
 template <class F>
 drogon::Task<std::vector<F>> fetch_sized_format_rows(std::shared_ptr<drogon::HttpRequest> request,
                                                      std::string path) {
-    // a named awaiter: g++ 12 mishandles temporaries inside a co_await operand
     auto exchange = request::send_sized_get(std::move(request), std::move(path));
     drogon::HttpResponsePtr response = co_await exchange;
     co_return co_await request::read_answer<F>(std::move(response));
