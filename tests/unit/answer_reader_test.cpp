@@ -1,6 +1,6 @@
-// The reader of an export's answer: the body whole and in order however the bytes are split,
-// held in one buffer of the announced length, a broken or cut answer never taken as whole, and
-// an answer past its limits refused before it is held.
+// The reader of every answer: read as RFC 9112 says and refused where it forbids, the body whole
+// and in order however the bytes are split, held in one buffer of the announced length, a broken
+// or cut answer never taken as whole, and an answer past its limits refused before it is held.
 #include "web/request/answer_reader.hpp"
 
 #include <gtest/gtest.h>
@@ -8,25 +8,35 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace {
 
 using kiv::web::request::AnswerReader;
 
-// Feeds `wire` in pieces of `step` bytes, keeping what the reader left as a buffer would, then
-// the connection's close when `close` is set.
-AnswerReader read(std::string_view wire, std::size_t step, bool close = false,
+// Feeds `wire` in pieces whose sizes cycle through `steps`, keeping what the reader left as a
+// buffer would, then the connection's close when `close` is set.
+AnswerReader read(std::string_view wire, std::vector<std::size_t> steps, bool close = false,
                   AnswerReader::Limits limits = {},
                   AnswerReader::Reading reading = AnswerReader::Reading::WHOLE) {
     AnswerReader reader(limits, reading);
     std::string pending;
-    for (std::size_t at = 0; at < wire.size() && reader.state() == AnswerReader::State::READING;
-         at += step) {
+    std::size_t at = 0;
+    for (std::size_t piece = 0; at < wire.size() && reader.state() == AnswerReader::State::READING;
+         ++piece) {
+        const std::size_t step = steps[piece % steps.size()];
         pending.append(wire.substr(at, step));
+        at += step;
         pending.erase(0, reader.feed(pending));
     }
     if (close) reader.closed();
     return reader;
+}
+
+AnswerReader read(std::string_view wire, std::size_t step, bool close = false,
+                  AnswerReader::Limits limits = {},
+                  AnswerReader::Reading reading = AnswerReader::Reading::WHOLE) {
+    return read(wire, std::vector<std::size_t>{step}, close, limits, reading);
 }
 
 struct Case {
@@ -38,9 +48,28 @@ struct Case {
     std::string body;
 };
 
+using State = AnswerReader::State;
+
+// Each case fed whole, a byte at a time and in uneven pieces: the same bytes give the same
+// outcome however they arrive, and a failed answer holds no body.
+void expect_cases(const std::vector<Case>& cases, AnswerReader::Limits limits = {},
+                  AnswerReader::Reading reading = AnswerReader::Reading::WHOLE) {
+    for (const Case& c : cases) {
+        for (const std::vector<std::size_t>& steps :
+             {std::vector<std::size_t>{c.wire.size()}, std::vector<std::size_t>{1},
+              std::vector<std::size_t>{3, 1, 4, 1, 5, 9, 2, 6}, std::vector<std::size_t>{7}}) {
+            AnswerReader reader = read(c.wire, steps, c.close, limits, reading);
+            SCOPED_TRACE(std::string(c.what) + ", pieces from " + std::to_string(steps[0]));
+            EXPECT_EQ(reader.state(), c.state);
+            EXPECT_EQ(reader.status(), c.status);
+            EXPECT_EQ(reader.take_body(), c.state == State::DONE ? c.body : "");
+        }
+    }
+}
+
 TEST(AnswerReader, ReadsEveryFramingWhateverThePieces) {
     const std::string sized_body = "[{\"a\": \"仕訳\"}, {\"b\": 2}]";
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"sized",
          "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(sized_body.size()) +
              "\r\nContent-Type: application/json\r\n\r\n" + sized_body,
@@ -70,17 +99,7 @@ TEST(AnswerReader, ReadsEveryFramingWhateverThePieces) {
          "HTTP/1.1 200 OK\r\ntransfer-encoding: chunked\r\n\r\n1\r\n[]\r\n", false,
          AnswerReader::State::BROKEN, 200, ""},
     };
-    for (const Case& c : cases) {
-        for (std::size_t step : {std::size_t{1}, std::size_t{7}, c.wire.size()}) {
-            AnswerReader reader = read(c.wire, step, c.close);
-            SCOPED_TRACE(std::string(c.what) + ", pieces of " + std::to_string(step));
-            EXPECT_EQ(reader.state(), c.state);
-            EXPECT_EQ(reader.status(), c.status);
-            if (c.state == AnswerReader::State::DONE) {
-                EXPECT_EQ(reader.take_body(), c.body);
-            }
-        }
-    }
+    expect_cases(cases);
 }
 
 // Small limits stand for the real ones: a body of 16 bytes, a head of 64.
@@ -89,7 +108,7 @@ TEST(AnswerReader, RefusesWhatPassesItsLimitsBeforeHoldingIt) {
     const std::string ok = "HTTP/1.1 200 OK\r\n";
     const std::string chunked = ok + "transfer-encoding: chunked\r\n\r\n";
     const std::string sixteen(16, ' ');
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"a length at the limit", ok + "content-length: 16\r\n\r\n" + sixteen, false,
          AnswerReader::State::DONE, 200, sixteen},
         {"a length past it", ok + "content-length: 17\r\n\r\n[", false,
@@ -97,7 +116,7 @@ TEST(AnswerReader, RefusesWhatPassesItsLimitsBeforeHoldingIt) {
         {"a length of 2^64-1", ok + "content-length: 18446744073709551615\r\n\r\n[", false,
          AnswerReader::State::TOO_LARGE, 200, ""},
         {"a length past 64 bits", ok + "content-length: 18446744073709551616\r\n\r\n[", false,
-         AnswerReader::State::BROKEN, 200, ""},
+         AnswerReader::State::TOO_LARGE, 200, ""},
         {"chunks at the limit",
          chunked + "8\r\n" + sixteen.substr(8) + "\r\n8\r\n" + sixteen.substr(8) + "\r\n0\r\n\r\n",
          false, AnswerReader::State::DONE, 200, sixteen},
@@ -106,9 +125,23 @@ TEST(AnswerReader, RefusesWhatPassesItsLimitsBeforeHoldingIt) {
         {"a chunk of 2^64-1", chunked + "ffffffffffffffff\r\n", false,
          AnswerReader::State::TOO_LARGE, 200, ""},
         {"a chunk size line without end", chunked + std::string(100, '0'), false,
-         AnswerReader::State::BROKEN, 200, ""},
+         AnswerReader::State::TOO_LARGE, 200, ""},
+        {"a chunk size line past the limit with its end",
+         chunked + std::string(100, '0') + "1\r\n \r\n0\r\n\r\n", false,
+         AnswerReader::State::TOO_LARGE, 200, ""},
+        {"a chunk extension past the limit", chunked + "1;" + std::string(100, 'x') + "\r\n", false,
+         AnswerReader::State::TOO_LARGE, 200, ""},
         {"a trailer without end", chunked + "0\r\n" + std::string(100, 'x'), false,
-         AnswerReader::State::BROKEN, 200, ""},
+         AnswerReader::State::TOO_LARGE, 200, ""},
+        {"a trailer past the limit with its end",
+         chunked + "0\r\nx: " + std::string(60, 'a') + "\r\n\r\n", false,
+         AnswerReader::State::TOO_LARGE, 200, ""},
+        {"a trailer at the limit", chunked + "0\r\nx: " + std::string(52, 'a') + "\r\n\r\n", false,
+         AnswerReader::State::DONE, 200, ""},
+        {"each interim head within the limit",
+         "HTTP/1.1 100 Continue\r\nx: " + std::string(30, 'a') + "\r\n\r\n" + ok +
+             "x: " + std::string(20, 'a') + "\r\ncontent-length: 1\r\n\r\n]",
+         false, AnswerReader::State::DONE, 200, "]"},
         {"a body to the close at the limit", ok + "\r\n" + sixteen, true, AnswerReader::State::DONE,
          200, sixteen},
         {"a body to the close past it", ok + "\r\n" + sixteen + "]", true,
@@ -118,17 +151,7 @@ TEST(AnswerReader, RefusesWhatPassesItsLimitsBeforeHoldingIt) {
         {"a head past the limit with its end", ok + "x: " + std::string(60, 'a') + "\r\n\r\n",
          false, AnswerReader::State::TOO_LARGE, 0, ""},
     };
-    for (const Case& c : cases) {
-        for (std::size_t step : {std::size_t{1}, std::size_t{5}, c.wire.size()}) {
-            AnswerReader reader = read(c.wire, step, c.close, limits);
-            SCOPED_TRACE(std::string(c.what) + ", pieces of " + std::to_string(step));
-            EXPECT_EQ(reader.state(), c.state);
-            EXPECT_EQ(reader.status(), c.status);
-            if (c.state == AnswerReader::State::DONE) {
-                EXPECT_EQ(reader.take_body(), c.body);
-            }
-        }
-    }
+    expect_cases(cases, limits);
 }
 
 // A write's answer: its head decides, and nothing after the head is taken, framed or held.
@@ -136,7 +159,7 @@ TEST(AnswerReader, ReadForItsHeadAloneEndsWithTheHeadWhateverFollows) {
     const AnswerReader::Limits limits{16, 64};
     const std::string ok = "HTTP/1.1 200 OK\r\n";
     const std::string past(100, ' ');
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"a length past the limit", ok + "content-length: 18446744073709551615\r\n\r\n[", false,
          AnswerReader::State::DONE, 200, ""},
         {"chunks past the limit", ok + "transfer-encoding: chunked\r\n\r\n64\r\n" + past, false,
@@ -153,19 +176,21 @@ TEST(AnswerReader, ReadForItsHeadAloneEndsWithTheHeadWhateverFollows) {
         {"closed before the head", ok, true, AnswerReader::State::BROKEN, 0, ""},
         {"a head without end", ok + "x-filler: " + past + "\r\n", false,
          AnswerReader::State::TOO_LARGE, 0, ""},
+        {"interim answers before it",
+         "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 103 Early Hints\r\n"
+         "link: </a>\r\n\r\n" +
+             ok + "content-length: 100\r\n\r\n[",
+         false, AnswerReader::State::DONE, 200, ""},
+        {"an interim answer alone", "HTTP/1.1 100 Continue\r\n\r\n", true,
+         AnswerReader::State::BROKEN, 0, ""},
+        {"no content with a broken length", "HTTP/1.1 204 No Content\r\ncontent-length: x\r\n\r\n",
+         false, AnswerReader::State::DONE, 204, ""},
+        {"two lengths", ok + "content-length: 1\r\ncontent-length: 2\r\n\r\n", false,
+         AnswerReader::State::BROKEN, 200, ""},
+        {"a broken status line", "HTTP/1.1 2000\r\n\r\n", false, AnswerReader::State::BROKEN, 0,
+         ""},
     };
-    for (const Case& c : cases) {
-        for (std::size_t step : {std::size_t{1}, std::size_t{5}, c.wire.size()}) {
-            AnswerReader reader =
-                read(c.wire, step, c.close, limits, AnswerReader::Reading::WITHOUT_BODY);
-            SCOPED_TRACE(std::string(c.what) + ", pieces of " + std::to_string(step));
-            EXPECT_EQ(reader.state(), c.state);
-            EXPECT_EQ(reader.status(), c.status);
-            if (c.state == AnswerReader::State::DONE) {
-                EXPECT_EQ(reader.take_body(), c.body);
-            }
-        }
-    }
+    expect_cases(cases, limits, AnswerReader::Reading::WITHOUT_BODY);
     AnswerReader reader(limits, AnswerReader::Reading::WITHOUT_BODY);
     const std::string head = ok + "content-length: 100\r\n\r\n";
     EXPECT_EQ(reader.feed(head + past), head.size()) << "the body is left to the connection";
@@ -212,6 +237,171 @@ TEST(AnswerReader, StopsAtTheEndOfTheAnswerAndKeepsItsCookies) {
     EXPECT_EQ(reader.cookies(), (Cookies{{"session", "ab12"}, {"user", "経理"}}));
     reader.closed();
     EXPECT_EQ(reader.state(), AnswerReader::State::DONE) << "a close after the answer is no fault";
+}
+
+// What RFC 9112 and 9110 ask of a client reading an answer, a row per rule.
+TEST(AnswerReader, ReadsWhatTheRfcAllowsAndRefusesWhatItForbids) {
+    const std::string ok = "HTTP/1.1 200 OK\r\n";
+    const std::string hello = "content-length: 5\r\n\r\nhello";
+    const std::string chunked_hello = "\r\n\r\n5\r\nhello\r\n0\r\n\r\n";
+    const std::vector<Case> cases = {
+        // interim answers are passed over, whether asked for or not
+        {"100 then 200", "HTTP/1.1 100 Continue\r\n\r\n" + ok + hello, false, State::DONE, 200,
+         "hello"},
+        {"103 with fields, 100, then 200",
+         "HTTP/1.1 103 Early Hints\r\nlink: </a>; rel=preload\r\n\r\nHTTP/1.1 100 \r\n\r\n" + ok +
+             hello,
+         false, State::DONE, 200, "hello"},
+        {"an interim answer framed as if it had a body",
+         "HTTP/1.1 102 Processing\r\ncontent-length: 5\r\n\r\n" + ok + hello, false, State::DONE,
+         200, "hello"},
+        {"a switch of protocols never asked for", "HTTP/1.1 101 Switching\r\n\r\n" + ok + hello,
+         false, State::BROKEN, 0, ""},
+        // the status decides first: no body whatever the framing fields say
+        {"304 announcing a length", "HTTP/1.1 304 Not Modified\r\ncontent-length: 5\r\n\r\n", false,
+         State::DONE, 304, ""},
+        {"204 announcing chunks", "HTTP/1.1 204 No Content\r\ntransfer-encoding: chunked\r\n\r\n",
+         false, State::DONE, 204, ""},
+        // Content-Length
+        {"equal lengths repeated", ok + "content-length: 5\r\ncontent-length: 005, 5\r\n" + hello,
+         false, State::DONE, 200, "hello"},
+        {"different lengths", ok + "content-length: 5\r\ncontent-length: 2\r\n\r\nhello", false,
+         State::BROKEN, 200, ""},
+        {"a signed length", ok + "content-length: +5\r\n\r\nhello", false, State::BROKEN, 200, ""},
+        {"a negative length", ok + "content-length: -1\r\n\r\nhello", false, State::BROKEN, 200,
+         ""},
+        {"a hexadecimal length", ok + "content-length: 0x5\r\n\r\nhello", false, State::BROKEN, 200,
+         ""},
+        {"an empty length", ok + "content-length: \r\n\r\nhello", false, State::BROKEN, 200, ""},
+        {"a length list with a hole", ok + "content-length: 5,,5\r\n\r\nhello", false,
+         State::BROKEN, 200, ""},
+        // Transfer-Encoding: one list over all its lines, tokens compared whole
+        {"a coding that only contains the word",
+         ok + "transfer-encoding: x-notchunked\r\n\r\n5\r\n", true, State::DONE, 200, "5\r\n"},
+        {"chunked, then another coding: to the close",
+         ok + "transfer-encoding: chunked, gzip\r\n\r\n5\r\nhello", true, State::DONE, 200,
+         "5\r\nhello"},
+        {"chunked as the final coding on a second line",
+         ok + "Transfer-Encoding: gzip\r\nTransfer-Encoding: , Chunked" + chunked_hello, false,
+         State::DONE, 200, "hello"},
+        {"chunked over a length",
+         ok + "content-length: 2\r\ntransfer-encoding: chunked" + chunked_hello, false, State::DONE,
+         200, "hello"},
+        {"a coding that is no token", ok + "transfer-encoding: chun ked\r\n\r\n", false,
+         State::BROKEN, 200, ""},
+        {"an empty coding list", ok + "transfer-encoding: ,\r\n\r\n", false, State::BROKEN, 200,
+         ""},
+        {"chunks in an HTTP/1.0 answer",
+         "HTTP/1.0 200 OK\r\ntransfer-encoding: chunked" + chunked_hello, false, State::BROKEN, 200,
+         ""},
+        {"an HTTP/1.0 answer to the close", "HTTP/1.0 200 OK\r\n\r\nhello", true, State::DONE, 200,
+         "hello"},
+        // the status line
+        {"no reason phrase", "HTTP/1.1 200\r\n" + hello, false, State::DONE, 200, "hello"},
+        {"an empty reason phrase", "HTTP/1.1 200 \r\n" + hello, false, State::DONE, 200, "hello"},
+        {"four digits", "HTTP/1.1 2000 OK\r\n" + hello, false, State::BROKEN, 0, ""},
+        {"no space after the code", "HTTP/1.1 200OK\r\n" + hello, false, State::BROKEN, 0, ""},
+        {"HTTP/2", "HTTP/2 200 OK\r\n" + hello, false, State::BROKEN, 0, ""},
+        {"two spaces before the code", "HTTP/1.1  200 OK\r\n" + hello, false, State::BROKEN, 0, ""},
+        {"a code below 100", "HTTP/1.1 099 Early\r\n" + hello, false, State::BROKEN, 0, ""},
+        {"a code above 599", "HTTP/1.1 600 Late\r\n" + hello, false, State::BROKEN, 0, ""},
+        {"a NUL in the reason", std::string("HTTP/1.1 200 O\0K\r\n", 18) + hello, false,
+         State::BROKEN, 0, ""},
+        // field lines
+        {"a folded line is part of the field before it",
+         ok + "x-a: 1\r\n content-length: 2\r\n\r\nhello", true, State::DONE, 200, "hello"},
+        {"a fold before the first field", ok + " x-a: 1\r\n" + hello, false, State::BROKEN, 0, ""},
+        {"white space before a colon", ok + "content-length : 5\r\n\r\nhello", false, State::BROKEN,
+         0, ""},
+        {"a line without a colon", ok + "content-length 5\r\n\r\nhello", false, State::BROKEN, 0,
+         ""},
+        {"a bare LF in a value", ok + "x-a: 1\n2\r\n" + hello, false, State::BROKEN, 0, ""},
+        {"a bare CR in a value", ok + "x-a: 1\r2\r\n" + hello, false, State::BROKEN, 0, ""},
+        {"a NUL in a value",
+         ok +
+             std::string("x-a: 1\0"
+                         "2\r\n",
+                         9) +
+             hello,
+         false, State::BROKEN, 0, ""},
+        // chunk lines and trailers
+        {"white space before an extension",
+         ok + "transfer-encoding: chunked\r\n\r\n5 ;a=\"b c\"\r\n"
+              "hello\r\n0\r\n\r\n",
+         false, State::DONE, 200, "hello"},
+        {"white space after a chunk size",
+         ok + "transfer-encoding: chunked\r\n\r\n5 \r\nhello\r\n0\r\n\r\n", false, State::BROKEN,
+         200, ""},
+        {"a chunk line with a NUL",
+         ok + "transfer-encoding: chunked\r\n\r\n5;" + std::string(1, '\0') +
+             "\r\nhello\r\n0\r\n\r\n",
+         false, State::BROKEN, 200, ""},
+        {"a trailer line that is no field",
+         ok + "transfer-encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\nnot a field\r\n\r\n", false,
+         State::BROKEN, 200, ""},
+    };
+    expect_cases(cases);
+    expect_cases({{"a write answered 103 then 200",
+                   "HTTP/1.1 103 Early Hints\r\nlink: </a>\r\n\r\n" + ok + hello, false,
+                   State::DONE, 200, ""},
+                  {"a write answered with two lengths",
+                   ok + "content-length: 5\r\ncontent-length: 2\r\n\r\nhello", false, State::BROKEN,
+                   200, ""}},
+                 {}, AnswerReader::Reading::WITHOUT_BODY);
+}
+
+// Cookies come from the final answer's well-formed set-cookie fields alone: a cookie line that
+// could smuggle a CR, LF or NUL into a later request breaks the answer instead.
+TEST(AnswerReader, KeepsTheFinalAnswersCookies) {
+    using Cookies = std::vector<std::pair<std::string, std::string>>;
+    const std::string ok = "HTTP/1.1 200 OK\r\n";
+    const std::string end = "content-length: 0\r\n\r\n";
+    const std::tuple<const char*, std::string, State, Cookies> cases[] = {
+        {"an interim answer's cookie is not the final one's",
+         "HTTP/1.1 103 Early Hints\r\nset-cookie: early=1\r\n\r\n" + ok + "set-cookie: s=2\r\n" +
+             end,
+         State::DONE, Cookies{{"s", "2"}}},
+        {"a folded cookie, joined by one space", ok + "set-cookie: s=a\r\n\t b; Path=/\r\n" + end,
+         State::DONE, Cookies{{"s", "a b"}}},
+        {"without a name or '=', ignored", ok + "set-cookie: =1\r\nset-cookie: flag\r\n" + end,
+         State::DONE, Cookies{}},
+        {"a bare CR", ok + "set-cookie: s=a\rb\r\n" + end, State::BROKEN, Cookies{}},
+        {"a NUL", ok + std::string("set-cookie: s=a\0b\r\n", 19) + end, State::BROKEN, Cookies{}},
+    };
+    for (const auto& [what, wire, state, cookies] : cases) {
+        for (std::size_t step : {wire.size(), std::size_t{1}}) {
+            SCOPED_TRACE(std::string(what) + ", pieces of " + std::to_string(step));
+            const AnswerReader reader = read(wire, step);
+            EXPECT_EQ(reader.state(), state);
+            EXPECT_EQ(reader.cookies(), cookies);
+        }
+    }
+}
+
+// An answer once ended takes nothing more and keeps its state, and a long body in small chunks
+// is read chunk by chunk (each chunk's line searched within the line alone).
+TEST(AnswerReader, EndsOnceAndReadsSmallChunksOfALongBody) {
+    std::string wire = "HTTP/1.1 200 OK\r\ntransfer-encoding: chunked\r\n\r\n";
+    std::string body;
+    for (int i = 0; i < 4096; ++i) {
+        const std::string chunk = "0123456789abcdef";
+        wire += "10;n=" + std::to_string(i) + "\r\n" + chunk + "\r\n";
+        body += chunk;
+    }
+    wire += "0\r\n\r\n";
+    AnswerReader reader;
+    EXPECT_EQ(reader.feed(wire + "HTTP/1.1 200"), wire.size());
+    ASSERT_EQ(reader.state(), State::DONE);
+    EXPECT_EQ(reader.feed("HTTP/1.1 200 OK\r\n\r\n"), 0u);
+    reader.closed();
+    EXPECT_EQ(reader.state(), State::DONE);
+    EXPECT_EQ(reader.take_body(), body);
+
+    AnswerReader refused(AnswerReader::Limits{4, 64});
+    refused.feed("HTTP/1.1 200 OK\r\n\r\nhello");
+    ASSERT_EQ(refused.state(), State::TOO_LARGE);
+    refused.closed();
+    EXPECT_EQ(refused.state(), State::TOO_LARGE);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "format/record_reader.hpp"
 
+#include <drogon/HttpResponse.h>
+#include <drogon/utils/coroutine.h>
 #include <gtest/gtest.h>
 #include <json/writer.h>
 
@@ -11,6 +13,7 @@
 #include "format/quorvel/account_item.hpp"
 #include "format/quorvel/journal.hpp"
 #include "utils/json.hpp"
+#include "web/request/read_answer.hpp"
 
 namespace {
 
@@ -228,4 +231,19 @@ TEST(JournalReader, BodiesThatAreNotAnArray) {
                 << body << " -> " << error.what();
         }
     }
+}
+
+// The reading holds a share of the response while its work runs; it must give back exactly that
+// one, or the answer is freed under whoever still holds it (see request_task.hpp on temporaries
+// next to a co_await). No event loop on this thread, so the work runs in place.
+TEST(ReadAnswer, GivesTheRecordsAndReturnsItsShareOfTheResponse) {
+    auto response = drogon::HttpResponse::newHttpResponse();
+    response->setBody("[" + good + "," + with(R"("id":13)") + "]");
+    const std::weak_ptr<drogon::HttpResponse> watch = response;
+    const auto records =
+        drogon::sync_wait(kiv::web::request::read_answer<kiv::format::Journal>(response));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].id, 12u);
+    EXPECT_EQ(records[1].id, 13u);
+    EXPECT_EQ(watch.use_count(), 1);
 }

@@ -49,7 +49,8 @@ std::function<void()> export_task(kiv::gui::MOD mod, Timer timer, std::string ta
             if (status) std::rethrow_exception(status);
             if (!failure) {
                 try {
-                    // a named awaiter: g++ 12 mishandles temporaries inside a co_await operand
+                    // named: a capturing lambda stays out of the co_await statement
+                    // (request_task.hpp)
                     auto writing = kiv::web::off_loop<void>(
                         std::function<void()>([response, write] { write(response->body()); }));
                     co_await writing;

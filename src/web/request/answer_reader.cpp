@@ -1,7 +1,6 @@
 #include "web/request/answer_reader.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstdint>
 
@@ -9,85 +8,217 @@ namespace kiv::web::request {
 
 namespace {
 
+constexpr std::string_view line_end = "\r\n";
+constexpr std::string_view head_end = "\r\n\r\n";
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool is_hex_digit(char c) {
+    return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// RFC 9110 §5.6.2
+bool is_token(std::string_view text) {
+    constexpr std::string_view marks = "!#$%&'*+-.^_`|~";
+    return !text.empty() && std::all_of(text.begin(), text.end(), [&](char c) {
+        return is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+               marks.find(c) != std::string_view::npos;
+    });
+}
+
+// The characters no line of an answer may hold: a bare CR or LF (a line ends only at CRLF), NUL.
+bool holds_forbidden(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     return text;
 }
 
-std::string lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
+bool same_name(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-// A whole number of `base` digits, nothing else; false when it is not one or does not fit.
-bool parse_size(std::string_view text, int base, std::size_t& out) {
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return false;
-    out = static_cast<std::size_t>(value);
+// Calls `each` with every element of a comma-separated list, white space around it removed.
+template <class Each>
+void for_each_element(std::string_view list, Each&& each) {
+    while (true) {
+        const std::size_t comma = list.find(',');
+        each(trimmed(list.substr(0, comma)));
+        if (comma == std::string_view::npos) return;
+        list.remove_prefix(comma + 1);
+    }
+}
+
+struct Field {
+    std::string_view name;
+    // joined with its folded continuation lines, if any
+    std::string value;
+};
+
+// The field lines of a head or a trailer section, separated by CRLF; false when one is malformed.
+bool read_fields(std::string_view lines, std::vector<Field>& fields) {
+    while (!lines.empty()) {
+        const std::size_t end = lines.find(line_end);
+        const std::string_view line = lines.substr(0, end);
+        lines = end == std::string_view::npos ? std::string_view() : lines.substr(end + 2);
+        if (line.empty() || holds_forbidden(line)) return false;
+        if (line.front() == ' ' || line.front() == '\t') {
+            // an obsolete fold continues the field before it (RFC 9112 §5.2); before the first
+            // field there is none to continue (§2.2)
+            if (fields.empty()) return false;
+            const std::string_view more = trimmed(line);
+            std::string& value = fields.back().value;
+            if (!more.empty()) value.append(value.empty() ? "" : " ").append(more);
+            continue;
+        }
+        const std::size_t colon = line.find(':');
+        // a name is a token: white space before the colon is refused (RFC 9112 §5.1)
+        if (colon == std::string_view::npos || !is_token(line.substr(0, colon))) return false;
+        fields.push_back({line.substr(0, colon), std::string(trimmed(line.substr(colon + 1)))});
+    }
     return true;
+}
+
+// A whole number of `base` digits; leading zeros are allowed. false when it does not fit.
+bool parse_number(std::string_view digits, int base, std::uint64_t& value) {
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+    return error == std::errc() && end == digits.data() + digits.size();
 }
 
 }  // namespace
 
-bool AnswerReader::read_head(std::string_view head) {
-    const std::size_t line_end = head.find("\r\n");
-    const std::string_view status_line = head.substr(0, line_end);
-    // "HTTP/1.1 200 OK"
-    if (status_line.substr(0, 5) != "HTTP/") return false;
-    const std::size_t space = status_line.find(' ');
-    if (space == std::string_view::npos || status_line.size() < space + 4) return false;
-    std::size_t code = 0;
-    if (!parse_size(status_line.substr(space + 1, 3), 10, code)) return false;
-    status_ = static_cast<int>(code);
+std::size_t AnswerReader::find_end(std::string_view ahead, std::string_view end) {
+    const std::string_view window = ahead.substr(0, limits_.head);
+    // an end may straddle what was searched before and what came since
+    const std::size_t from =
+        std::min(searched_ < end.size() ? 0 : searched_ - (end.size() - 1), window.size());
+    const std::size_t at = window.find(end, from);
+    if (at != std::string_view::npos) {
+        searched_ = 0;
+        return at;
+    }
+    searched_ = window.size();
+    if (window.size() == limits_.head) fail(State::TOO_LARGE);
+    return std::string_view::npos;
+}
 
-    bool sized = false, chunked = false;
-    std::size_t length = 0;
-    std::string_view rest =
-        line_end == std::string_view::npos ? std::string_view() : head.substr(line_end + 2);
-    while (!rest.empty()) {
-        const std::size_t end = rest.find("\r\n");
-        const std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
-        const std::size_t colon = line.find(':');
-        if (colon == std::string_view::npos) return false;
-        const std::string name = lower(trimmed(line.substr(0, colon)));
-        const std::string_view value = trimmed(line.substr(colon + 1));
-        if (name == "content-length") {
-            if (!parse_size(value, 10, length)) return false;
+void AnswerReader::read_head(std::string_view head) {
+    const std::size_t status_end = head.find(line_end);
+    // "HTTP/1.1 200 OK", "HTTP/1.1 204": RFC 9112 §4
+    const std::string_view line = head.substr(0, status_end);
+    if (line.size() < 12 || line.substr(0, 7) != "HTTP/1." || !is_digit(line[7]) ||
+        line[8] != ' ' || !is_digit(line[9]) || !is_digit(line[10]) || !is_digit(line[11]) ||
+        (line.size() > 12 && line[12] != ' ') || holds_forbidden(line))
+        return fail(State::BROKEN);
+    const int code = (line[9] - '0') * 100 + (line[10] - '0') * 10 + (line[11] - '0');
+    if (code < 100 || code > 599) return fail(State::BROKEN);
+
+    std::vector<Field> fields;
+    if (status_end != std::string_view::npos && !read_fields(head.substr(status_end + 2), fields))
+        return fail(State::BROKEN);
+    // Interim answers come before the final one (RFC 9110 §15.2), whether asked for or not; a
+    // switch of protocols was never asked for.
+    if (code < 200) {
+        if (code == 101) fail(State::BROKEN);
+        return;
+    }
+    status_ = code;
+
+    bool encoded = false, sized = false;
+    std::string_view final_coding;
+    // without leading zeros, so that equal values compare equal
+    std::string_view length;
+    bool coding_broken = false, length_broken = false;
+    std::vector<std::pair<std::string, std::string>> cookies;
+    for (const Field& field : fields) {
+        if (same_name(field.name, "transfer-encoding")) {
+            encoded = true;
+            for_each_element(field.value, [&](std::string_view element) {
+                if (element.empty()) return;
+                const std::string_view coding = trimmed(element.substr(0, element.find(';')));
+                if (!is_token(coding)) coding_broken = true;
+                final_coding = coding;
+            });
+        } else if (same_name(field.name, "content-length")) {
             sized = true;
-        } else if (name == "transfer-encoding") {
-            chunked = lower(value).find("chunked") != std::string::npos;
-        } else if (name == "set-cookie") {
-            const std::string_view pair = value.substr(0, value.find(';'));
+            for_each_element(field.value, [&](std::string_view element) {
+                if (element.empty() || !std::all_of(element.begin(), element.end(), is_digit))
+                    return void(length_broken = true);
+                const std::size_t zeros =
+                    std::min(element.find_first_not_of('0'), element.size() - 1);
+                element.remove_prefix(zeros);
+                if (!length.empty() && element != length) length_broken = true;
+                length = element;
+            });
+        } else if (same_name(field.name, "set-cookie")) {
+            // RFC 6265 §5.2: a cookie without '=' or without a name is ignored
+            const std::string_view pair =
+                std::string_view(field.value).substr(0, field.value.find(';'));
             const std::size_t equals = pair.find('=');
-            if (equals != std::string_view::npos)
-                cookies_.emplace_back(trimmed(pair.substr(0, equals)),
-                                      trimmed(pair.substr(equals + 1)));
+            if (equals == std::string_view::npos || trimmed(pair.substr(0, equals)).empty())
+                continue;
+            cookies.emplace_back(trimmed(pair.substr(0, equals)), trimmed(pair.substr(equals + 1)));
         }
     }
-    if (reading_ == Reading::WITHOUT_BODY) {
-        state_ = State::DONE;
-    } else if (chunked) {
-        stage_ = Stage::CHUNK_SIZE;
+    cookies_ = std::move(cookies);
+
+    // Whether there is a body, in the RFC's order (RFC 9112 §6.3).
+    Framing framing = Framing::UNTIL_CLOSE;
+    if (code == 204 || code == 304) {
+        framing = Framing::NONE;
+    } else if (encoded) {
+        // an HTTP/1.0 answer cannot be chunked: its framing is faulty (RFC 9112 §6.1)
+        if (coding_broken || final_coding.empty() || line[7] == '0') return fail(State::BROKEN);
+        framing = same_name(final_coding, "chunked") ? Framing::CHUNKED : Framing::UNTIL_CLOSE;
     } else if (sized) {
-        if (length > limits_.body) {
-            state_ = State::TOO_LARGE;
-            return true;
-        }
-        body_.reserve(length);
-        left_ = length;
-        stage_ = Stage::SIZED;
-        if (length == 0) state_ = State::DONE;
-    } else if (status_ == 204 || status_ == 304 || status_ < 200) {
-        state_ = State::DONE;
-    } else {
-        stage_ = Stage::UNTIL_CLOSE;
+        if (length_broken) return fail(State::BROKEN);
+        framing = Framing::SIZED;
     }
-    return true;
+    if (reading_ == Reading::WITHOUT_BODY || framing == Framing::NONE) {
+        state_ = State::DONE;
+        return;
+    }
+    switch (framing) {
+        case Framing::SIZED: {
+            std::uint64_t size = 0;
+            if (!parse_number(length, 10, size) || size > limits_.body)
+                return fail(State::TOO_LARGE);
+            body_.reserve(size);
+            left_ = size;
+            stage_ = Stage::SIZED;
+            if (size == 0) state_ = State::DONE;
+            return;
+        }
+        case Framing::CHUNKED:
+            stage_ = Stage::CHUNK_SIZE;
+            return;
+        case Framing::NONE:
+        case Framing::UNTIL_CLOSE:
+            stage_ = Stage::UNTIL_CLOSE;
+            return;
+    }
+}
+
+void AnswerReader::read_chunk_size(std::string_view line) {
+    // chunk-size [ BWS ";" chunk-ext ]: RFC 9112 §7.1
+    const std::size_t digits =
+        std::find_if_not(line.begin(), line.end(), is_hex_digit) - line.begin();
+    const std::string_view extension = trimmed(line.substr(digits));
+    if (digits == 0 || (!extension.empty() && extension.front() != ';') ||
+        (extension.empty() && digits != line.size()) || holds_forbidden(line))
+        return fail(State::BROKEN);
+    std::uint64_t size = 0;
+    if (!parse_number(line.substr(0, digits), 16, size) || size > limits_.body - body_.size())
+        return fail(State::TOO_LARGE);
+    left_ = size;
 }
 
 void AnswerReader::append_body(std::string_view bytes) {
@@ -115,10 +246,10 @@ void AnswerReader::take(std::string_view bytes, std::size_t& used) {
     left_ -= count;
 }
 
-std::size_t AnswerReader::find_line_end(std::string_view ahead) {
-    const std::size_t end = ahead.find("\r\n");
-    if (end == std::string_view::npos && ahead.size() > limits_.head) state_ = State::BROKEN;
-    return end;
+void AnswerReader::fail(State state) {
+    state_ = state;
+    left_ = 0;
+    std::string().swap(body_);
 }
 
 std::size_t AnswerReader::feed(std::string_view bytes) {
@@ -127,24 +258,10 @@ std::size_t AnswerReader::feed(std::string_view bytes) {
         const std::string_view ahead = bytes.substr(used);
         switch (stage_) {
             case Stage::HEAD: {
-                // the end may straddle what was searched before and what came since
-                const std::size_t from = head_searched_ < 3 ? 0 : head_searched_ - 3;
-                const std::size_t end = ahead.find("\r\n\r\n", from);
-                if (end == std::string_view::npos) {
-                    head_searched_ = ahead.size();
-                    if (ahead.size() > limits_.head) state_ = State::TOO_LARGE;
-                    return used;
-                }
-                if (end + 4 > limits_.head) {
-                    state_ = State::TOO_LARGE;
-                    return used;
-                }
-                head_searched_ = 0;
-                if (!read_head(ahead.substr(0, end))) {
-                    state_ = State::BROKEN;
-                    return used;
-                }
-                used += end + 4;
+                const std::size_t end = find_end(ahead, head_end);
+                if (end == std::string_view::npos) return used;
+                read_head(ahead.substr(0, end));
+                used += end + head_end.size();
                 break;
             }
             case Stage::SIZED:
@@ -152,20 +269,19 @@ std::size_t AnswerReader::feed(std::string_view bytes) {
                 if (left_ == 0) state_ = State::DONE;
                 break;
             case Stage::CHUNK_SIZE: {
-                const std::size_t end = find_line_end(ahead);
+                const std::size_t end = find_end(ahead, line_end);
                 if (end == std::string_view::npos) return used;
-                // extensions after ';' carry nothing for us
-                std::string_view size = trimmed(ahead.substr(0, std::min(end, ahead.find(';'))));
-                if (!parse_size(size, 16, left_)) {
-                    state_ = State::BROKEN;
-                    return used;
+                read_chunk_size(ahead.substr(0, end));
+                if (state_ != State::READING) return used;
+                if (left_ == 0) {
+                    // the last chunk: its line end opens the trailer section, whose end is then
+                    // the one empty line, with or without fields before it
+                    used += end;
+                    stage_ = Stage::TRAILER;
+                } else {
+                    used += end + line_end.size();
+                    stage_ = Stage::CHUNK_DATA;
                 }
-                if (left_ > limits_.body - body_.size()) {
-                    state_ = State::TOO_LARGE;
-                    return used;
-                }
-                used += end + 2;
-                stage_ = left_ == 0 ? Stage::TRAILER : Stage::CHUNK_DATA;
                 break;
             }
             case Stage::CHUNK_DATA:
@@ -173,29 +289,32 @@ std::size_t AnswerReader::feed(std::string_view bytes) {
                 if (left_ == 0) stage_ = Stage::CHUNK_END;
                 break;
             case Stage::CHUNK_END:
-                if (ahead.size() < 2) return used;
-                if (ahead.substr(0, 2) != "\r\n") {
-                    state_ = State::BROKEN;
+                if (ahead[0] != '\r' || (ahead.size() > 1 && ahead[1] != '\n')) {
+                    fail(State::BROKEN);
                     return used;
                 }
-                used += 2;
+                if (ahead.size() < line_end.size()) return used;
+                used += line_end.size();
                 stage_ = Stage::CHUNK_SIZE;
                 break;
             case Stage::TRAILER: {
-                const std::size_t end = find_line_end(ahead);
+                const std::size_t end = find_end(ahead, head_end);
                 if (end == std::string_view::npos) return used;
-                trailer_bytes_ += end + 2;
-                if (trailer_bytes_ > limits_.head) {
-                    state_ = State::TOO_LARGE;
+                // the trailer's fields carry nothing for us, but must be fields
+                std::vector<Field> fields;
+                const std::string_view lines =
+                    end < line_end.size() ? std::string_view() : ahead.substr(2, end - 2);
+                if (!read_fields(lines, fields)) {
+                    fail(State::BROKEN);
                     return used;
                 }
-                used += end + 2;
-                if (end == 0) state_ = State::DONE;
+                used += end + head_end.size();
+                state_ = State::DONE;
                 break;
             }
             case Stage::UNTIL_CLOSE:
                 if (ahead.size() > limits_.body - body_.size()) {
-                    state_ = State::TOO_LARGE;
+                    fail(State::TOO_LARGE);
                     return used;
                 }
                 append_body(ahead);
@@ -208,7 +327,10 @@ std::size_t AnswerReader::feed(std::string_view bytes) {
 
 void AnswerReader::closed() {
     if (state_ != State::READING) return;
-    state_ = stage_ == Stage::UNTIL_CLOSE ? State::DONE : State::BROKEN;
+    if (stage_ == Stage::UNTIL_CLOSE)
+        state_ = State::DONE;
+    else
+        fail(State::BROKEN);
 }
 
 }  // namespace kiv::web::request

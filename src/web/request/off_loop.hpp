@@ -59,7 +59,8 @@ class OffLoop {
     std::exception_ptr error_;
 };
 
-// co_await off_loop<T>(work)
+// auto step = off_loop<T>(std::function<T()>([captures] { ... }));
+// co_await step;  // named: see request_task.hpp on temporaries next to a co_await
 template <class T>
 OffLoop<T> off_loop(std::function<T()> work) {
     return OffLoop<T>(std::move(work));

@@ -38,7 +38,7 @@ std::vector<F> records_from_body(std::string_view body) {
 
 template <class F>
 drogon::Task<std::vector<F>> read_answer(drogon::HttpResponsePtr response) {
-    // a named awaiter: g++ 12 mishandles temporaries inside a co_await operand
+    // named: a capturing lambda stays out of the co_await statement (request_task.hpp)
     auto reading = off_loop<std::vector<F>>(std::function<std::vector<F>()>(
         [response] { return records_from_body<F>(response->body()); }));
     co_return co_await reading;

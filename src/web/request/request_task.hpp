@@ -10,6 +10,22 @@
 //
 // A body captures values and shared pointers only (never a pointer into a component): the
 // component tree may be rebuilt, and the program may end, while the request is in flight.
+//
+// Temporaries next to a co_await (g++ 12). In a statement that holds a co_await (a co_return
+// of one too), g++ 12 destroys some temporaries twice, often before the coroutine resumes: a
+// lambda whose captures have destructors (a captured shared_ptr is released twice and frees
+// what the caller still holds), a braced aggregate whose members have destructors, and a `?:`
+// whose result is a temporary with a destructor (`c ? std::string(a) : b`, `co_await (c ? a() :
+// b())`); a std::initializer_list there does not even compile. The rule: build such a value in
+// a statement of its own, as a named local, and co_await the local:
+//
+//     auto reading = off_loop<T>(std::function<T()>([response] { ... }));
+//     co_return co_await reading;
+//
+// Everything else is handled right and stays in the operand: calls and constructor calls with
+// strings, named records and shared_ptrs as arguments (`co_await send(client, request,
+// drogon::Post, "/path", json_of(record).toStyledString())`), aggregates of plain values
+// (`co_await Awaiter{page}`), and a co_await among a call's arguments.
 #include <drogon/HttpClient.h>
 #include <drogon/utils/coroutine.h>
 

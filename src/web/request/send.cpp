@@ -34,7 +34,6 @@ drogon::Task<drogon::HttpResponsePtr> send_accepted(trantor::EventLoop* loop, st
     if (method == drogon::Get) body.clear();
     const auto reading =
         method == drogon::Get ? AnswerReader::Reading::WHOLE : AnswerReader::Reading::WITHOUT_BODY;
-    // a named awaiter: g++ 12 mishandles temporaries inside a co_await operand
     auto sent = exchange(loop, std::move(host), port, request, method, std::move(path),
                          std::move(body), reading, kiv::config::request::timeout_seconds, limits);
     drogon::HttpResponsePtr response = co_await sent;

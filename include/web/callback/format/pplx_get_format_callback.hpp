@@ -176,7 +176,6 @@ template <class F>
 drogon::Task<std::vector<F>> fetch_format_rows(std::shared_ptr<drogon::HttpRequest> request,
                                                std::string path,
                                                request::AnswerReader::Limits limits) {
-    // a named awaiter: g++ 12 mishandles temporaries inside a co_await operand
     auto exchange = request::get_from_data_service(std::move(request), std::move(path), limits);
     drogon::HttpResponsePtr response = co_await exchange;
     co_return co_await request::read_answer<F>(std::move(response));

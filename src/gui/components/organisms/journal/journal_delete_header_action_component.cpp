@@ -26,7 +26,6 @@ void JournalDeleteHeaderActionComponent::Delete::operator()() {
         held->update_version();
         kiv::format::Journal journal;
         journal.value["date"] = std::to_string(context.store->year.load()) + "-01-01 00:00:00";
-        // a named task: g++ 12 mishandles temporaries inside a co_await operand
         auto request = kiv::web::delete_format<kiv::format::Journal>(
             context.io_loop->client, context.io_loop->request, "/journals/invalid/json", journal);
         co_await request;

@@ -5,7 +5,7 @@
 // reads the chosen description's name when it sends.
 #include <string>
 
-#include "gui/components/pages/operation/operation_header_component.hpp"
+#include "gui/components/organisms/operation/operation_header_component.hpp"
 
 class SubjournalOperationHeaderComponent : public OperationHeaderComponent {
   public:

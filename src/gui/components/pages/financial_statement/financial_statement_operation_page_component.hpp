@@ -1,7 +1,7 @@
 #pragma once
 // The financial statements' operation window: the closed-period picker (mode 1, 集計日) under
 // its header bar.
-#include "gui/components/pages/operation/operation_header_component.hpp"
+#include "gui/components/organisms/operation/operation_header_component.hpp"
 #include "gui/components/pages/operation/operation_window_component.hpp"
 
 class FinancialStatementOperationHeaderComponent : public OperationHeaderComponent {

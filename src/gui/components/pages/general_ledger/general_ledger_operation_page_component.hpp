@@ -3,7 +3,7 @@
 // 1, 集計日) or the ledger filter (mode 2, 抽出). The filter's callables act on the table the
 // page shows.
 #include "gui/components/organisms/general_ledger/general_ledger_filter_component.hpp"
-#include "gui/components/pages/operation/operation_header_component.hpp"
+#include "gui/components/organisms/operation/operation_header_component.hpp"
 #include "gui/components/pages/operation/operation_window_component.hpp"
 
 class GeneralLedgerOperationHeaderComponent : public OperationHeaderComponent {

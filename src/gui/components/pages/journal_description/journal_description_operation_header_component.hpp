@@ -2,7 +2,7 @@
 // The header bar of the journal-description operation window: the page's title icon, the
 // buttons 新規 (entry form) and 抽出 (filter), and the close button at the right end. Every
 // button writes the page's operation mode; the bar keeps no state of its own.
-#include "gui/components/pages/operation/operation_header_component.hpp"
+#include "gui/components/organisms/operation/operation_header_component.hpp"
 
 class JournalDescriptionOperationHeaderComponent : public OperationHeaderComponent {
   public:

@@ -1,4 +1,4 @@
-#include "gui/components/pages/operation/operation_header_component.hpp"
+#include "gui/components/organisms/operation/operation_header_component.hpp"
 
 #include "gui/components/atoms/box_image/box_image_component.hpp"
 #include "gui/components/molecules/item/hover_item_component.hpp"

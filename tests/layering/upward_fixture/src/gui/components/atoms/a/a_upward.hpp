@@ -1,0 +1,1 @@
+#include "gui/components/molecules/m/m.hpp"

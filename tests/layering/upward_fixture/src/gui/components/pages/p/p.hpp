@@ -1,0 +1,2 @@
+#include "gui/components/organisms/o/o_upward.hpp"
+#include "gui/components/molecules/m/m.hpp"
