@@ -94,6 +94,9 @@ struct Case {
     Json::Value fault;
     // a part of the message the user sees; empty: the request succeeds, with no message
     std::string message;
+    // how many entries a save adds on the service: a raw answer is written in place of the
+    // service's own, which would have stored the entry
+    std::size_t stored = 0;
 };
 
 std::vector<Case> cases() {
@@ -124,7 +127,7 @@ std::vector<Case> cases() {
         {"a save answered with a header block without end", Request::SAVE, raw("head", 8u << 20),
          bad},
         {"a save without an answer", Request::SAVE, plain("drop", true), "Network failure"},
-        {"a save answered 103 and then 200", Request::SAVE, raw("interim"), ""},
+        {"a save answered 103 and then 200", Request::SAVE, raw("interim"), "", 1},
     };
 }
 
@@ -179,7 +182,7 @@ TEST_F(TransportFaults, EachEndsWithAMessageAndTheNextRequestIsAnswered) {
                 EXPECT_TRUE(form.submit.reset());
                 EXPECT_TRUE(form.debit_money.text.empty()) << "the saved entry is cleared";
                 EXPECT_NE(web().store->version("journals"), journals) << "the list is renewed";
-                EXPECT_EQ(purchases_stored(), stored + 1) << "the entry is stored once";
+                EXPECT_EQ(purchases_stored(), stored + c.stored) << "stored once or not at all";
             } else {
                 EXPECT_FALSE(form.submit.reset());
                 EXPECT_EQ(form.debit_money.text, "770") << "what was typed is kept";
