@@ -163,9 +163,9 @@ void AnswerReader::read_head(std::string_view head) {
             const std::string_view pair =
                 std::string_view(field.value).substr(0, field.value.find(';'));
             const std::size_t equals = pair.find('=');
-            if (equals == std::string_view::npos || trimmed(pair.substr(0, equals)).empty())
-                continue;
-            cookies.emplace_back(trimmed(pair.substr(0, equals)), trimmed(pair.substr(equals + 1)));
+            if (equals == std::string_view::npos) continue;
+            const std::string_view name = trimmed(pair.substr(0, equals));
+            if (!name.empty()) cookies.emplace_back(name, trimmed(pair.substr(equals + 1)));
         }
     }
     cookies_ = std::move(cookies);
