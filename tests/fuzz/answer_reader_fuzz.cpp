@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "../unit/feed_in_pieces.hpp"
 #include "web/request/answer_reader.hpp"
 
 namespace {
@@ -37,21 +38,12 @@ void check(bool holds) {
 Outcome read(std::string_view wire, const std::vector<std::size_t>& sizes, bool close,
              AnswerReader::Limits limits, AnswerReader::Reading reading) {
     AnswerReader reader(limits, reading);
-    std::string pending;
-    std::size_t at = 0;
-    for (std::size_t piece = 0; at < wire.size() && reader.state() == AnswerReader::State::READING;
-         ++piece) {
-        const std::size_t size = sizes[piece % sizes.size()];
-        pending.append(wire.substr(at, size));
-        at += size;
-        const std::size_t taken = reader.feed(pending);
-        check(taken <= pending.size());
-        pending.erase(0, taken);
-    }
+    const auto [pending, at] = kiv::test::feed_in_pieces(
+        reader, wire, sizes,
+        [](std::size_t taken, std::size_t offered) { check(taken <= offered); });
     const AnswerReader::State ended = reader.state();
     if (ended != AnswerReader::State::READING) {
-        check(reader.feed(std::string(pending) +
-                          std::string(wire.substr(std::min(at, wire.size())))) == 0);
+        check(reader.feed(pending + std::string(wire.substr(std::min(at, wire.size())))) == 0);
         reader.closed();
         check(reader.state() == ended);
     } else if (close) {

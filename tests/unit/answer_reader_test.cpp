@@ -10,25 +10,19 @@
 #include <tuple>
 #include <vector>
 
+#include "feed_in_pieces.hpp"
+
 namespace {
 
 using kiv::web::request::AnswerReader;
 
-// Feeds `wire` in pieces whose sizes cycle through `steps`, keeping what the reader left as a
-// buffer would, then the connection's close when `close` is set.
+// Feeds `wire` in pieces whose sizes cycle through `steps` (feed_in_pieces.hpp), then the
+// connection's close when `close` is set.
 AnswerReader read(std::string_view wire, std::vector<std::size_t> steps, bool close = false,
                   AnswerReader::Limits limits = {},
                   AnswerReader::Reading reading = AnswerReader::Reading::WHOLE) {
     AnswerReader reader(limits, reading);
-    std::string pending;
-    std::size_t at = 0;
-    for (std::size_t piece = 0; at < wire.size() && reader.state() == AnswerReader::State::READING;
-         ++piece) {
-        const std::size_t step = steps[piece % steps.size()];
-        pending.append(wire.substr(at, step));
-        at += step;
-        pending.erase(0, reader.feed(pending));
-    }
+    kiv::test::feed_in_pieces(reader, wire, steps, [](std::size_t, std::size_t) {});
     if (close) reader.closed();
     return reader;
 }
