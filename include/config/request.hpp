@@ -14,6 +14,11 @@ inline constexpr double timeout_seconds = 30.0;
 inline constexpr std::size_t max_body_bytes = std::size_t{256} << 20;
 // The most an answer's status line and headers may take together.
 inline constexpr std::size_t max_head_bytes = std::size_t{64} << 10;
+// A cookie a service sets is sent back in every later request's head. A name and value longer
+// than this together, or a new name past this many kept cookies, is ignored (RFC 6265 §6.1): a
+// service that parses heads strictly would refuse every later request that carried it.
+inline constexpr std::size_t max_cookie_bytes = 4096;
+inline constexpr std::size_t max_kept_cookies = 50;
 // The least time between two fetches of one list owner (a table, a picker, the statement feed),
 // counted from the post of the previous one.
 inline constexpr std::int64_t fetch_interval_ms = 1000;

@@ -1,7 +1,8 @@
-// The answer reader: the same bytes give the same outcome (state, status, cookies, body) whether
-// they come in one read, a byte at a time or in reads of the sizes the input chooses, with the
-// untaken rest given again as the exchange does; `feed` never takes more than it was given, an
-// ended answer never changes its state, and the body stays within its limit.
+// The answer reader: the same bytes give the same outcome (state, status, cookies kept and
+// ignored, body) whether they come in one read, a byte at a time or in reads of the sizes the
+// input chooses, with the untaken rest given again as the exchange does; `feed` never takes more
+// than it was given, an ended answer never changes its state, the body stays within its limit,
+// and every cookie kept passes the cookie rule.
 //
 // The input: a flags byte (bit 0: the answer is read without its body, bit 1: the connection
 // closes after the bytes), the body's limit (0 to 255), the head's limit (16 to 271), the count
@@ -17,6 +18,7 @@
 
 #include "../unit/feed_in_pieces.hpp"
 #include "web/request/answer_reader.hpp"
+#include "web/request/cookie_rule.hpp"
 
 namespace {
 
@@ -26,6 +28,7 @@ struct Outcome {
     AnswerReader::State state;
     int status;
     std::vector<std::pair<std::string, std::string>> cookies;
+    std::vector<std::string> ignored;
     std::string body;
 
     bool operator==(const Outcome&) const = default;
@@ -50,7 +53,13 @@ Outcome read(std::string_view wire, const std::vector<std::size_t>& sizes, bool 
         reader.closed();
         check(reader.state() != AnswerReader::State::READING);
     }
-    Outcome outcome{reader.state(), reader.status(), reader.cookies(), reader.take_body()};
+    std::vector<std::string> ignored;
+    for (const auto& cookie : reader.ignored_cookies()) ignored.push_back(cookie.name);
+    Outcome outcome{reader.state(), reader.status(), reader.cookies(), std::move(ignored),
+                    reader.take_body()};
+    // a kept cookie can always be sent back
+    for (const auto& [name, value] : outcome.cookies)
+        check(kiv::web::request::cookie_refusal(name, value) == nullptr);
     check(outcome.body.size() <= limits.body);
     if (outcome.state == AnswerReader::State::BROKEN ||
         outcome.state == AnswerReader::State::TOO_LARGE)

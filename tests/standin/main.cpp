@@ -49,6 +49,10 @@ void handle(const drogon::HttpRequestPtr& request, Respond&& respond) {
         return;
     }
     service().record(standin::describe(request));
+    if (const auto refused = standin::strict_head_refusal(request)) {
+        respond(standin::text_response(*refused, ""));
+        return;
+    }
     const std::string method(drogon::to_string_view(request->method()));
     std::optional<standin::Override> once = service().take_override(request->path(), method);
     if (once && once->raw) {
@@ -107,6 +111,10 @@ void upgrade_advice(const drogon::HttpRequestPtr& request, drogon::AdviceCallbac
     entry["at"] =
         std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     service().record(entry);
+    if (const auto refused = standin::strict_head_refusal(request)) {
+        answer(standin::text_response(*refused, ""));
+        return;
+    }
     std::optional<standin::Override> once = service().take_override("/websockets", "GET");
     if (!once) {
         pass();

@@ -2,7 +2,9 @@
 
 #include <json/reader.h>
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 
 namespace standin {
 
@@ -84,6 +86,24 @@ Json::Value describe(const drogon::HttpRequestPtr& request) {
     for (const auto& [name, value] : request->getCookies()) cookies[name] = value;
     entry["cookies"] = cookies;
     return entry;
+}
+
+std::optional<int> strict_head_refusal(const drogon::HttpRequestPtr& request) {
+    const auto holds_control = [](std::string_view text) {
+        return std::any_of(text.begin(), text.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return (byte < 0x20 && byte != '\t') || byte == 0x7f;
+        });
+    };
+    std::size_t cookie_bytes = 0;
+    for (const auto& [name, value] : request->getCookies()) {
+        if (holds_control(name) || holds_control(value)) return 400;
+        cookie_bytes += name.size() + value.size() + 2;
+    }
+    for (const auto& [name, value] : request->headers())
+        if (holds_control(value)) return 400;
+    if (cookie_bytes > max_cookie_header_bytes) return 431;
+    return std::nullopt;
 }
 
 }  // namespace standin

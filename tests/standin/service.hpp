@@ -74,6 +74,13 @@ drogon::HttpResponsePtr json_text_response(std::string body);
 // What the log keeps of a request: port, method, path, query, body, headers and cookies.
 Json::Value describe(const drogon::HttpRequestPtr& request);
 
+// A service that parses request heads strictly, as a real one may: a field value or cookie with
+// a control byte other than HTAB is refused with 400 (RFC 9110 §5.5), cookies of more than
+// `max_cookie_header_bytes` together with 431. A client that sends back whatever cookie it was
+// given is then refused on every later request.
+constexpr std::size_t max_cookie_header_bytes = 8192;
+std::optional<int> strict_head_refusal(const drogon::HttpRequestPtr& request);
+
 // The answers of the two services and of the control interface.
 drogon::HttpResponsePtr data_answer(const drogon::HttpRequestPtr& request);
 drogon::HttpResponsePtr batch_answer(const drogon::HttpRequestPtr& request);

@@ -345,29 +345,68 @@ TEST(AnswerReader, ReadsWhatTheRfcAllowsAndRefusesWhatItForbids) {
 }
 
 // Cookies come from the final answer's well-formed set-cookie fields alone: a cookie line that
-// could smuggle a CR, LF or NUL into a later request breaks the answer instead.
-TEST(AnswerReader, KeepsTheFinalAnswersCookies) {
+// could smuggle a CR, LF or NUL into a later request breaks the answer instead. A cookie that a
+// strict service would refuse when it comes back (a name that is no token, a control byte, more
+// than 4096 bytes) is set aside with its name, and the answer is read as usual.
+TEST(AnswerReader, KeepsTheFinalAnswersCookiesThatCanBeSentBack) {
     using Cookies = std::vector<std::pair<std::string, std::string>>;
+    using Names = std::vector<std::string>;
     const std::string ok = "HTTP/1.1 200 OK\r\n";
-    const std::string end = "content-length: 0\r\n\r\n";
-    const std::tuple<const char*, std::string, State, Cookies> cases[] = {
+    const std::string end = "content-length: 2\r\n\r\n[]";
+    const std::string session = "set-cookie: session=s1; Path=/\r\n";
+    const auto sized = [](std::size_t name, std::size_t value) {
+        return "set-cookie: " + std::string(name, 'n') + "=" + std::string(value, 'v') + "\r\n";
+    };
+    const struct {
+        const char* what;
+        std::string wire;
+        State state;
+        Cookies cookies;
+        Names ignored;
+    } cases[] = {
         {"an interim answer's cookie is not the final one's",
          "HTTP/1.1 103 Early Hints\r\nset-cookie: early=1\r\n\r\n" + ok + "set-cookie: s=2\r\n" +
              end,
-         State::DONE, Cookies{{"s", "2"}}},
+         State::DONE, Cookies{{"s", "2"}}, Names{}},
         {"a folded cookie, joined by one space", ok + "set-cookie: s=a\r\n\t b; Path=/\r\n" + end,
-         State::DONE, Cookies{{"s", "a b"}}},
-        {"without a name or '=', ignored", ok + "set-cookie: =1\r\nset-cookie: flag\r\n" + end,
-         State::DONE, Cookies{}},
-        {"a bare CR", ok + "set-cookie: s=a\rb\r\n" + end, State::BROKEN, Cookies{}},
-        {"a NUL", ok + std::string("set-cookie: s=a\0b\r\n", 19) + end, State::BROKEN, Cookies{}},
+         State::DONE, Cookies{{"s", "a b"}}, Names{}},
+        {"without a name or '='", ok + "set-cookie: =1\r\nset-cookie: flag\r\n" + end, State::DONE,
+         Cookies{}, Names{"", "flag"}},
+        {"control bytes in a value",
+         ok + session + "set-cookie: probe=a\x01z\x7fq; Path=/\r\n" + end, State::DONE,
+         Cookies{{"session", "s1"}}, Names{"probe"}},
+        {"control bytes in the session's value, after a good one",
+         ok + session + "set-cookie: session=x\x1by\r\n" + end, State::DONE,
+         Cookies{{"session", "s1"}}, Names{"session"}},
+        {"a control byte in a name", ok + "set-cookie: sess\x01ion=s2\r\n" + session + end,
+         State::DONE, Cookies{{"session", "s1"}}, Names{"sess\x01ion"}},
+        {"a name that is no token",
+         ok + "set-cookie: a b=1\r\nset-cookie: (c)=2\r\nset-cookie: \"q\"=3\r\n" + end,
+         State::DONE, Cookies{}, Names{"a b", "(c)", "\"q\""}},
+        {"a tab inside a value, which a field may hold", ok + "set-cookie: s=a\tb\r\n" + end,
+         State::DONE, Cookies{{"s", "a\tb"}}, Names{}},
+        {"name and value of 4096 bytes", ok + sized(96, 4000) + end, State::DONE,
+         Cookies{{std::string(96, 'n'), std::string(4000, 'v')}}, Names{}},
+        {"name and value of 4097 bytes", ok + sized(96, 4001) + session + end, State::DONE,
+         Cookies{{"session", "s1"}}, Names{std::string(96, 'n')}},
+        {"a cookie of 20 KB", ok + sized(3, 20000) + session + end, State::DONE,
+         Cookies{{"session", "s1"}}, Names{"nnn"}},
+        {"a bare CR", ok + "set-cookie: s=a\rb\r\n" + end, State::BROKEN, Cookies{}, Names{}},
+        {"a NUL", ok + std::string("set-cookie: s=a\0b\r\n", 19) + end, State::BROKEN, Cookies{},
+         Names{}},
     };
-    for (const auto& [what, wire, state, cookies] : cases) {
-        for (std::size_t step : {wire.size(), std::size_t{1}}) {
-            SCOPED_TRACE(std::string(what) + ", pieces of " + std::to_string(step));
-            const AnswerReader reader = read(wire, step);
-            EXPECT_EQ(reader.state(), state);
-            EXPECT_EQ(reader.cookies(), cookies);
+    for (const auto& c : cases) {
+        for (const std::vector<std::size_t>& steps :
+             {std::vector<std::size_t>{c.wire.size()}, std::vector<std::size_t>{1},
+              std::vector<std::size_t>{3, 1, 4, 1, 5, 9, 2, 6}}) {
+            SCOPED_TRACE(std::string(c.what) + ", pieces from " + std::to_string(steps[0]));
+            AnswerReader reader = read(c.wire, steps);
+            EXPECT_EQ(reader.state(), c.state);
+            EXPECT_EQ(reader.cookies(), c.cookies);
+            Names ignored;
+            for (const auto& cookie : reader.ignored_cookies()) ignored.push_back(cookie.name);
+            EXPECT_EQ(ignored, c.ignored);
+            EXPECT_EQ(reader.take_body(), c.state == State::DONE ? "[]" : "") << "read as usual";
         }
     }
 }

@@ -33,8 +33,7 @@ class FiscalRequests : public ::testing::Test {
         ASSERT_FALSE(web().io->io_busy());
         timer.suspend();
         web().io->post(std::move(work));
-        ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }));
-        EXPECT_TRUE(timer.running());
+        ASSERT_TRUE(wait_for_end(timer));
     }
     static Json::Value http_to(const std::string& path) {
         Json::Value found(Json::arrayValue);
@@ -148,9 +147,8 @@ TEST_F(FiscalRequests, AHeldCompileEndsAtTheTimeOutWithAMessageAndTheNextRunWork
         // installed before the post, which hands it to the network thread that writes to it
         StderrCapture quiet;
         web().io->post(kiv::web::request::compile(web().mod, timer, false));
-        ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }, std::chrono::seconds(40)));
+        ASSERT_TRUE(wait_for_end(timer, std::chrono::seconds(40)));
     }
-    EXPECT_TRUE(timer.running());
     EXPECT_EQ(new_messages(), std::vector<std::string>{"Timeout"});
 
     web().control->clear_requests();

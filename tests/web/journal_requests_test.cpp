@@ -47,7 +47,7 @@ void run(std::function<void()> task, Timer& timer) {
     ASSERT_FALSE(web().io->io_busy());
     timer.suspend();
     web().io->post(std::move(task));
-    ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }, std::chrono::seconds(30)));
+    ASSERT_TRUE(wait_for_end(timer, std::chrono::seconds(30)));
 }
 
 class JournalRequests : public ::testing::Test {

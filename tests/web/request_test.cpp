@@ -86,7 +86,7 @@ void run(std::function<void()> task, Timer& timer) {
     ASSERT_FALSE(web().io->io_busy());
     timer.suspend();
     web().io->post(std::move(task));
-    ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }));
+    ASSERT_TRUE(wait_for_end(timer));
 }
 
 std::vector<std::string> message_texts() {
@@ -119,7 +119,7 @@ TEST_F(Requests, AFetchReadsTheYearsJournalsInOrder) {
     run(fetch(fetched, timer), timer);
     EXPECT_TRUE(timer.running());
     // the rows handed over reach a still screen in the next frame
-    EXPECT_TRUE(web().store->take_wake());
+    EXPECT_TRUE(wait_until([] { return web().store->take_wake(); }));
     std::lock_guard lock(fetched->mutex);
     ASSERT_TRUE(fetched->journals);
     ASSERT_EQ(fetched->journals->size(), 61u);
@@ -221,7 +221,8 @@ TEST_F(Requests, FailuresWithoutAStatusEndTheRequestWithAMessage) {
         web().store->take_wake();
         run(fetch(fetched, timer, client), timer);
         EXPECT_TRUE(timer.running());
-        EXPECT_TRUE(web().store->take_wake()) << "a failed request wakes the frame loop too";
+        EXPECT_TRUE(wait_until([] { return web().store->take_wake(); }))
+            << "a failed request wakes the frame loop too";
         EXPECT_TRUE(captured.contains(c.expected)) << captured.text();
         ASSERT_FALSE(new_messages().empty());
         EXPECT_NE(new_messages().back().find(c.expected), std::string::npos)

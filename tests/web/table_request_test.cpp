@@ -30,7 +30,7 @@ void run(std::function<void()> task, Timer& timer,
     ASSERT_FALSE(web().io->io_busy());
     timer.suspend();
     web().io->post(std::move(task));
-    ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }, limit));
+    ASSERT_TRUE(wait_for_end(timer, limit));
 }
 
 class TableRequests : public ::testing::Test {
@@ -317,9 +317,8 @@ TEST_F(TableRequests, AFetchOutlivesTheTableThatPostedIt) {
             web().mod, timer, holder, list_path(), model->mark_stale_fc()));
         web().store->refresh = true;
     }
-    ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }));
+    ASSERT_TRUE(wait_for_end(timer));
     web().store->refresh = false;
-    EXPECT_TRUE(timer.running());
     EXPECT_TRUE(new_messages().empty());
 }
 

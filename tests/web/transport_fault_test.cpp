@@ -2,8 +2,9 @@
 // framing, a dropped connection or a body that cannot be read ends its request with a message,
 // keeps the list fetched before and what the user typed, and the next request is answered. A
 // write is judged by the head of its answer alone: a 200 followed by any body is a success, and
-// an interim answer before it is passed over. An exchange that ended is gone at once, whatever
-// ended it, not when its time-out would have come.
+// an interim answer before it is passed over. A cookie that could not be sent back is ignored,
+// so the good answer that carried it cannot shut the client out of every later request. An
+// exchange that ended is gone at once, whatever ended it, not when its time-out would have come.
 //
 // The web layer's answer limits are made small here, so that an answer beyond them is sent
 // quickly whatever the machine's load; the service's answers beyond them follow.
@@ -59,6 +60,21 @@ Json::Value plain(const std::string& key, const Json::Value& value) {
     return next;
 }
 
+// The list's own answer, setting one cookie.
+Json::Value setting(const std::string& name, const std::string& value) {
+    Json::Value next;
+    next["cookies"][name] = value;
+    return next;
+}
+
+// The cookies the last list request carried, as the service read them.
+Json::Value list_cookies() {
+    const Json::Value log = entries("http");
+    for (Json::ArrayIndex i = log.size(); i-- > 0;)
+        if (log[i]["path"].asString() == list_path) return log[i]["cookies"];
+    return Json::Value();
+}
+
 // Small enough to be sent in a moment, large enough for every list of the demo data.
 constexpr std::size_t small_body_limit = std::size_t{1} << 20;
 
@@ -102,7 +118,14 @@ struct Case {
 std::vector<Case> cases() {
     const std::string bad = "Bad response from server";
     const std::uint64_t over_the_limit = just_over_the_limit();
+    // The stand-in parses heads strictly: a cookie it was given back with a control byte, or
+    // one of 20 KB, would have every later request refused.
     return {
+        {"a list answer that sets the session cookie", Request::LIST, setting("session", "s1"), ""},
+        {"a cookie with control bytes", Request::LIST, setting("probe", "a\x01z\x7fq"), ""},
+        {"control bytes under the session's name", Request::LIST, setting("session", "x\x01y"), ""},
+        {"a control byte in a cookie's name", Request::LIST, setting("sess\x01ion", "s2"), ""},
+        {"a cookie of 20 KB", Request::LIST, setting("big", std::string(20000, 'b')), ""},
         {"a length beyond memory", Request::LIST, raw("length", 0, "1000000000000"), bad},
         {"a length of 2^63", Request::LIST, raw("length", 0, "9223372036854775808"), bad},
         {"a length of 2^64-1", Request::LIST, raw("length", 0, "18446744073709551615"), bad},
@@ -167,8 +190,12 @@ TEST_F(TransportFaults, EachEndsWithAMessageAndTheNextRequestIsAnswered) {
             web().control->next(list_path, c.fault, "GET");
             holder.update_version();
             ASSERT_TRUE(fetch(holder));
-            EXPECT_TRUE(holder.get_rows() == kept) << "the list fetched before is kept";
-            EXPECT_FALSE(holder.is_current());
+            if (succeeds) {
+                EXPECT_TRUE(holder.is_current());
+            } else {
+                EXPECT_TRUE(holder.get_rows() == kept) << "the list fetched before is kept";
+                EXPECT_FALSE(holder.is_current());
+            }
         } else {
             form.type_purchase(web().store->year.load());
             const std::size_t stored = purchases_stored();
@@ -199,10 +226,14 @@ TEST_F(TransportFaults, EachEndsWithAMessageAndTheNextRequestIsAnswered) {
                 << web().store->messages_snapshot().back().text;
         }
 
-        // the network runs on: the next request goes out and is answered
+        // the network runs on: the next request goes out and is answered, with the session
+        // cookie as the service set it and no cookie it could not take back
         ASSERT_TRUE(fetch(holder));
         EXPECT_TRUE(holder.is_current());
         EXPECT_EQ(web().store->message_count(), after);
+        Json::Value session;
+        session["session"] = "s1";
+        EXPECT_EQ(list_cookies(), session) << list_cookies().toStyledString();
     }
 }
 

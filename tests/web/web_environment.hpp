@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "chrono/timer.hpp"
 #include "gui/mod.hpp"
 #include "standin_control.hpp"
 #include "standin_process.hpp"
@@ -38,6 +39,13 @@ inline bool wait_until(const std::function<bool()>& condition,
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+// Waits for a request's end as its poster sees it. The end steps free the busy flag first and
+// resume the poster's timer after it, so a test that reads the timer waits for the timer too.
+inline bool wait_for_end(const Timer& timer,
+                         std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    return wait_until([&timer] { return !web().io->io_busy() && timer.running(); }, limit);
 }
 
 // Entries of the stand-in's request log of one kind ("http", "ws-connect", "ping", "text").

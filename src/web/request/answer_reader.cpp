@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cstdint>
 
+#include "web/request/cookie_rule.hpp"
+#include "web/request/http_token.hpp"
+
 namespace kiv::web::request {
 
 namespace {
@@ -17,15 +20,6 @@ bool is_digit(char c) {
 
 bool is_hex_digit(char c) {
     return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-// RFC 9110 §5.6.2
-bool is_token(std::string_view text) {
-    constexpr std::string_view marks = "!#$%&'*+-.^_`|~";
-    return !text.empty() && std::all_of(text.begin(), text.end(), [&](char c) {
-        return is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-               marks.find(c) != std::string_view::npos;
-    });
 }
 
 // The characters no line of an answer may hold: a bare CR or LF (a line ends only at CRLF), NUL.
@@ -138,6 +132,7 @@ void AnswerReader::read_head(std::string_view head) {
     std::string_view length;
     bool coding_broken = false, length_broken = false;
     std::vector<std::pair<std::string, std::string>> cookies;
+    std::vector<IgnoredCookie> ignored;
     for (const Field& field : fields) {
         if (same_name(field.name, "transfer-encoding")) {
             encoded = true;
@@ -159,16 +154,24 @@ void AnswerReader::read_head(std::string_view head) {
                 length = element;
             });
         } else if (same_name(field.name, "set-cookie")) {
-            // RFC 6265 §5.2: a cookie without '=' or without a name is ignored
+            // RFC 6265 §5.2: only the name and value count; a cookie without '=' is ignored
             const std::string_view pair =
                 std::string_view(field.value).substr(0, field.value.find(';'));
             const std::size_t equals = pair.find('=');
-            if (equals == std::string_view::npos) continue;
             const std::string_view name = trimmed(pair.substr(0, equals));
-            if (!name.empty()) cookies.emplace_back(name, trimmed(pair.substr(equals + 1)));
+            if (equals == std::string_view::npos) {
+                ignored.push_back({std::string(name), "it has no '='"});
+                continue;
+            }
+            const std::string_view value = trimmed(pair.substr(equals + 1));
+            if (const char* why = cookie_refusal(name, value))
+                ignored.push_back({std::string(name), why});
+            else
+                cookies.emplace_back(name, value);
         }
     }
     cookies_ = std::move(cookies);
+    ignored_cookies_ = std::move(ignored);
 
     // Whether there is a body, in the RFC's order (RFC 9112 §6.3).
     Framing framing = Framing::UNTIL_CLOSE;

@@ -15,6 +15,9 @@
 // protocols) or a Transfer-Encoding in an HTTP/1.0 answer breaks it. A folded field line belongs
 // to the line before it, joined with one space.
 //
+// A set-cookie field that may not be kept (cookie_rule.hpp) is set aside with the reason, and the
+// answer is read as usual: a cookie is the service's business, the answer is still good.
+//
 // A write never uses its answer's body: read WITHOUT_BODY, the final answer is DONE once its head
 // is in and its framing fields are sound, whatever follows (nothing of the body is held or framed).
 //
@@ -62,8 +65,15 @@ class AnswerReader {
     State state() const { return state_; }
     // the final answer's status; 0 until its status line is read
     int status() const { return status_; }
-    // name and value of every set-cookie field of the final answer, in order
+    // name and value of every set-cookie field of the final answer that may be kept
+    // (cookie_rule.hpp), in order
     const std::vector<std::pair<std::string, std::string>>& cookies() const { return cookies_; }
+    struct IgnoredCookie {
+        std::string name;
+        const char* why;
+    };
+    // the final answer's set-cookie fields that were not, in order: they change nothing else
+    const std::vector<IgnoredCookie>& ignored_cookies() const { return ignored_cookies_; }
     std::string take_body() { return std::move(body_); }
 
   private:
@@ -91,6 +101,7 @@ class AnswerReader {
     int status_ = 0;
     std::size_t left_ = 0;
     std::vector<std::pair<std::string, std::string>> cookies_;
+    std::vector<IgnoredCookie> ignored_cookies_;
     std::string body_;
 };
 

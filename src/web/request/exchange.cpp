@@ -9,6 +9,8 @@
 #include <optional>
 #include <utility>
 
+#include "web/request/cookie_rule.hpp"
+
 namespace kiv::web::request {
 
 namespace {
@@ -17,10 +19,8 @@ constexpr std::size_t read_size = std::size_t{1} << 20;
 
 std::atomic<std::size_t> exchanges_alive{0};
 
-// One exchange. Its owner is the awaiter's entry (see exchange.hpp); the connection's callbacks
-// and the time-out timer hold it weakly. The timer cannot be taken back before its time (the
-// loop only forgets its id), so a strong hold there would keep a refused answer's reader, and
-// its body of up to the limit, for the whole time-out.
+// One exchange. Who holds it, and why the connection's callbacks and the time-out timer hold it
+// weakly, is told in pending_sends.hpp.
 class Exchange : public std::enable_shared_from_this<Exchange> {
   public:
     Exchange(trantor::EventLoop* loop, std::string text, Answer answer, AnswerReader::Limits limits,
@@ -128,6 +128,8 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
                 response->setBody(reader_->take_body());
                 for (const auto& [name, value] : reader_->cookies())
                     response->addCookie(name, value);
+                for (const auto& ignored : reader_->ignored_cookies())
+                    std::cerr << ignored_cookie_line(ignored.name, ignored.why) << std::endl;
                 return end(drogon::ReqResult::Ok, response);
             }
         }
@@ -144,6 +146,8 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
         loop_->queueInLoop([client = std::move(client_)] {});
         reader_.reset();
         text_ = std::string();
+        // moved out, never copied: the callback holds the entry that owns this exchange, and
+        // that cycle must be broken here (pending_sends.hpp)
         Answer answer = std::move(answer_);
         answer_ = nullptr;
         answer(result, response);

@@ -15,9 +15,9 @@
 // drogon::ReqResult::BadResponse and the network loop runs on.
 //
 // An exchange that has ended holds nothing: its reader (with whatever body it had taken in), its
-// request text and its connection go when it ends, not when its time-out would have come. Its
-// one owner is the waiting awaiter's entry (pending_sends.hpp), let go when the answer comes or
-// the teardown ends the wait; the connection and the time-out timer only look it up.
+// request text and its connection go when it ends, not when its time-out would have come. Who
+// owns it, and the cycle through its answer callback that its end must break, are told once, in
+// pending_sends.hpp.
 #include <drogon/HttpRequest.h>
 #include <trantor/net/EventLoop.h>
 

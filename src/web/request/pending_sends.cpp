@@ -1,5 +1,6 @@
 #include "web/request/pending_sends.hpp"
 
+#include <iostream>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -39,7 +40,9 @@ bool finish(const std::shared_ptr<PendingSend>& state) {
         registry().waiting.erase(state);
         exchange = std::move(state->exchange);
     }
-    // an exchange ended at teardown goes here, with its connection
+    // moved out of the entry above and let go here, before the waiter resumes: the other half
+    // of breaking the cycle (pending_sends.hpp). An exchange ended at teardown goes here, with
+    // its connection.
     exchange.reset();
     state->waiting.resume();
     return true;
@@ -61,12 +64,30 @@ void SendAwaiter::await_suspend(std::coroutine_handle<> waiting) {
     }
     // the answer holds the state, never the frame: an exchange ended at teardown leaves
     // nothing behind when its answer never comes
-    std::shared_ptr<void> exchange =
-        start([state](drogon::ReqResult result, const drogon::HttpResponsePtr& response) {
-            state->result = result;
-            state->response = response;
-            finish(state);
-        });
+    std::shared_ptr<void> exchange;
+    try {
+        exchange =
+            start([state](drogon::ReqResult result, const drogon::HttpResponsePtr& response) {
+                state->result = result;
+                state->response = response;
+                finish(state);
+            });
+    } catch (...) {
+        bool answered = false;
+        {
+            std::lock_guard lock(registry().mutex);
+            answered = state->done;
+            // off the list before the waiter resumes with the error (the throw resumes it):
+            // the teardown would resume it a second time
+            state->done = true;
+            registry().waiting.erase(state);
+        }
+        if (!answered) throw;
+        // answered, and its waiter resumed, before the start failed: the waiter must not be
+        // resumed again
+        std::cerr << "[HTTP] exchange failed after its answer" << std::endl;
+        return;
+    }
     std::lock_guard lock(registry().mutex);
     // one that has already ended is let go when this returns
     if (!state->done) state->exchange = std::move(exchange);
@@ -78,17 +99,19 @@ drogon::HttpResponsePtr SendAwaiter::await_resume() {
     return state_->response;
 }
 
-void end_pending_sends() {
+std::size_t end_pending_sends() {
     std::set<std::shared_ptr<PendingSend>> waiting;
     {
         std::lock_guard lock(registry().mutex);
         waiting = registry().waiting;
     }
+    std::size_t ended = 0;
     for (const auto& state : waiting) {
         if (state->done) continue;
         state->ended_at_shutdown = true;
-        finish(state);
+        ended += finish(state);
     }
+    return ended;
 }
 
 }  // namespace kiv::web::request

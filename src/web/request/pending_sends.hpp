@@ -5,11 +5,33 @@
 // awaited through `SendAwaiter` is listed here, and `end_pending_sends` (on the network thread,
 // before the loop quits) resumes each waiting coroutine with an error, so that its end steps run
 // and its frame goes, and lets go of its exchange.
+//
+// Who holds what. This is the one place that tells it; the exchange (exchange.cpp) and the
+// README point here.
+// - The entry (`PendingSend`) is held by the awaiter in the waiting coroutine's frame, by the
+//   list below while it waits, and by the answer callback that `start` was given.
+// - The entry's `exchange` is the exchange's only strong owner. The exchange's connection and
+//   its time-out timer hold it weakly: the timer cannot be taken back before its time, so a
+//   strong hold there would keep an ended exchange (its reader, its body) for the whole time-out.
+// - That makes a cycle while the exchange runs: the exchange holds its answer callback, which
+//   holds the entry, whose `exchange` holds the exchange. Two moves break it, and both must
+//   stay moves (a copy, or a reset left for later, brings back an exchange that lives on after
+//   its end):
+//   1. the exchange's end moves the callback out of the exchange before calling it, so an
+//      exchange that has answered no longer holds the entry;
+//   2. the entry's end (`finish` in pending_sends.cpp, reached from the answer or from the
+//      teardown) moves `exchange` out of the entry and lets go of it before the waiter resumes,
+//      so the entry no longer holds the exchange.
+//   An exchange ended at teardown never calls its callback: move 2 alone frees it, and its
+//   callback (and that callback's hold on the entry) goes with it.
+// - The waiting coroutine's frame is held by nobody but its resumption: an entry is resumed
+//   exactly once (an answer, the teardown, or a start that failed), never twice.
 #include <drogon/HttpClient.h>
 #include <drogon/HttpRequest.h>
 #include <drogon/HttpResponse.h>
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -38,7 +60,8 @@ class SendAwaiter {
     std::shared_ptr<PendingSend> state_;
 };
 
-// Network thread: resumes every waiting exchange with "[IOLoop] request ended at shutdown".
-void end_pending_sends();
+// Network thread: resumes every waiting exchange with "[IOLoop] request ended at shutdown" and
+// returns how many it ended.
+std::size_t end_pending_sends();
 
 }  // namespace kiv::web::request

@@ -7,7 +7,7 @@
 // suspends its timer and posts `update_format_task(mod, timer, record, path, done)`; Delete
 // posts `delete_format_task(mod, record, timer, path, done)` with the record as received.
 // `done` (an UpdateFormatCallback / DeleteFormatCallback call) runs on the network thread after
-// a 200 answer only; the timer is resumed and the busy flag cleared in every case.
+// a 200 answer only; the busy flag is cleared and the timer resumed in every case.
 #include <drogon/HttpClient.h>
 #include <drogon/HttpRequest.h>
 #include <drogon/utils/coroutine.h>

@@ -29,9 +29,7 @@ void RequestEnd::finish() noexcept {
     } catch (...) {
         std::cerr << "[REQUEST] completion failed" << std::endl;
     }
-    // The flag is freed last: whoever sees the request ended (a poster, the frame loop, a
-    // test) also finds the loop woken and the poster's timer running.
-    if (store_ != nullptr) store_->wake();
+    busy_->store(false);
     if (timer_) {
         try {
             timer_->resume();
@@ -40,7 +38,8 @@ void RequestEnd::finish() noexcept {
             std::cerr << error.what() << std::endl;
         }
     }
-    busy_->store(false);
+    // last: a frame woken by it finds the request ended and the timer running
+    if (store_ != nullptr) store_->wake();
 }
 
 void report_failure(kiv::gui::MOD mod, std::exception_ptr failure,

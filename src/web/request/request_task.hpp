@@ -1,7 +1,7 @@
 #pragma once
 // The one way a request coroutine ends. Whatever happens in its body (a 200 answer, another
 // status, no answer, a body that is not JSON or not an array, a record that fails its checks)
-// the poster's completion runs, the poster's timer is resumed and the busy flag cleared, each
+// the poster's completion runs, the busy flag is cleared and the poster's timer resumed, each
 // exactly once. A status other than 200 becomes the user message "HTTP STATUS CODE: " and the
 // number; an exchange that ended without a status (no answer, a dropped connection, a broken or
 // oversized answer, a time-out) becomes the framework's text as a message. Every other failure
@@ -45,8 +45,9 @@ struct RequestOptions {
     // The request reads its answer: a failure to read it (a body that is not JSON, not an
     // array, a record that fails its checks) is a message as well.
     bool answer_is_read = false;
-    // The poster's lock: when the poster has a completion, the end steps (completion, timer
-    // resumed, busy flag cleared) run under it, so the poster never sees the flag and timer halfway.
+    // The poster's lock: when the poster has a completion, the end steps (completion, busy flag
+    // cleared, timer resumed) run under it, so a poster that looks under its lock never sees the
+    // flag and timer halfway.
     std::shared_ptr<std::mutex> poster_lock;
 };
 
@@ -60,8 +61,10 @@ class RequestEnd {
     RequestEnd& operator=(const RequestEnd&) = delete;
     ~RequestEnd() { finish(); }
 
-    // The poster's completion, then the frame loop woken (whatever the request changed shows in the
-    // next frame), then the timer resumed, then the busy flag cleared: the flag is the last word.
+    // In this order: the poster's completion (under the poster's lock, when it has one), the busy
+    // flag cleared, the poster's timer resumed, and the frame loop woken, so that whatever the
+    // request changed shows in the next frame; then the lock is released. Whoever watches the
+    // flag without the poster's lock can see it cleared a moment before the timer runs again.
     void finish() noexcept;
 
   private:

@@ -4,7 +4,7 @@
 // one state (lock, flag, timer), so the functor a dialog runs and the one the form keeps act as
 // one.
 //
-// The lock is handed to the request: its end steps (flag set, timer resumed, busy flag cleared)
+// The lock is handed to the request: its end steps (flag set, busy flag cleared, timer resumed)
 // run under it as one. A form that finds the flag set under the lock also finds the web layer
 // free and the throttle running, so the next save is judged by the throttle alone.
 #include <json/value.h>
