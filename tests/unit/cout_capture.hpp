@@ -1,5 +1,5 @@
 #pragma once
-// What the code under test writes to std::cout while a capture lives. A failed check prints its
+// What the code under test writes to std::cout (or another stream) while a capture lives. A failed check prints its
 // located report there before it throws: the capture keeps the test log readable and lets a test
 // read the line.
 #include <iostream>
@@ -11,14 +11,21 @@
 
 namespace kiv::test {
 
-struct CoutCapture {
+// What this thread writes to `stream` while the capture lives.
+struct StreamCapture {
+    std::ostream& stream;
     std::ostringstream out;
-    std::streambuf* old = std::cout.rdbuf(out.rdbuf());
+    std::streambuf* old;
 
-    CoutCapture() = default;
-    CoutCapture(const CoutCapture&) = delete;
-    CoutCapture& operator=(const CoutCapture&) = delete;
-    ~CoutCapture() { std::cout.rdbuf(old); }
+    explicit StreamCapture(std::ostream& captured)
+        : stream(captured), old(captured.rdbuf(out.rdbuf())) {}
+    StreamCapture(const StreamCapture&) = delete;
+    StreamCapture& operator=(const StreamCapture&) = delete;
+    ~StreamCapture() { stream.rdbuf(old); }
+};
+
+struct CoutCapture : StreamCapture {
+    CoutCapture() : StreamCapture(std::cout) {}
 };
 
 // What one run printed, and the report of the failed check it threw ("" when none failed).

@@ -8,19 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <sstream>
 #include <string>
 
-namespace {
+#include "cout_capture.hpp"
 
-struct CerrCapture {
-    std::ostringstream text;
-    std::streambuf* old = std::cerr.rdbuf(text.rdbuf());
-    CerrCapture() = default;
-    CerrCapture(const CerrCapture&) = delete;
-    CerrCapture& operator=(const CerrCapture&) = delete;
-    ~CerrCapture() { std::cerr.rdbuf(old); }
-};
+namespace {
 
 std::size_t lines(const std::string& text) {
     std::size_t count = 0;
@@ -41,9 +33,9 @@ TEST(SetCookies, KeepsWhatCanBeSentBackAndNoNewNamePastFifty) {
     second->addCookie("late", "1");
     second->addCookie("pro\x01ke", "secret-value");
     second->addCookie("c0", "a\x7fz");
-    CerrCapture captured;
+    kiv::test::StreamCapture captured(std::cerr);
     kiv::web::set_cookies(request, second);
-    const std::string log = captured.text.str();
+    const std::string log = captured.out.str();
 
     EXPECT_EQ(request->cookies().size(), 50u);
     EXPECT_EQ(request->getCookie("session"), "s2") << "a known name is replaced at fifty too";
