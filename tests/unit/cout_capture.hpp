@@ -1,7 +1,7 @@
 #pragma once
-// What the code under test writes to std::cout (or another stream) while a capture lives. A failed check prints its
-// located report there before it throws: the capture keeps the test log readable and lets a test
-// read the line.
+// What the code under test writes to std::cout (or another stream) while a capture lives. A failed
+// check prints its located report there before it throws: the capture keeps the test log readable
+// and lets a test read the line.
 #include <iostream>
 #include <sstream>
 #include <string>
