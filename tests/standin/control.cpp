@@ -55,9 +55,16 @@ drogon::HttpResponsePtr reset(const drogon::HttpRequestPtr&) {
     return json_response(200, Json::Value("reset"));
 }
 
-// {"path", "method"?, "status"?, "body"?, "drop"?, "delay"?, "cookies"?, "hang"?,
+// A wait in seconds; true waits for good, false or none not at all.
+double seconds_or_for_good(const Json::Value& wait) {
+    if (wait.isBool()) return wait.asBool() ? std::numeric_limits<double>::infinity() : 0;
+    return wait.isNumeric() ? wait.asDouble() : 0;
+}
+
+// {"path", "method"?, "status"?, "body"?, "drop"?, "cookies"?, "hang"?,
 //  "raw"?: {"framing", "length"?, "bytes"?} (see RawAnswer),
-//  "hold"? (seconds, or true for never)}
+//  "delay"? (seconds, or true for until released),
+//  "hold"? (seconds, or true for until released)}
 drogon::HttpResponsePtr next(const drogon::HttpRequestPtr& request) {
     const Json::Value body = object_body(request);
     if (!body["path"].isString()) return error_response(400, "path expected");
@@ -67,7 +74,7 @@ drogon::HttpResponsePtr next(const drogon::HttpRequestPtr& request) {
     if (body.isMember("status")) next.status = body["status"].asInt();
     if (body.isMember("body")) next.body = body["body"].asString();
     next.drop = body.get("drop", false).asBool();
-    next.delay = body.get("delay", 0).asDouble();
+    next.delay = seconds_or_for_good(body["delay"]);
     next.hang = body.get("hang", false).asBool();
     if (body["raw"].isObject()) {
         const Json::Value& raw = body["raw"];
@@ -75,11 +82,7 @@ drogon::HttpResponsePtr next(const drogon::HttpRequestPtr& request) {
         next.raw = RawAnswer{raw["framing"].asString(), raw.get("length", "").asString(),
                              raw.get("bytes", 0).asUInt64()};
     }
-    const Json::Value& hold = body["hold"];
-    if (hold.isBool())
-        next.hold = hold.asBool() ? std::numeric_limits<double>::infinity() : 0;
-    else if (hold.isNumeric())
-        next.hold = hold.asDouble();
+    next.hold = seconds_or_for_good(body["hold"]);
     const Json::Value& cookies = body["cookies"];
     if (cookies.isObject())
         for (const auto& name : cookies.getMemberNames())
@@ -91,6 +94,13 @@ drogon::HttpResponsePtr next(const drogon::HttpRequestPtr& request) {
 
 drogon::HttpResponsePtr held(const drogon::HttpRequestPtr&) {
     return json_response(200, held_requests());
+}
+
+// Answers every request held for good ("hold" or "delay" true): {"released": how many}.
+drogon::HttpResponsePtr release(const drogon::HttpRequestPtr&) {
+    Json::Value released;
+    released["released"] = answer_held_requests();
+    return json_response(200, released);
 }
 
 // The raw body as one frame.
@@ -154,6 +164,7 @@ const std::vector<ControlRoute>& routes() {
         {drogon::Post, "reset", reset},
         {drogon::Post, "next", next},
         {drogon::Get, "held", held},
+        {drogon::Post, "release", release},
         {drogon::Post, "push", push},
         {drogon::Post, "close_channels", close_channels},
         {drogon::Post, "batch_log", batch_log},

@@ -15,7 +15,7 @@ namespace {
 
 struct HeldRequest {
     std::weak_ptr<trantor::TcpConnection> connection;
-    std::function<void()> handle;  // kept, never run, while the request is held for good
+    std::function<void()> handle;  // kept, not run, while the request is held for good
     bool answered = false;
 };
 
@@ -49,6 +49,21 @@ void hold_request(const drogon::HttpRequestPtr& request, double seconds,
         }
         handle();
     });
+}
+
+unsigned answer_held_requests() {
+    std::vector<std::function<void()>> handles;
+    {
+        std::lock_guard lock(held_list().mutex);
+        for (const auto& held : held_list().all)
+            if (held->handle) {
+                handles.push_back(std::exchange(held->handle, nullptr));
+                held->answered = true;
+            }
+    }
+    // where a timed hold's handle runs too
+    for (auto& handle : handles) drogon::app().getLoop()->queueInLoop(std::move(handle));
+    return unsigned(handles.size());
 }
 
 void keep_unanswered(drogon::AdviceCallback&& answer) {

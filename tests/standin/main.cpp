@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -89,6 +90,12 @@ void answer(const drogon::HttpRequestPtr& request, const std::optional<standin::
             cookie.setPath("/");
             response->addCookie(std::move(cookie));
         }
+    if (once && std::isinf(once->delay)) {
+        // handled now (a write has landed), answered when the test lets it go
+        standin::hold_request(request, once->delay,
+                              [respond = std::move(respond), response] { respond(response); });
+        return;
+    }
     if (once && once->delay > 0) {
         drogon::app().getLoop()->runAfter(
             once->delay, [respond = std::move(respond), response] { respond(response); });

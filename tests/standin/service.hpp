@@ -42,10 +42,10 @@ struct Override {
     std::optional<int> status;
     std::optional<std::string> body;  // raw body, sent as text/plain
     bool drop = false;                // close the connection without an answer
-    double delay = 0;                 // seconds before the answer goes out
+    double delay = 0;                 // seconds to the answer; infinity: until released
     bool hang = false;                // the channel's upgrade only: never answered
     std::optional<RawAnswer> raw;
-    double hold = 0;  // seconds before the request is handled at all; infinity: never
+    double hold = 0;  // seconds before the request is handled at all; infinity: until released
     std::map<std::string, std::string> cookies;
 };
 

@@ -36,6 +36,10 @@ StandinControl::Held StandinControl::held() {
     return {counts["held"].asUInt(), counts["open"].asUInt()};
 }
 
+unsigned StandinControl::release() {
+    return call(drogon::Post, "release", "")["released"].asUInt();
+}
+
 Json::Value StandinControl::requests() {
     return call(drogon::Get, "requests", "");
 }

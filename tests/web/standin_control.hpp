@@ -20,17 +20,21 @@ class StandinControl {
     StandinControl();
 
     // The next request to `path` (any method unless `method` is given) is answered as `next`
-    // says: "status", "body" (raw text), "drop" (no answer), "delay" (seconds), "cookies",
-    // "hold" (seconds before it is handled at all, true for never); for the path "/websockets"
-    // it is the channel's upgrade: "status", "drop" or "hang" (never answered).
+    // says: "status", "body" (raw text), "drop" (no answer), "delay" (seconds before the answer
+    // goes out, true for until released), "cookies", "hold" (seconds before it is handled at
+    // all, true for until released); for the path "/websockets" it is the channel's upgrade:
+    // "status", "drop" or "hang" (never answered).
     void next(const std::string& path, Json::Value next, const std::string& method = "");
-    // How many requests were held by "hold", and how many of them are still unanswered on an
-    // open connection.
+    // How many requests were held by "hold" or a "delay" of true, and how many of them are still
+    // unanswered on an open connection (a released one no longer is).
     struct Held {
         unsigned held = 0;
         unsigned open = 0;
     };
     Held held();
+    // Lets go of every request held until released: the service handles it or sends its answer
+    // as it would have. Returns how many; the answers go out after the call returns.
+    unsigned release();
     // What the service received (HTTP requests, WebSocket connects, pings, texts), oldest first.
     Json::Value requests();
     void clear_requests();

@@ -135,6 +135,20 @@ class StandinService : public ::testing::Test {
     void SetUp() override { web().control->reset(); }
 };
 
+// Lets go of whatever the service holds until released when the scope ends.
+struct ReleasedAtEnd {
+    ReleasedAtEnd() = default;
+    ReleasedAtEnd(const ReleasedAtEnd&) = delete;
+    ReleasedAtEnd& operator=(const ReleasedAtEnd&) = delete;
+    ~ReleasedAtEnd() {
+        try {
+            web().control->release();
+        } catch (const std::exception&) {
+            // the service is gone: it holds nothing any more
+        }
+    }
+};
+
 }  // namespace
 
 TEST_F(StandinService, ReadsSelectByTheirOneQueryKey) {
@@ -514,25 +528,52 @@ TEST_F(StandinService, ACompileIsSeenAs3ThenThePeriodThen7OnTheChannel) {
     EXPECT_EQ(find_by(statements, "account_code", 211)["money"].asInt(), 2100000000);
 }
 
-// A held write takes effect only when it is handled, and counts as open until it is answered.
-TEST_F(StandinService, AHeldWriteIsHandledAndAnsweredOnlyAfterItsTime) {
-    const Json::Value item = new_account_item(998, "保留");
+// A write held until released: with "hold" it lands only when the release lets it be handled,
+// with "delay" it lands at once and only its answer waits. Either counts as open until then, and
+// a release lets go of each held request once.
+TEST_F(StandinService, AWriteHeldUntilReleasedLandsAndIsAnsweredAsItsHoldSays) {
+    const unsigned held_before = web().control->held().held;
+    unsigned code = 996;
+    for (const std::string how : {"hold", "delay"}) {
+        SCOPED_TRACE(how);
+        const std::size_t before = list("/account_items/json", fy()).size();
+        Json::Value held;
+        held[how] = true;
+        web().control->next("/account_items/json", held, "POST");
+        // on a connection of its own: the control's waits behind a held request
+        StandinControl writer;
+        const Json::Value item = new_account_item(code++, how);
+        auto answered = std::async(std::launch::async, [&] {
+            return writer.send(drogon::Post, "/account_items/json", item.toStyledString());
+        });
+        // declared after the answer's future, so gone before it: a case that stops early lets
+        // its write go instead of waiting out the writer's time-out
+        ReleasedAtEnd let_go;
+        ASSERT_TRUE(wait_until([] { return web().control->held().open == 1; }));
+        EXPECT_EQ(list("/account_items/json", fy()).size(), before + (how == "delay" ? 1 : 0));
+        EXPECT_EQ(answered.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+        EXPECT_EQ(web().control->release(), 1u);
+        EXPECT_EQ(web().control->held().open, 0u);
+        EXPECT_EQ(answered.get().status, 200);
+        EXPECT_EQ(list("/account_items/json", fy()).size(), before + 1);
+        EXPECT_EQ(web().control->release(), 0u);
+    }
+    EXPECT_EQ(web().control->held().held, held_before + 2);
+}
+
+// A timed hold handles the write when its time is up.
+TEST_F(StandinService, AWriteHeldForATimeIsHandledAndAnsweredNoSooner) {
     const std::size_t before = list("/account_items/json", fy()).size();
+    const unsigned held_before = web().control->held().held;
     Json::Value held;
     held["hold"] = 1.0;
     web().control->next("/account_items/json", held, "POST");
     const auto start = std::chrono::steady_clock::now();
-    // on a connection of its own: the control's waits behind a held request
-    StandinControl writer;
-    auto answered = std::async(std::launch::async, [&] {
-        return writer.send(drogon::Post, "/account_items/json", item.toStyledString());
-    });
-    ASSERT_TRUE(wait_until([] { return web().control->held().open == 1; }));
-    EXPECT_EQ(list("/account_items/json", fy()).size(), before);
-    EXPECT_EQ(answered.get().status, 200);
+    EXPECT_EQ(write(drogon::Post, "/account_items/json", new_account_item(998, "保留")).status,
+              200);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(950));
     EXPECT_EQ(list("/account_items/json", fy()).size(), before + 1);
-    EXPECT_EQ(web().control->held().held, 1u);
+    EXPECT_EQ(web().control->held().held, held_before + 1);
     EXPECT_EQ(web().control->held().open, 0u);
 }
 
