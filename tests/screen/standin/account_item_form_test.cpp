@@ -162,15 +162,18 @@ TEST_F(FormScreen, FailedSaveKeepsWhatWasTypedAndASaveInFlightRefusesTheNext) {
     h.screenshot("account_item_form_failed.png");
 
     // The typed values are still there: the next save sends them. While it is in flight
-    // (the service holds its answer), a further save is refused as too soon.
+    // (the service holds its answer until let go), a further save is refused as too soon.
     std::this_thread::sleep_for(std::chrono::milliseconds(520));
-    Json::Value slow(Json::objectValue);
-    slow["delay"] = 1.5;
-    control.next("/account_items/json", slow, "POST");
+    Json::Value held(Json::objectValue);
+    held["delay"] = true;
+    control.next("/account_items/json", held, "POST");
     save();
     ASSERT_TRUE(h.mod().io_loop->io_busy());
     save();
     EXPECT_EQ(messages().back(), "[POST ACCOUNT ITEM] Too Many Request");
+    ASSERT_TRUE(kiv::screen::step_until(
+        h, [&] { return control.held().open == 1; }, 500));
+    EXPECT_EQ(control.release(), 1u);
     wait_idle();
     ASSERT_EQ(posts().size(), 2u);
     const Json::Value body = kiv::utils::parse_json(posts()[1]["body"].asString());
