@@ -25,9 +25,14 @@ std::size_t journal_posts() {
     return count;
 }
 
+class FormSave : public ::testing::Test {
+  protected:
+    void TearDown() override { release_held(); }
+};
+
 }  // namespace
 
-TEST(FormSave, TheFormClearsOnlyWithTheWebLayerFreeAndSavesAgainAtOnce) {
+TEST_F(FormSave, TheFormClearsOnlyWithTheWebLayerFreeAndSavesAgainAtOnce) {
     web().control->reset();
     const std::size_t first_message = web().store->message_count();
     TypedJournalForm form(web().mod);
@@ -35,13 +40,15 @@ TEST(FormSave, TheFormClearsOnlyWithTheWebLayerFreeAndSavesAgainAtOnce) {
 
     for (int round = 0; round < 3; ++round) {
         form.type_purchase(web().store->year.load());
-        // the answer comes after the throttle's 500 ms: only the request's end holds the next
-        // save back
-        Json::Value slow;
-        slow["delay"] = 0.6;
-        web().control->next("/journals/json", slow, "POST");
+        Json::Value held;
+        held["delay"] = true;
+        web().control->next("/journals/json", held, "POST");
         form.submit();
         ASSERT_TRUE(web().io->io_busy()) << round;
+        ASSERT_TRUE(wait_until([] { return web().control->held().open == 1; })) << round;
+        // answered after the throttle's 500 ms: only the request's end holds the next save back
+        std::this_thread::sleep_for(std::chrono::milliseconds(520));
+        ASSERT_EQ(web().control->release(), 1u) << round;
         ASSERT_TRUE(wait_until([&] {
             if (!form.submit.reset()) return false;
             // seen under the form's lock: the request's other end steps are done too
@@ -51,12 +58,14 @@ TEST(FormSave, TheFormClearsOnlyWithTheWebLayerFreeAndSavesAgainAtOnce) {
         EXPECT_TRUE(form.debit_code.text.empty());
     }
     form.type_purchase(web().store->year.load());
-    // held a little, so that a loaded machine cannot finish it before it is looked at
+    // held until it has been looked at
     Json::Value held;
-    held["delay"] = 0.3;
+    held["delay"] = true;
     web().control->next("/journals/json", held, "POST");
     form.submit();
     EXPECT_TRUE(web().io->io_busy());
+    ASSERT_TRUE(wait_until([] { return web().control->held().open == 1; }));
+    EXPECT_EQ(web().control->release(), 1u);
     ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }));
     EXPECT_EQ(web().store->message_count(), first_message);
     EXPECT_EQ(journal_posts(), 4u);
@@ -66,7 +75,7 @@ TEST(FormSave, TheFormClearsOnlyWithTheWebLayerFreeAndSavesAgainAtOnce) {
 // was; its connection is closed then, so the service holds nothing of ours any more (and the
 // client, its connection and the request's frame are freed), and the next save goes through
 // on a new connection.
-TEST(FormSave, ASaveHeldPastTheTimeOutClosesItsConnectionKeepsTheInputAndTheNextGoesThrough) {
+TEST_F(FormSave, ASaveHeldPastTheTimeOutClosesItsConnectionKeepsTheInputAndTheNextGoesThrough) {
     web().control->reset();
     const std::size_t first_message = web().store->message_count();
     TypedJournalForm form(web().mod);
@@ -102,7 +111,7 @@ namespace kiv::test {
 
 // What the form refuses before anything is sent: numbers that match their pattern but do not
 // fit the record's 32 bits, however long, and shapes the pattern refuses.
-TEST(FormSave, NumbersThatDoNotFitAreRefusedUnderTheFormsTagAndKeepWhatWasTyped) {
+TEST_F(FormSave, NumbersThatDoNotFitAreRefusedUnderTheFormsTagAndKeepWhatWasTyped) {
     web().control->reset();
     const std::string year = std::to_string(web().store->year.load());
     TypedJournalForm form(web().mod);

@@ -51,4 +51,13 @@ inline bool wait_for_end(const Timer& timer,
 // Entries of the stand-in's request log of one kind ("http", "ws-connect", "ping", "text").
 Json::Value entries(const std::string& kind);
 
+// For a test that may stop while the service holds its request: once the request in flight (if
+// any) has reached the service, lets go of what it holds and waits for the web layer to be free,
+// so that the next test starts as if nothing had been held.
+inline void release_held() {
+    wait_until([] { return !web().io->io_busy() || web().control->held().open > 0; });
+    web().control->release();
+    wait_until([] { return !web().io->io_busy(); });
+}
+
 }  // namespace kiv::test
