@@ -39,6 +39,7 @@ class TableRequests : public ::testing::Test {
         web().control->reset();
         first_message_ = web().store->message_count();
     }
+    void TearDown() override { release_held(); }
     std::vector<std::string> new_messages() const {
         std::vector<std::string> texts;
         for (const auto& m : web().store->messages_snapshot()) texts.push_back(m.text);
@@ -177,8 +178,9 @@ TEST_F(TableRequests, AWriteLandingMidFetchLeavesTheListStaleUntilFetchedAgain) 
             n += r["method"] == "GET" && r["path"] == "/account_items/json";
         return n;
     };
+    // built when the fetch arrives, sent when let go
     Json::Value held;
-    held["delay"] = 1.0;
+    held["delay"] = true;
     web().control->next("/account_items/json", held, "GET");
     web().control->clear_requests();
 
@@ -194,6 +196,8 @@ TEST_F(TableRequests, AWriteLandingMidFetchLeavesTheListStaleUntilFetchedAgain) 
                   .status,
               200);
     kiv::web::callback::pplx::UpdateFormatCallback{web().mod}("account_items");
+    ASSERT_TRUE(wait_until([] { return web().control->held().open == 1; }));
+    EXPECT_EQ(web().control->release(), 1u);
     ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }));
     ASSERT_FALSE(holder.get_rows()->empty());
     EXPECT_NE(named(holder), "現金（途中）");
@@ -302,7 +306,7 @@ TEST_F(TableRequests, AFailedFetchKeepsTheRowsAndGivesOneMessage) {
 // changes: the fetch ends on shared state only.
 TEST_F(TableRequests, AFetchOutlivesTheTableThatPostedIt) {
     Json::Value next;
-    next["delay"] = 1.0;
+    next["delay"] = true;
     web().control->next("/account_items/json", next);
     Timer timer;
     {
@@ -317,6 +321,8 @@ TEST_F(TableRequests, AFetchOutlivesTheTableThatPostedIt) {
             web().mod, timer, holder, list_path(), model->mark_stale_fc()));
         web().store->refresh = true;
     }
+    ASSERT_TRUE(wait_until([] { return web().control->held().open == 1; }));
+    EXPECT_EQ(web().control->release(), 1u);
     ASSERT_TRUE(wait_for_end(timer));
     web().store->refresh = false;
     EXPECT_TRUE(new_messages().empty());
