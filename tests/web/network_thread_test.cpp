@@ -72,7 +72,12 @@ int teardown_child() {
             // reached only if the answer came before the end: writes into the store
             kiv::web::callback::pplx::AlertCallback{mod}.io_busy("LATE");
         }));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        {
+            // the end comes once the service holds the request
+            StandinControl control;
+            if (!wait_until([&control] { return control.held().open == 1; }))
+                std::cout << "[teardown] the request never reached the service" << std::endl;
+        }
         io.reset();
         store.reset();
     }
@@ -83,7 +88,7 @@ int teardown_child() {
 TEST(NetworkThread, EndingWithARequestInFlightIsClean) {
     web().control->next("/journals/json", [] {
         Json::Value next;
-        next["delay"] = 2.0;
+        next["delay"] = true;
         return next;
     }());
     const std::string output = testing::TempDir() + "teardown_child.out";
@@ -104,6 +109,8 @@ TEST(NetworkThread, EndingWithARequestInFlightIsClean) {
     std::ifstream in(output);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("[teardown] clean"), std::string::npos) << text;
+    // still held when the child ended: its request was in flight to the end
+    EXPECT_EQ(web().control->release(), 1u) << text;
     web().control->reset();
 }
 
