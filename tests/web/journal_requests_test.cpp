@@ -56,7 +56,10 @@ class JournalRequests : public ::testing::Test {
         web().control->reset();
         fs::remove_all(folder);
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override {
+        release_held();
+        fs::remove_all(folder);
+    }
     std::function<void()> export_to(Timer timer) {
         return kiv::web::csv_export::export_task(
             web().mod, timer, "JOURNAL", year_path(), [target = target](std::string_view body) {
@@ -182,16 +185,25 @@ TEST_F(JournalRequests, TheDeletionOfInvalidEntriesAsksForTheYearAndRenewsTheJou
     web().store->locked = false;
     web().control->clear_requests();
     const std::string journals = web().store->version("journals");
+    Json::Value held;
+    held["delay"] = true;
+    web().control->next("/journals/invalid/json", held, "DELETE");
     del();
-    ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }));
+    // while the deletion runs, a press is refused as too soon before the lock is looked at, and
+    // sends nothing
+    ASSERT_TRUE(wait_until([] { return web().control->held().open == 1; }));
     web().store->locked = true;
+    del();
+    EXPECT_EQ(message_texts().back(), "[DELETE INVALID JOURNAL] Too Many Request");
+    EXPECT_EQ(web().control->release(), 1u);
+    ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }));
     EXPECT_NE(web().store->version("journals"), journals);
     EXPECT_TRUE(tracker->is_current());
     EXPECT_EQ(invalid_count(), 0u);
-    bool sent = false;
+    unsigned sent = 0;
     for (const auto& request : entries("http")) {
         if (request["path"].asString() != "/journals/invalid/json") continue;
-        sent = true;
+        ++sent;
         EXPECT_EQ(request["method"].asString(), "DELETE");
         const Json::Value body = kiv::utils::parse_json(request["body"].asString());
         EXPECT_EQ(body.size(), 17u);
@@ -199,9 +211,7 @@ TEST_F(JournalRequests, TheDeletionOfInvalidEntriesAsksForTheYearAndRenewsTheJou
                   std::to_string(web().store->year.load()) + "-01-01 00:00:00");
         EXPECT_FALSE(body["valid"].asBool());
     }
-    EXPECT_TRUE(sent);
-    del();
-    EXPECT_EQ(message_texts().back(), "[DELETE INVALID JOURNAL] Too Many Request");
+    EXPECT_EQ(sent, 1u);
 }
 
 // A table's list asks as a GET through `send` does: the service sees the same request (path,
