@@ -183,19 +183,20 @@ TEST_F(ClosedPeriodPages, GeneralLedgerPageWithPickerFilterAndCsv) {
     h.screenshot("ledger_page_2.png");
 
     // CSV with the period: the file. A second press while the export runs is refused and sends
-    // nothing; the service holds the export's answer a while, so that the press meets the export
-    // running however long it takes on this machine.
+    // nothing; the service holds the export's answer until then, so that the press meets the
+    // export running however long it takes on this machine.
     const auto csv = Harness::staged_tree() / "share" / "csv" / "general_ledger.csv";
     std::filesystem::remove(csv);
     const std::size_t asked = queries("/general_ledgers/json").size();
     Json::Value held;
-    held["delay"] = 3.0;
+    held["delay"] = true;
     control.next("/general_ledgers/json", held);
     confirm_csv();
     ASSERT_TRUE(step_until(
-        h, [&] { return queries("/general_ledgers/json").size() == asked + 1; }, 300));
+        h, [&] { return control.held().open == 1; }, 300));
     confirm_csv();
     EXPECT_EQ(messages().back(), "[GENERAL LEDGER] Too Many Request");
+    EXPECT_EQ(control.release(), 1u);
     // the export's end, by what it leaves: the file written and the web layer free
     ASSERT_TRUE(step_until(
         h, [&] { return std::filesystem::exists(csv) && !h.mod().io_loop->io_busy(); }, 600));
