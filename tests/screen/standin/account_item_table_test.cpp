@@ -63,14 +63,16 @@ TEST_F(AccountItemTable, AYearChangeWhileTheFetchIsHeldDoesNotHurt) {
     ASSERT_TRUE(kiv::screen::step_until(
         h, [&] { return rows_shown() && !h.mod().io_loop->io_busy(); }, 400));
     Json::Value next;
-    next["delay"] = 2.0;
+    next["delay"] = true;
     control.next("/account_items/json", next);
     h.store().set_version("account_items", "changed elsewhere");
     ASSERT_TRUE(kiv::screen::step_until(
-        h, [&] { return h.mod().io_loop->io_busy(); }, 400));
+        h, [&] { return control.held().open == 1; }, 400));
     h.store().year = h.store().year - 1;
     h.store().refresh = true;
     h.step(3);
+    EXPECT_TRUE(h.mod().io_loop->io_busy()) << "the fetch ended before the year change";
+    EXPECT_EQ(control.release(), 1u);
     ASSERT_TRUE(kiv::screen::step_until(
         h, [&] { return rows_shown(); }, 800));
     h.screenshot("account_item_table_after_year_change.png");

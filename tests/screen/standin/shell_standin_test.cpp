@@ -84,8 +84,8 @@ TEST_F(ShellWithService, YearChangeRebuildsTheTreeWhileARequestIsUnderWay) {
     control.next("/journals/json", [] {
         Json::Value next;
         next["status"] = 500;
-        // Long enough for the clicks below even on a sanitizer build's slow frames.
-        next["delay"] = 8.0;
+        // until the clicks below are done, however slow the frames
+        next["delay"] = true;
         return next;
     }());
     post_fetch(h);
@@ -98,6 +98,9 @@ TEST_F(ShellWithService, YearChangeRebuildsTheTreeWhileARequestIsUnderWay) {
     EXPECT_TRUE(h.mod().io_loop->io_busy()) << "the request ended before the rebuild";
     EXPECT_EQ(h.store().year, 2020);
     EXPECT_EQ(h.store().page, kiv::gui::page::ACCOUNT_ITEM);
+    ASSERT_TRUE(kiv::screen::step_until(
+        h, [&] { return control.held().open == 1; }, 500));
+    EXPECT_EQ(control.release(), 1u);
     // The answer comes to the rebuilt tree: the message and the alert, the web layer free (the
     // network thread raises the message a moment before it frees the flag).
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);

@@ -474,7 +474,7 @@ TEST_F(SubjournalPage, AYearChangeDuringACopyOrAFetchComesBackWithNothingChosen)
     std::this_thread::sleep_for(std::chrono::milliseconds(550));
     control.next("/journals/copy/json", [] {
         Json::Value next;
-        next["delay"] = 1.0;
+        next["delay"] = true;
         return next;
     }());
     confirm(window, COPY_X, OP_Y);
@@ -483,6 +483,9 @@ TEST_F(SubjournalPage, AYearChangeDuringACopyOrAFetchComesBackWithNothingChosen)
     h.store().refresh = true;
     h.step(3);
     h.store().page = kiv::gui::page::SUBJOURNAL;
+    ASSERT_TRUE(kiv::screen::step_until(
+        h, [&] { return control.held().open == 1; }, 500));
+    EXPECT_EQ(control.release(), 1u);
     wait_idle();
     EXPECT_TRUE(messages().empty());
 
@@ -490,7 +493,7 @@ TEST_F(SubjournalPage, AYearChangeDuringACopyOrAFetchComesBackWithNothingChosen)
     // so the new tree fetches them again about a second later, and that fetch is held
     control.next("/journals/json", [] {
         Json::Value next;
-        next["delay"] = 1.0;
+        next["delay"] = true;
         return next;
     }());
     h.store().year = h.store().year.load() + 1;
@@ -498,10 +501,12 @@ TEST_F(SubjournalPage, AYearChangeDuringACopyOrAFetchComesBackWithNothingChosen)
     h.step(3);
     h.store().page = kiv::gui::page::SUBJOURNAL;
     ASSERT_TRUE(kiv::screen::step_until(
-        h, [&] { return h.mod().io_loop->io_busy(); }, 600));
+        h, [&] { return control.held().open == 1; }, 600));
     h.store().year = h.store().year.load() - 1;
     h.store().refresh = true;
     h.step(3);
+    EXPECT_TRUE(h.mod().io_loop->io_busy()) << "the fetch ended before the year change";
+    EXPECT_EQ(control.release(), 1u);
     wait_idle();
     h.store().page = kiv::gui::page::SUBJOURNAL;
     h.step(150);
