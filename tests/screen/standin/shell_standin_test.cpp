@@ -29,9 +29,11 @@ constexpr int year_x = 824 + 25;
 void post_fetch(Harness& h) {
     const kiv::gui::MOD mod = h.mod();
     const std::string path = "/journals/json?year=" + std::to_string(mod.store->year.load());
-    // the shown page's table fetches as soon as it is built: let that request end first
+    // the shown page's table fetches as soon as it is built: let that request end first, and
+    // what it brought be painted, so that the frames after the post are the test's own
     ASSERT_TRUE(kiv::screen::step_until(
         h, [&] { return !mod.io_loop->io_busy(); }, 500));
+    h.settle();
     mod.io_loop->post(
         kiv::web::request_task(mod, std::nullopt, [mod, path]() -> drogon::Task<void> {
             co_await kiv::web::request::send(mod.io_loop->client, mod.io_loop->request, drogon::Get,
@@ -81,17 +83,21 @@ TEST_F(ShellWithService, RefusedRequestRaisesTheAlertAndTheMessagePageShowsIt) {
 
 TEST_F(ShellWithService, YearChangeRebuildsTheTreeWhileARequestIsUnderWay) {
     h.step(2);
+    h.click(25, 25);  // to the journal page first
+    h.click(year_x, 25);
+    h.step();
+    // the request goes out after the page change (and the journal table's own fetch), so that a
+    // slow machine's frames between its post and the rebuild stay well within its time-out
+    ASSERT_TRUE(kiv::screen::step_until(
+        h, [&] { return !h.mod().io_loop->io_busy(); }, 500));
     control.next("/journals/json", [] {
         Json::Value next;
         next["status"] = 500;
-        // until the clicks below are done, however slow the frames
+        // until the rebuild is done, however slow the frames
         next["delay"] = true;
         return next;
     }());
     post_fetch(h);
-    h.click(25, 25);  // to the journal page first
-    h.click(year_x, 25);
-    h.step();
     const int this_year = h.store().today.year().operator int();
     h.click(845, 43 + 22 * (this_year - 2020) + 11);
     h.step();
