@@ -198,7 +198,7 @@ TEST_F(TableRequests, AWriteLandingMidFetchLeavesTheListStaleUntilFetchedAgain) 
     kiv::web::callback::pplx::UpdateFormatCallback{web().mod}("account_items");
     ASSERT_TRUE(wait_until([] { return web().control->held().open == 1; }));
     EXPECT_EQ(web().control->release(), 1u);
-    ASSERT_TRUE(wait_until([] { return !web().io->io_busy(); }));
+    ASSERT_TRUE(wait_for_end(timer));
     ASSERT_FALSE(holder.get_rows()->empty());
     EXPECT_NE(named(holder), "現金（途中）");
     EXPECT_FALSE(holder.is_current()) << "the older list was taken as current";
