@@ -17,7 +17,7 @@ using kiv::web::request::Answer;
 using kiv::web::request::end_pending_sends;
 using kiv::web::request::SendAwaiter;
 
-struct Seen {
+struct WaitSeen {
     int answers = 0;
     int errors = 0;
     std::string error;
@@ -26,7 +26,7 @@ struct Seen {
     bool exchange_held_on_resume = false;
 };
 
-drogon::AsyncTask wait_for(SendAwaiter awaiter, std::shared_ptr<Seen> seen) {
+drogon::AsyncTask await_send(SendAwaiter awaiter, std::shared_ptr<WaitSeen> seen) {
     try {
         co_await awaiter;
         seen->exchange_held_on_resume = !seen->exchange.expired();
@@ -37,7 +37,7 @@ drogon::AsyncTask wait_for(SendAwaiter awaiter, std::shared_ptr<Seen> seen) {
     }
 }
 
-struct Case {
+struct StartCase {
     const char* what;
     std::function<std::shared_ptr<void>(Answer)> start;
     int answers;
@@ -48,7 +48,7 @@ struct Case {
 };
 
 TEST(PendingSends, AWaiterResumesOnceAndTheTeardownEndsOnlyOpenWaits) {
-    const Case cases[] = {
+    const StartCase cases[] = {
         {"a start that throws",
          [](Answer) -> std::shared_ptr<void> {
              throw std::runtime_error("no connection to be had");
@@ -69,10 +69,10 @@ TEST(PendingSends, AWaiterResumesOnceAndTheTeardownEndsOnlyOpenWaits) {
         {"an exchange still running at teardown", [](Answer) { return std::make_shared<int>(0); },
          0, 1, "[IOLoop] request ended at shutdown", 1},
     };
-    for (const Case& c : cases) {
+    for (const StartCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto seen = std::make_shared<Seen>();
-        wait_for(SendAwaiter(c.start), seen);
+        const auto seen = std::make_shared<WaitSeen>();
+        await_send(SendAwaiter(c.start), seen);
         EXPECT_EQ(end_pending_sends(), c.left_open);
         EXPECT_EQ(end_pending_sends(), 0u) << "a wait is ended once";
         EXPECT_EQ(seen->answers, c.answers);
@@ -84,14 +84,14 @@ TEST(PendingSends, AWaiterResumesOnceAndTheTeardownEndsOnlyOpenWaits) {
 // The exchange is held by its wait alone and let go before the waiter runs on.
 TEST(PendingSends, TheExchangeIsLetGoBeforeTheWaiterResumes) {
     Answer answer;
-    const auto seen = std::make_shared<Seen>();
-    wait_for(SendAwaiter([&answer, seen](Answer given) {
-                 answer = std::move(given);
-                 auto started = std::make_shared<int>(0);
-                 seen->exchange = started;
-                 return started;
-             }),
-             seen);
+    const auto seen = std::make_shared<WaitSeen>();
+    await_send(SendAwaiter([&answer, seen](Answer given) {
+                   answer = std::move(given);
+                   auto started = std::make_shared<int>(0);
+                   seen->exchange = started;
+                   return started;
+               }),
+               seen);
     EXPECT_FALSE(seen->exchange.expired()) << "held while the wait is open";
     answer(drogon::ReqResult::Ok, drogon::HttpResponse::newHttpResponse());
     EXPECT_EQ(seen->answers, 1);

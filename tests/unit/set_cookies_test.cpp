@@ -14,7 +14,7 @@
 
 namespace {
 
-std::size_t lines(const std::string& text) {
+std::size_t line_count(const std::string& text) {
     std::size_t count = 0;
     for (const char c : text) count += c == '\n';
     return count;
@@ -43,7 +43,7 @@ TEST(SetCookies, KeepsWhatCanBeSentBackAndNoNewNamePastFifty) {
     EXPECT_EQ(request->cookies().count("late"), 0u);
     EXPECT_EQ(request->cookies().count("pro\x01ke"), 0u);
 
-    EXPECT_EQ(lines(log), 3u) << log;
+    EXPECT_EQ(line_count(log), 3u) << log;
     EXPECT_NE(log.find("\"late\" ignored: 50 cookies are kept already"), std::string::npos) << log;
     EXPECT_NE(log.find("\"pro\\x01ke\" ignored: its name holds a control byte"), std::string::npos)
         << log;
