@@ -7,6 +7,8 @@
 
 namespace kiv::web {
 
+static_assert(kiv::config::request::max_kept_cookies == 50, "the refusal below names it");
+
 void set_cookies(std::shared_ptr<drogon::HttpRequest> request,
                  std::shared_ptr<drogon::HttpResponse> response) {
     using kiv::web::request::ignored_cookie_line;
