@@ -19,6 +19,12 @@ inline constexpr std::size_t max_head_bytes = std::size_t{64} << 10;
 // service that parses heads strictly would refuse every later request that carried it.
 inline constexpr std::size_t max_cookie_bytes = 4096;
 inline constexpr std::size_t max_kept_cookies = 50;
+// The cookies kept for one service go back together in one header line, "cookie: " and their
+// pairs joined by "; " (RFC 6265 §5.4). Common servers take 8 KiB a header line (and the
+// stand-in as much of cookies): a cookie whose keeping would make that line, without its CRLF,
+// longer than this is ignored, so that cookies that each keep the rule cannot shut the client
+// out together.
+inline constexpr std::size_t max_cookie_line_bytes = 8000;
 // The least time between two fetches of one list owner (a table, a picker, the statement feed),
 // counted from the post of the previous one.
 inline constexpr std::int64_t fetch_interval_ms = 1000;

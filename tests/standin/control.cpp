@@ -61,7 +61,8 @@ double seconds_or_for_good(const Json::Value& wait) {
     return wait.isNumeric() ? wait.asDouble() : 0;
 }
 
-// {"path", "method"?, "status"?, "body"?, "drop"?, "cookies"?, "hang"?,
+// {"path", "method"?, "status"?, "body"?, "drop"?, "cookies"? ({name: value} or [[name, value]]),
+//  "hang"?,
 //  "raw"?: {"framing", "length"?, "bytes"?} (see RawAnswer),
 //  "delay"? (seconds, or true for until released),
 //  "hold"? (seconds, or true for until released)}
@@ -76,17 +77,20 @@ drogon::HttpResponsePtr next(const drogon::HttpRequestPtr& request) {
     next.drop = body.get("drop", false).asBool();
     next.delay = seconds_or_for_good(body["delay"]);
     next.hang = body.get("hang", false).asBool();
+    const Json::Value& cookies = body["cookies"];
+    if (cookies.isObject())
+        for (const auto& name : cookies.getMemberNames())
+            next.cookies.emplace_back(name, cookies[name].asString());
+    if (cookies.isArray())
+        for (const Json::Value& pair : cookies)
+            next.cookies.emplace_back(pair[0].asString(), pair[1].asString());
     if (body["raw"].isObject()) {
         const Json::Value& raw = body["raw"];
         if (!raw["framing"].isString()) return error_response(400, "raw framing expected");
         next.raw = RawAnswer{raw["framing"].asString(), raw.get("length", "").asString(),
-                             raw.get("bytes", 0).asUInt64()};
+                             raw.get("bytes", 0).asUInt64(), next.cookies};
     }
     next.hold = seconds_or_for_good(body["hold"]);
-    const Json::Value& cookies = body["cookies"];
-    if (cookies.isObject())
-        for (const auto& name : cookies.getMemberNames())
-            next.cookies[name] = cookies[name].asString();
     std::lock_guard lock(service().mutex);
     service().overrides.push_back(std::move(next));
     return json_response(200, Json::Value("queued"));

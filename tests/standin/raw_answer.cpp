@@ -70,11 +70,14 @@ class RawStream {
     bool ended_ = false;
 };
 
-// The answer's bytes as the framework would write them, with its length.
-std::string answer_text(const drogon::HttpResponsePtr& answer) {
+// The answer's bytes as the framework would write them, with its length, and a set-cookie field
+// for each of `cookies` in their order.
+std::string answer_text(const drogon::HttpResponsePtr& answer, const RawAnswer& raw) {
     const int status = static_cast<int>(answer->statusCode());
     std::string text = "HTTP/1.1 " + std::to_string(status) + " " +
                        std::string(drogon::statusCodeToString(status)) + "\r\n";
+    for (const auto& [name, value] : raw.cookies)
+        text += "set-cookie: " + name + "=" + value + "; Path=/\r\n";
     text += "content-type: " + answer->contentTypeString() + "\r\n";
     text += "content-length: " + std::to_string(answer->body().size()) + "\r\n\r\n";
     text += answer->body();
@@ -93,7 +96,11 @@ void send_raw(const drogon::HttpRequestPtr& request, const RawAnswer& raw,
         connection->send(
             "HTTP/1.1 103 Early Hints\r\nlink: </account_items/json>; rel=preload\r\n"
             "x-interim: early\r\n\r\n" +
-            answer_text(own()));
+            answer_text(own(), raw));
+        return;
+    }
+    if (raw.framing == "cookies") {
+        connection->send(answer_text(own(), raw));
         return;
     }
     const std::string status = "HTTP/1.1 200 OK\r\ncontent-type: application/json\r\n";

@@ -14,6 +14,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "records.hpp"
 
@@ -29,10 +31,12 @@ struct RawAnswer {
     // the close of the connection; "head": `bytes` bytes of header lines that never end;
     // "garbled": a chunked answer whose chunk size is no number; "interim": an interim
     // "103 Early Hints" with header lines of its own, then the service's own answer (a write
-    // really stores its record)
+    // really stores its record); "cookies": the service's own answer with one set-cookie field
+    // per cookie of `cookies`, in that order (the framework would write them in its map's order)
     std::string framing;
     std::string length;
     std::uint64_t bytes = 0;
+    std::vector<std::pair<std::string, std::string>> cookies;
 };
 
 // How the next request to a path is answered instead of (or on top of) the normal answer.
@@ -46,7 +50,8 @@ struct Override {
     bool hang = false;                // the channel's upgrade only: never answered
     std::optional<RawAnswer> raw;
     double hold = 0;  // seconds before the request is handled at all; infinity: until released
-    std::map<std::string, std::string> cookies;
+    // set on the answer: {name: value} in name order, or [[name, value], ...] as listed
+    std::vector<std::pair<std::string, std::string>> cookies;
 };
 
 struct Service {

@@ -56,13 +56,13 @@ TEST(PendingSends, AWaiterResumesOnceAndTheTeardownEndsOnlyOpenWaits) {
          0, 1, "no connection to be had", 0},
         {"a start that answers and then throws",
          [](Answer answer) -> std::shared_ptr<void> {
-             answer(drogon::ReqResult::Ok, drogon::HttpResponse::newHttpResponse());
+             answer(drogon::ReqResult::Ok, {drogon::HttpResponse::newHttpResponse(), {}});
              throw std::runtime_error("late failure");
          },
          1, 0, "", 0},
         {"a start that answers at once",
          [](Answer answer) {
-             answer(drogon::ReqResult::Ok, drogon::HttpResponse::newHttpResponse());
+             answer(drogon::ReqResult::Ok, {drogon::HttpResponse::newHttpResponse(), {}});
              return std::make_shared<int>(0);
          },
          1, 0, "", 0},
@@ -93,7 +93,7 @@ TEST(PendingSends, TheExchangeIsLetGoBeforeTheWaiterResumes) {
                }),
                seen);
     EXPECT_FALSE(seen->exchange.expired()) << "held while the wait is open";
-    answer(drogon::ReqResult::Ok, drogon::HttpResponse::newHttpResponse());
+    answer(drogon::ReqResult::Ok, {drogon::HttpResponse::newHttpResponse(), {}});
     EXPECT_EQ(seen->answers, 1);
     EXPECT_FALSE(seen->exchange_held_on_resume);
     EXPECT_EQ(end_pending_sends(), 0u);

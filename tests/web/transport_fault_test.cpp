@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "config/request.hpp"
@@ -67,6 +68,27 @@ Json::Value setting(const std::string& name, const std::string& value) {
     return next;
 }
 
+// The list's own answer, with a set-cookie field for each of `cookies` in their order.
+Json::Value setting_in_order(const std::vector<std::pair<std::string, std::string>>& cookies) {
+    Json::Value next = raw("cookies");
+    for (const auto& [name, value] : cookies) {
+        Json::Value pair(Json::arrayValue);
+        pair.append(name);
+        pair.append(value);
+        next["cookies"].append(pair);
+    }
+    return next;
+}
+
+// Five cookies that each keep the rule (3,995 bytes of name and value) and, kept together, would
+// make a cookie line that a strict service refuses.
+std::vector<std::pair<std::string, std::string>> five_wide_cookies() {
+    std::vector<std::pair<std::string, std::string>> cookies;
+    for (char n = '1'; n <= '5'; ++n)
+        cookies.emplace_back(std::string("w") + n, std::string(3993, n));
+    return cookies;
+}
+
 // The cookies the last list request carried, as the service read them.
 Json::Value list_cookies() {
     const Json::Value log = entries("http");
@@ -113,6 +135,8 @@ struct Case {
     // how many entries a save adds on the service: a raw answer is written in place of the
     // service's own, which would have stored the entry
     std::size_t stored = 0;
+    // the cookies that every later request carries from this answer on
+    std::vector<std::pair<std::string, std::string>> kept = {};
 };
 
 std::vector<Case> cases() {
@@ -120,8 +144,15 @@ std::vector<Case> cases() {
     const std::uint64_t over_the_limit = just_over_the_limit();
     // The stand-in parses heads strictly: a cookie it was given back with a control byte, or
     // one of 20 KB, would have every later request refused.
+    // Of the five wide cookies only the first fits beside the session's in one cookie line; the
+    // save after them is accepted.
     return {
-        {"a list answer that sets the session cookie", Request::LIST, setting("session", "s1"), ""},
+        {"a list answer that sets the session cookie",
+         Request::LIST,
+         setting("session", "s1"),
+         "",
+         0,
+         {{"session", "s1"}}},
         {"a cookie with control bytes", Request::LIST, setting("probe", "a\x01z\x7fq"), ""},
         {"control bytes under the session's name", Request::LIST, setting("session", "x\x01y"), ""},
         {"a control byte in a cookie's name", Request::LIST, setting("sess\x01ion", "s2"), ""},
@@ -150,6 +181,12 @@ std::vector<Case> cases() {
         {"a save answered with a header block without end", Request::SAVE, raw("head", 8u << 20),
          bad},
         {"a save without an answer", Request::SAVE, plain("drop", true), "Network failure"},
+        {"five cookies of 3,995 bytes",
+         Request::LIST,
+         setting_in_order(five_wide_cookies()),
+         "",
+         0,
+         {five_wide_cookies().front()}},
         {"a save answered 103 and then 200", Request::SAVE, raw("interim"), "", 1},
     };
 }
@@ -180,6 +217,7 @@ TEST_F(TransportFaults, EachEndsWithAMessageAndTheNextRequestIsAnswered) {
     ASSERT_FALSE(holder.get_rows()->empty());
 
     TypedJournalForm form(web().mod);
+    Json::Value carried(Json::objectValue);
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.what);
         const bool succeeds = c.message.empty();
@@ -226,14 +264,13 @@ TEST_F(TransportFaults, EachEndsWithAMessageAndTheNextRequestIsAnswered) {
                 << web().store->messages_snapshot().back().text;
         }
 
-        // the network runs on: the next request goes out and is answered, with the session
-        // cookie as the service set it and no cookie it could not take back
+        // the network runs on: the next request goes out and is answered, with the cookies as
+        // the service set them and none it could not take back
+        for (const auto& [name, value] : c.kept) carried[name] = value;
         ASSERT_TRUE(fetch(holder));
         EXPECT_TRUE(holder.is_current());
         EXPECT_EQ(web().store->message_count(), after);
-        Json::Value session;
-        session["session"] = "s1";
-        EXPECT_EQ(list_cookies(), session) << list_cookies().toStyledString();
+        EXPECT_EQ(list_cookies(), carried) << list_cookies().toStyledString();
     }
 }
 

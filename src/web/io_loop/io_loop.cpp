@@ -12,6 +12,7 @@
 #include "config/data_service.hpp"
 #include "utils/json.hpp"
 #include "web/io_loop/batch_channel.hpp"
+#include "web/io_loop/set_cookies.hpp"
 #include "web/request/pending_sends.hpp"
 
 namespace {
@@ -154,7 +155,11 @@ void IOLoop::b_connect(Store* store) {
     // it carries the cookies its 200 answers gave until the moment of each attempt.
     auto make_client = [first = ws_client, host = ws_host, slot = handler_slot_,
                         upgrade = ws_request, data = request]() mutable {
-        for (const auto& [name, value] : data->cookies()) upgrade->addCookie(name, value);
+        // one header joined as every request joins it: the framework's own would join with ";"
+        if (const std::string line = cookie_header(*data); line.empty())
+            upgrade->removeHeader("cookie");
+        else
+            upgrade->addHeader("cookie", line);
         if (first) return std::exchange(first, nullptr);
         auto client =
             drogon::WebSocketClient::newWebSocketClient(host, drogon::app().getLoop(), false, true);

@@ -131,7 +131,7 @@ void AnswerReader::read_head(std::string_view head) {
     // without leading zeros, so that equal values compare equal
     std::string_view length;
     bool coding_broken = false, length_broken = false;
-    std::vector<std::pair<std::string, std::string>> cookies;
+    AnswerCookies cookies;
     std::vector<IgnoredCookie> ignored;
     for (const Field& field : fields) {
         if (same_name(field.name, "transfer-encoding")) {

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "config/request.hpp"
+#include "web/request/cookie_rule.hpp"
 
 namespace kiv::web::request {
 
@@ -67,7 +68,7 @@ class AnswerReader {
     int status() const { return status_; }
     // name and value of every set-cookie field of the final answer that may be kept
     // (cookie_rule.hpp), in order
-    const std::vector<std::pair<std::string, std::string>>& cookies() const { return cookies_; }
+    const AnswerCookies& cookies() const { return cookies_; }
     struct IgnoredCookie {
         std::string name;
         const char* why;
@@ -100,7 +101,7 @@ class AnswerReader {
     Stage stage_ = Stage::HEAD;
     int status_ = 0;
     std::size_t left_ = 0;
-    std::vector<std::pair<std::string, std::string>> cookies_;
+    AnswerCookies cookies_;
     std::vector<IgnoredCookie> ignored_cookies_;
     std::string body_;
 };

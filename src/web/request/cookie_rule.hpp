@@ -9,8 +9,14 @@
 // kiv::config::request::max_kept_cookies is ignored too.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kiv::web::request {
+
+// The name and value of each set-cookie field of an answer, in the order the fields came: what
+// is kept is decided in that order, never in the order of a hashed map.
+using AnswerCookies = std::vector<std::pair<std::string, std::string>>;
 
 // Why a cookie of this name and value is ignored; nullptr when it may be kept.
 const char* cookie_refusal(std::string_view name, std::string_view value);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "web/io_loop/set_cookies.hpp"
 #include "web/request/cookie_rule.hpp"
 
 namespace kiv::web::request {
@@ -126,16 +127,14 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
                 auto response = drogon::HttpResponse::newHttpResponse();
                 response->setStatusCode(static_cast<drogon::HttpStatusCode>(reader_->status()));
                 response->setBody(reader_->take_body());
-                for (const auto& [name, value] : reader_->cookies())
-                    response->addCookie(name, value);
                 for (const auto& ignored : reader_->ignored_cookies())
                     std::cerr << ignored_cookie_line(ignored.name, ignored.why) << std::endl;
-                return end(drogon::ReqResult::Ok, response);
+                return end(drogon::ReqResult::Ok, Answered{response, reader_->cookies()});
             }
         }
     }
 
-    void end(drogon::ReqResult result, const drogon::HttpResponsePtr& response) {
+    void end(drogon::ReqResult result, Answered answered) {
         if (ended_) return;
         ended_ = true;
         // the answer below lets go of the owner's reference
@@ -150,7 +149,7 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
         // that cycle must be broken here (pending_sends.hpp)
         Answer answer = std::move(answer_);
         answer_ = nullptr;
-        answer(result, response);
+        answer(result, std::move(answered));
     }
 
     trantor::EventLoop* loop_;
@@ -176,17 +175,7 @@ std::string request_text(const drogon::HttpRequest& request, drogon::HttpMethod 
         text += name + ": " + value + "\r\n";
     }
     if (!has_host) text += "host: " + host + "\r\n";
-    if (!request.cookies().empty()) {
-        // one header, its pairs joined as a user agent joins them (RFC 6265, 5.4)
-        text += "cookie: ";
-        bool first = true;
-        for (const auto& [name, value] : request.cookies()) {
-            if (!first) text += "; ";
-            first = false;
-            text += name + "=" + value;
-        }
-        text += "\r\n";
-    }
+    if (!request.cookies().empty()) text += "cookie: " + kiv::web::cookie_header(request) + "\r\n";
     if (!body.empty()) {
         text += "content-type: application/json; charset=utf-8\r\n";
         text += "content-length: " + std::to_string(body.size()) + "\r\n";

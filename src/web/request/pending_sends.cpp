@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 namespace kiv::web::request {
 
@@ -11,7 +12,7 @@ struct PendingSend {
     std::coroutine_handle<> waiting;
     bool done = false;
     drogon::ReqResult result = drogon::ReqResult::Ok;
-    drogon::HttpResponsePtr response;
+    Answered answered;
     bool ended_at_shutdown = false;
     // the exchange, until it is answered or ended at teardown
     std::shared_ptr<void> exchange;
@@ -66,12 +67,11 @@ void SendAwaiter::await_suspend(std::coroutine_handle<> waiting) {
     // nothing behind when its answer never comes
     std::shared_ptr<void> exchange;
     try {
-        exchange =
-            start([state](drogon::ReqResult result, const drogon::HttpResponsePtr& response) {
-                state->result = result;
-                state->response = response;
-                finish(state);
-            });
+        exchange = start([state](drogon::ReqResult result, Answered answered) {
+            state->result = result;
+            state->answered = std::move(answered);
+            finish(state);
+        });
     } catch (...) {
         bool answered = false;
         {
@@ -93,10 +93,10 @@ void SendAwaiter::await_suspend(std::coroutine_handle<> waiting) {
     if (!state->done) state->exchange = std::move(exchange);
 }
 
-drogon::HttpResponsePtr SendAwaiter::await_resume() {
+Answered SendAwaiter::await_resume() {
     if (state_->ended_at_shutdown) throw std::runtime_error("[IOLoop] request ended at shutdown");
     if (state_->result != drogon::ReqResult::Ok) throw drogon::HttpException(state_->result);
-    return state_->response;
+    return std::move(state_->answered);
 }
 
 std::size_t end_pending_sends() {

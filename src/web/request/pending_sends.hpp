@@ -36,14 +36,23 @@
 #include <functional>
 #include <memory>
 
+#include "web/request/cookie_rule.hpp"
+
 namespace kiv::web::request {
 
 struct PendingSend;
 
+// An answer as its exchange read it: the framework's response (status, body) and the cookies it
+// set, in the order of their fields, which the response's hashed map of cookies would lose.
+struct Answered {
+    drogon::HttpResponsePtr response;
+    AnswerCookies cookies;
+};
+
 // How an exchange is started: `answer` is called once, on the network thread, with the outcome.
 // What the start returns (the exchange) is held until the answer comes or the teardown ends the
 // wait, and let go then, before the waiting coroutine resumes: nothing else need hold it.
-using Answer = std::function<void(drogon::ReqResult, const drogon::HttpResponsePtr&)>;
+using Answer = std::function<void(drogon::ReqResult, Answered)>;
 using StartExchange = std::function<std::shared_ptr<void>(Answer answer)>;
 
 class SendAwaiter {
@@ -53,7 +62,7 @@ class SendAwaiter {
     void await_suspend(std::coroutine_handle<> waiting);
     // The answer; a failed exchange throws drogon::HttpException (as the client's own
     // awaiter does), an exchange ended at teardown std::runtime_error.
-    drogon::HttpResponsePtr await_resume();
+    Answered await_resume();
 
   private:
     StartExchange start_;

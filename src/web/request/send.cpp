@@ -13,11 +13,10 @@ namespace {
 
 // What every exchange with the data service does with its answer: anything but 200 is thrown,
 // and the cookies a 200 sets go with every later request.
-drogon::HttpResponsePtr accepted(const std::shared_ptr<drogon::HttpRequest>& request,
-                                 drogon::HttpResponsePtr response) {
-    if (response->statusCode() != drogon::k200OK) throw response->statusCode();
-    set_cookies(request, response);
-    return response;
+drogon::HttpResponsePtr accepted(drogon::HttpRequest& request, Answered answered) {
+    if (answered.response->statusCode() != drogon::k200OK) throw answered.response->statusCode();
+    set_cookies(request, answered.cookies);
+    return std::move(answered.response);
 }
 
 // On a connection of its own, read by the bounded reader: the framework's client takes an answer
@@ -36,8 +35,8 @@ drogon::Task<drogon::HttpResponsePtr> send_accepted(trantor::EventLoop* loop, st
         method == drogon::Get ? AnswerReader::Reading::WHOLE : AnswerReader::Reading::WITHOUT_BODY;
     auto sent = exchange(loop, std::move(host), port, request, method, std::move(path),
                          std::move(body), reading, kiv::config::request::timeout_seconds, limits);
-    drogon::HttpResponsePtr response = co_await sent;
-    co_return accepted(request, std::move(response));
+    Answered answered = co_await sent;
+    co_return accepted(*request, std::move(answered));
 }
 
 }  // namespace
