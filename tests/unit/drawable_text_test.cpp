@@ -1,12 +1,15 @@
-// A NUL of a text is drawn as U+2400 SYMBOL FOR NULL in what a text view shows, with the
-// caret still a byte index into the text itself.
+// A NUL of a text is drawn as U+2400 SYMBOL FOR NULL: in what a text view shows, with the
+// caret still a byte index into the text itself, and in the width estimates, which count the
+// mark in its place.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "gui/text/calc_text_width.hpp"
 #include "gui/text/drawable.hpp"
 #include "gui/text/text_display.hpp"
 #include "gui/text/text_entry.hpp"
+#include "gui/view/hover.hpp"
 
 using namespace std::string_literals;
 
@@ -109,4 +112,30 @@ TEST(DrawableText, TheCaptureCutFallsBetweenMarks) {
     for (const auto& c : cases)
         EXPECT_EQ(nul_display::fit_width(shown, 9.0F, c.width), c.fitted) << c.width;
     EXPECT_EQ(nul_display::fit_width(nul_sign, 9.0F, 1), nul_sign);
+}
+
+TEST(DrawableText, WidthEstimatesCountANulAsTheMark) {
+    struct Case {
+        std::string text;
+        std::string drawn;
+    };
+    const Case cases[] = {
+        {"\0"s, nul_sign},
+        {"\0ab"s, nul_sign + "ab"},
+        {"a\0c"s, "a" + nul_sign + "c"},
+        {"ab\0"s, "ab" + nul_sign},
+        {"a\0\0\0b"s, "a" + nul_sign + nul_sign + nul_sign + "b"},
+        {"勘定\0科目"s, "勘定" + nul_sign + "科目"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(calc_text_width(c.text, 36), calc_text_width(c.drawn, 36)) << c.drawn;
+        kiv::gui::Hover<std::nullptr_t> tip;
+        tip.text = c.text;
+        tip.size = 36;
+        EXPECT_EQ(tip.calc_text_width(), calc_text_width(c.drawn, 36)) << c.drawn;
+    }
+    // a NUL counts a whole size, not the half of a one-byte character
+    EXPECT_EQ(calc_text_width("\0"s, 36), 54u);
+    EXPECT_EQ(calc_text_width("a\0c"s, 36), 72u);
+    EXPECT_EQ(calc_text_width("ac", 36), 36u);
 }
