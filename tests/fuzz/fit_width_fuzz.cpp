@@ -1,5 +1,5 @@
 // Width fitting: the result is the whole text or a part of its start, and a cut never splits
-// a character (valid UTF-8 in, valid UTF-8 out).
+// a character (valid UTF-8 in, valid UTF-8 out); what the capturer cuts holds no NUL.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -37,5 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string shown = kiv::gui::text_display::fit_width(text, half, width);
     if (shown.size() > text.size() || text.compare(0, shown.size(), shown) != 0) std::abort();
     if (is_utf8(text) && !is_utf8(shown)) std::abort();
+    // what the capturer hands the font library: the drawn text, cut to the width
+    const std::string fitted = kiv::gui::text_display::fit_width(
+        kiv::gui::text_display::for_capture(text, "", -1, -1, -1, false), half, width);
+    if (fitted.find('\0') != std::string::npos) std::abort();
+    if (is_utf8(text) && !is_utf8(fitted)) std::abort();
     return 0;
 }

@@ -1,5 +1,6 @@
 // Text entry: a sequence of inputs applied to any text (stray bytes included) always leaves
-// the caret on a character boundary inside the text, and the shown texts can be built.
+// the caret on a character boundary inside the text, and the shown texts can be built and
+// hold no NUL.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -45,10 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             earlier > 0 || (!frozen && !(input.input.empty() && input.editing.empty()));
         kiv::gui::apply_text_input(text, input);
         if (applied && !on_boundary(text.text, text.caret)) std::abort();
-        (void)kiv::gui::text_display::for_screen(text.text, text.composition, text.caret, false);
-        (void)kiv::gui::text_display::for_capture(text.text, text.composition,
-                                                  text.composition_start, text.composition_length,
-                                                  text.caret, false);
+        // what goes to the font library never holds a NUL: the font library's wrapping stops
+        // on one and never returns
+        const std::string screen =
+            kiv::gui::text_display::for_screen(text.text, text.composition, text.caret, false);
+        const std::string capture =
+            kiv::gui::text_display::for_capture(text.text, text.composition, text.composition_start,
+                                                text.composition_length, text.caret, false);
+        if (screen.find('\0') != std::string::npos || capture.find('\0') != std::string::npos)
+            std::abort();
     }
     return 0;
 }

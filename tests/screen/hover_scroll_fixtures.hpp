@@ -1,6 +1,9 @@
 #pragma once
 // Small stand-ins for the screen tests of hovers and scroll areas: a coloured panel at an
-// exact position that holds children, and a way to hang content under an atom.
+// exact position that holds children, a way to hang content under an atom, and the pointer
+// moved onto a spot.
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -9,9 +12,30 @@
 
 #include "gui/components/component.hpp"
 #include "gui/drawer/drawer.hpp"
+#include "gui/engine/sdl/sdl_engine.hpp"
 #include "gui/view/view.hpp"
+#include "harness.hpp"
 
 namespace kiv::screen {
+
+// Moves the pointer and runs frames until the engine reads it there: under a real window
+// system (Xvfb) the warp comes back as an event a frame or two later.
+inline void point_at(Harness& h, int x, int y) {
+    // The window opens in the draw pass of the first frames of a new root.
+    for (int frame = 0; frame < 5 && h.sdl_window(h.main_window()) == nullptr; ++frame) h.step();
+    h.mouse_move(x, y);
+    for (int frame = 0; frame < 30; ++frame) {
+        h.step();
+        if (static_cast<int>(h.engine().mouse_x) == x &&
+            static_cast<int>(h.engine().mouse_y) == y &&
+            SDL_GetMouseFocus() == h.sdl_window(h.main_window())) {
+            return;
+        }
+    }
+    ADD_FAILURE() << "the pointer never reached " << x << "," << y << ": " << h.engine().mouse_x
+                  << "," << h.engine().mouse_y << " focus "
+                  << (SDL_GetMouseFocus() == h.sdl_window(h.main_window()));
+}
 
 // A rectangle of its own size and colour (alpha 0: invisible) at a position relative to
 // its parent, with children attached in order.

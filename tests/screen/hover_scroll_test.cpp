@@ -60,25 +60,6 @@ int rightmost(const Harness& h, Rgba colour, int x0, int y0, int x1, int y1) {
     return -1;
 }
 
-// Moves the pointer and runs frames until the engine reads it there: under a real window
-// system (Xvfb) the warp comes back as an event a frame or two later.
-void point_at(Harness& h, int x, int y) {
-    // The window opens in the draw pass of the first frames of a new root.
-    for (int frame = 0; frame < 5 && h.sdl_window(h.main_window()) == nullptr; ++frame) h.step();
-    h.mouse_move(x, y);
-    for (int frame = 0; frame < 30; ++frame) {
-        h.step();
-        if (static_cast<int>(h.engine().mouse_x) == x &&
-            static_cast<int>(h.engine().mouse_y) == y &&
-            SDL_GetMouseFocus() == h.sdl_window(h.main_window())) {
-            return;
-        }
-    }
-    ADD_FAILURE() << "the pointer never reached " << x << "," << y << ": " << h.engine().mouse_x
-                  << "," << h.engine().mouse_y << " focus "
-                  << (SDL_GetMouseFocus() == h.sdl_window(h.main_window()));
-}
-
 // One wheel step with the pointer resting at (x, y); the frames after it move the offsets
 // and lay the content out at them.
 void wheel_at(Harness& h, int x, int y, float dx, float dy) {

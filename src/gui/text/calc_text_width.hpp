@@ -1,7 +1,8 @@
 #pragma once
 // A cheap width estimate for one line of UTF-8 text, used to size boxes around labels
 // before any font is opened: a one-byte character counts half the text size, a multi-byte
-// character the whole text size, and half a text size is added as a margin.
+// character the whole text size, and half a text size is added as a margin. A NUL counts as
+// the multi-byte mark it is drawn as (drawable.hpp).
 #include <cstddef>
 #include <string_view>
 

@@ -1,5 +1,8 @@
 #include "gui/text/text_display.hpp"
 
+#include <utility>
+
+#include "gui/text/drawable.hpp"
 #include "gui/text/utf8.hpp"
 
 namespace kiv::gui::text_display {
@@ -22,7 +25,8 @@ std::string for_screen(const std::string& text, const std::string& composition, 
     if (masked) return stars(text);
     std::string shown = text;
     if (caret >= 0) shown.insert(insertion_point(text, caret), composition + caret_mark);
-    return shown;
+    // the caret is a byte index into the record's text: the marks go in after it is placed
+    return drawable(std::move(shown));
 }
 
 std::string composition_with_mark(const std::string& composition, std::int32_t start,
@@ -56,7 +60,7 @@ std::string for_capture(const std::string& text, const std::string& composition,
     }
     if (shown.empty() && caret < 0) return " ";
     if (shown.empty() && caret == 0 && masked) return " ";
-    return shown;
+    return drawable(std::move(shown));
 }
 
 std::string fit_width(const std::string& text, float half, std::uint32_t width) {

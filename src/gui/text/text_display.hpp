@@ -1,7 +1,8 @@
 #pragma once
 // What a text view shows: its text with the caret and the input method's composition
-// worked in, or one "*" per byte when masked. Shared by the on-screen text drawer and the
-// capture-side text capturer, which place the caret mark differently.
+// worked in, or one "*" per byte when masked, each NUL drawn as the mark of drawable.hpp.
+// Shared by the on-screen text drawer and the capture-side text capturer, which place the
+// caret mark differently.
 #include <cstdint>
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Estimated pixel width of a tooltip text, used as its wrap width and to keep the tooltip
-// inside the window. ASCII counts half the font size, every other character the full size.
+// inside the window: the label estimate (calc_text_width.hpp), so that a NUL counts as the
+// mark the tooltip draws in its place.
 #include <cstdint>
 #include <string_view>
 

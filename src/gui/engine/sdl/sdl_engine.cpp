@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include "assert/assert.hpp"
 #include "config/gui.hpp"
+#include "gui/text/drawable.hpp"
 #include "gui/theme.hpp"
 
 namespace {
@@ -78,7 +80,8 @@ void SDL_Engine::loadFonts() {
 
 void SDL_Engine::createWindow(std::string name, std::string title, std::string icon, int width,
                               int height, SDL_WindowFlags flags) {
-    SDL_Window* created = SDL_CreateWindow(title.c_str(), width, height, flags);
+    SDL_Window* created =
+        SDL_CreateWindow(kiv::gui::drawable(std::move(title)).c_str(), width, height, flags);
     kiv::assert::check_pointer(created, SDL_GetError());
     windows.insert_or_assign(name, kiv::gui::sdl::WindowHandle(created));
     SDL_Window* window = getWindow(name);

@@ -18,7 +18,8 @@ namespace {
 constexpr const char* source = "src/gui/capturer/sdl/text/sdl_capturer_text";
 
 struct TextPaint {
-    // what the view shows (caret, composition, mask applied), worked out when it is queued
+    // what the view shows (caret, composition, mask and NUL marks applied), worked out when
+    // it is queued
     std::string shown;
     bool composing;
     TTF_Font* font;  // owned by the engine

@@ -7,6 +7,7 @@
 #include "assert/assert.hpp"
 #include "gui/drawer/sdl/hover/tooltip_placement.hpp"
 #include "gui/engine/sdl/sdl_engine.hpp"
+#include "gui/text/drawable.hpp"
 
 namespace kiv::gui::sdl {
 
@@ -90,12 +91,13 @@ void SDL_DrawerHover::operator()(kiv::gui::Hover<std::nullptr_t>* view) {
         const SDL_Color colour{static_cast<Uint8>(view->text_r), static_cast<Uint8>(view->text_g),
                                static_cast<Uint8>(view->text_b), 0};
         const int wrap = static_cast<int>(view->calc_text_width() + 10);
-        SurfaceHandle surface(TTF_RenderText_Blended_Wrapped(font, view->text.c_str(),
-                                                             view->text.size(), colour, wrap));
+        const std::string shown = kiv::gui::drawable(view->text);
+        SurfaceHandle surface(
+            TTF_RenderText_Blended_Wrapped(font, shown.c_str(), shown.size(), colour, wrap));
         try {
             kiv::assert::check_pointer(surface.get(), kFile, __LINE__,
-                                       view->text + ", " + std::to_string(view->text.size()) +
-                                           ", " + std::to_string(wrap) + SDL_GetError());
+                                       shown + ", " + std::to_string(shown.size()) + ", " +
+                                           std::to_string(wrap) + SDL_GetError());
         } catch (const kiv::assert::Error&) {
             // Already reported; no tooltip this frame, the next one tries again.
             return;

@@ -2,6 +2,7 @@
 
 #include "assert/assert.hpp"
 #include "gui/engine/sdl/sdl_engine.hpp"
+#include "gui/text/drawable.hpp"
 
 namespace kiv::gui::sdl {
 
@@ -19,7 +20,10 @@ void SDL_DrawerWindow::operator()(kiv::gui::Window<std::nullptr_t>* view) const 
     kiv::assert::check_pointer(canvas, "");
     SDL_Window* window = engine->getWindow(view->window);
 
-    const std::string title = view->title + " fps(" + std::to_string(view->fps) + ")";
+    // SDL takes the title as a C string: a NUL would cut it short, and the title would then
+    // differ from SDL's copy in every frame.
+    const std::string title =
+        kiv::gui::drawable(view->title + " fps(" + std::to_string(view->fps) + ")");
     // Unchanged titles are not sent again: the window system would be told every frame.
     const char* shown = SDL_GetWindowTitle(window);
     if (shown == nullptr || title != shown) {
