@@ -16,23 +16,28 @@ using namespace std::string_literals;
 namespace {
 namespace nul_display = kiv::gui::text_display;
 const std::string nul_sign = "\u2400";
+
+// A text holding NULs, and the same text with the mark in their place.
+struct NulText {
+    std::string text;
+    std::string drawn;
+};
+const NulText nul_texts[] = {
+    {"\0"s, nul_sign},
+    {"\0ab"s, nul_sign + "ab"},
+    {"a\0c"s, "a" + nul_sign + "c"},
+    {"ab\0"s, "ab" + nul_sign},
+    {"a\0\0\0b"s, "a" + nul_sign + nul_sign + nul_sign + "b"},
+    {"勘定\0科目"s, "勘定" + nul_sign + "科目"},
+};
 }  // namespace
 
 TEST(DrawableText, EachNulBecomesTheMarkAndNothingElseChanges) {
     EXPECT_EQ(kiv::gui::nul_mark, nul_sign);
-    struct Case {
-        std::string text;
-        std::string drawn;
-    };
-    const Case cases[] = {
+    for (const auto& c : nul_texts) EXPECT_EQ(kiv::gui::drawable(c.text), c.drawn) << c.drawn;
+    const NulText cases[] = {
         {"", ""},
         {"勘定科目", "勘定科目"},
-        {"\0"s, nul_sign},
-        {"\0ab"s, nul_sign + "ab"},
-        {"a\0c"s, "a" + nul_sign + "c"},
-        {"ab\0"s, "ab" + nul_sign},
-        {"a\0\0\0b"s, "a" + nul_sign + nul_sign + nul_sign + "b"},
-        {"勘定\0科目"s, "勘定" + nul_sign + "科目"},
         {nul_sign, nul_sign},
         // other control characters are left to the font library
         {"a\r\n\t\x1B"
@@ -115,19 +120,7 @@ TEST(DrawableText, TheCaptureCutFallsBetweenMarks) {
 }
 
 TEST(DrawableText, WidthEstimatesCountANulAsTheMark) {
-    struct Case {
-        std::string text;
-        std::string drawn;
-    };
-    const Case cases[] = {
-        {"\0"s, nul_sign},
-        {"\0ab"s, nul_sign + "ab"},
-        {"a\0c"s, "a" + nul_sign + "c"},
-        {"ab\0"s, "ab" + nul_sign},
-        {"a\0\0\0b"s, "a" + nul_sign + nul_sign + nul_sign + "b"},
-        {"勘定\0科目"s, "勘定" + nul_sign + "科目"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : nul_texts) {
         EXPECT_EQ(calc_text_width(c.text, 36), calc_text_width(c.drawn, 36)) << c.drawn;
         kiv::gui::Hover<std::nullptr_t> tip;
         tip.text = c.text;
