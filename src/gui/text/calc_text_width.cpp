@@ -1,5 +1,9 @@
 #include "gui/text/calc_text_width.hpp"
 
+#include <string>
+
+#include "gui/text/drawable.hpp"
+
 namespace kiv::gui {
 
 namespace {
@@ -10,31 +14,24 @@ unsigned byte_class(char byte) {
 }  // namespace
 
 unsigned calc_text_width(std::string_view text, unsigned size) {
+    // A NUL is counted as the mark drawn in its place; the texts without one, nearly all, are
+    // measured as they stand, without a copy.
+    if (text.find('\0') != std::string_view::npos)
+        return calc_text_width(drawable(std::string(text)), size);
     const unsigned half = size / 2;
-    if (text.empty()) return 0;
-    if (text.size() == 1 && text[0] != '\0') return 2 * half;
-    // Runs every frame: a NUL is counted as the three bytes of the mark it is drawn as
-    // (drawable.hpp) without building the drawn text.
-    unsigned width = 0;
-    unsigned previous = 4;  // no byte yet
-    const auto next = [&](unsigned here) {
-        // A multi-byte character ended at the byte before.
-        if (previous == 2 && here != 2) width += 2 * half;
-        // A one-byte character at the byte before.
-        if (previous < 2) width += half;
-        previous = here;
-    };
-    for (const char byte : text) {
-        if (byte == '\0') {
-            next(3);
-            next(2);
-            next(2);
-        } else {
-            next(byte_class(byte));
-        }
+    const std::size_t n = text.size();
+    if (n == 0) return 0;
+    unsigned width = n == 1 ? half : 0;
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        const unsigned here = byte_class(text[k]);
+        const unsigned next = byte_class(text[k + 1]);
+        // A multi-byte character ends at k.
+        if (here == 2 && next != 2) width += 2 * half;
+        // A one-byte character at k.
+        if (here < 2) width += half;
+        // A multi-byte character ends the text.
+        if (next == 2 && k + 1 == n - 1) width += 2 * half;
     }
-    // A multi-byte character ends the text; a one-byte one there adds nothing.
-    if (previous == 2) width += 2 * half;
     return width + half;
 }
 
