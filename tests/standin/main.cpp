@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstddef>
 #include <filesystem>
 #include <iostream>
 #include <string_view>
@@ -152,6 +153,12 @@ int main(int argc, char** argv) {
         std::filesystem::temp_directory_path() / ("kiv-standin-" + std::to_string(::getpid()));
     app.setUploadPath(scratch.string());
     app.setLogLevel(trantor::Logger::kWarn);
+    // A body the framework would put in a file of the scratch folder (past 64 KiB by default)
+    // would reach the handlers empty, since that folder is removed at start: bodies are held in
+    // memory, as large as a control call that forces a list of long records.
+    constexpr std::size_t max_body = std::size_t{64} << 20;
+    app.setClientMaxBodySize(max_body);
+    app.setClientMaxMemoryBodySize(max_body);
     app.addListener(host, standin::data_port);
     app.addListener(host, standin::batch_port);
     app.setDefaultHandler(handle);
