@@ -32,6 +32,17 @@ namespace kiv::screen {
 
 std::ostream& operator<<(std::ostream& out, const Rgba& colour);
 
+// Whether a pixel inside a picker's button shows the button's face colour: the button picture
+// tints it with a light vertical shading, from the colour itself at the top to seven eighths
+// of it at the bottom.
+inline bool button_face(Rgba pixel, Rgba face) {
+    auto shaded = [](std::uint8_t seen, std::uint8_t colour) {
+        return seen <= colour && seen * 8 + 8 >= colour * 7;
+    };
+    return pixel.a == 255 && shaded(pixel.r, face.r) && shaded(pixel.g, face.g) &&
+           shaded(pixel.b, face.b);
+}
+
 struct HarnessOptions {
     // The runnable tree: share/png and share/ttf beside bin/, which becomes the working
     // directory. Default: the build's staged tree.

@@ -117,7 +117,8 @@ TEST_F(PickerScreen, ChoiceGoesToTheInputThatOpenedThePickerLast) {
     // The title bar is 24 high in the header colour; 現金 is the first button, at the top left
     // of the list, painted in its own colour #f6e3b4.
     EXPECT_EQ(h.pixel(window, 10, 10), (Rgba{80, 80, 80, 255}));
-    EXPECT_EQ(h.pixel(window, 12, 24 + 14), (Rgba{0xf6, 0xe3, 0xb4, 255}));
+    EXPECT_TRUE(kiv::screen::button_face(h.pixel(window, 12, 24 + 14), Rgba{0xf6, 0xe3, 0xb4, 255}))
+        << h.pixel(window, 12, 24 + 14);
     kiv::screen::click_in(h, window, 12, 24 + 14);
     EXPECT_FALSE(open());
     EXPECT_EQ(scene.inputs[0]->get_text()->text, "101");

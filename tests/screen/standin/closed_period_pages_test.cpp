@@ -256,7 +256,7 @@ TEST_F(ClosedPeriodPages, GeneralLedgerPageWithPickerFilterAndCsv) {
     ASSERT_FALSE(picker.empty()) << "the account-item picker did not open";
     const Rgba first_item{0xf6, 0xe3, 0xb4, 255};
     ASSERT_TRUE(step_until(
-        h, [&] { return h.pixel(picker, 12, 38) == first_item; }, 400));
+        h, [&] { return kiv::screen::button_face(h.pixel(picker, 12, 38), first_item); }, 400));
     h.screenshot(picker, "ledger_filter_account_picker.png");
     click_in(h, picker, 12, 38);
     h.step(3);

@@ -110,7 +110,8 @@ struct JournalPageScreen : ::testing::Test {
         ASSERT_TRUE(kiv::screen::step_until(
             h,
             [&] {
-                return h.pixel(picker, FIRST_ITEM_X, FIRST_ITEM_Y) == Rgba{0xf6, 0xe3, 0xb4, 255};
+                return kiv::screen::button_face(h.pixel(picker, FIRST_ITEM_X, FIRST_ITEM_Y),
+                                                Rgba{0xf6, 0xe3, 0xb4, 255});
             },
             400));
         h.step(2);

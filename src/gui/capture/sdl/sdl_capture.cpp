@@ -1,5 +1,7 @@
 #include "gui/capture/sdl/sdl_capture.hpp"
 
+#include <algorithm>
+
 #include "assert/assert.hpp"
 #include "gui/engine/sdl/window_canvas.hpp"
 
@@ -14,15 +16,15 @@ struct SurfaceDeleter {
 SDL_Capture::SDL_Capture(SDL_Renderer* renderer, std::string window_name, std::int32_t& x,
                          std::int32_t& y, std::uint32_t& width, std::uint32_t& height,
                          SDL_PixelFormat format, std::uint8_t red, std::uint8_t green,
-                         std::uint8_t blue)
+                         std::uint8_t blue, std::uint32_t max_side)
     : x_(x),
       y_(y),
       width_(width),
       height_(height),
       renderer_(renderer),
       window_name_(std::move(window_name)) {
-    const int w = static_cast<int>(width_);
-    const int h = static_cast<int>(height_);
+    const int w = static_cast<int>(std::min(width_, max_side));
+    const int h = static_cast<int>(std::min(height_, max_side));
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(SDL_CreateSurface(w, h, format));
     kiv::assert::check_pointer(surface.get(), SDL_GetError());
     SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -36,6 +38,8 @@ SDL_Capture::SDL_Capture(SDL_Renderer* renderer, std::string window_name, std::i
     kiv::assert::check_boolean(SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch),
                                SDL_GetError());
     tasks_ = std::make_unique<std::queue<Task>>();
+    picture_w_ = w;
+    picture_h_ = h;
     texture_ = guard.release();
     surface_ = surface.release();
     idle_ = true;

@@ -9,6 +9,7 @@
 #include <queue>
 #include <string>
 
+#include "config/capture.hpp"
 #include "gui/capture/sdl/paint_ledger.hpp"
 
 namespace kiv::gui::sdl {
@@ -19,10 +20,13 @@ class SDL_Capture {
     // A capture accepts a task while at most this many are queued, so 101 fit.
     static constexpr std::size_t queue_limit = 100;
 
-    // x, y, width and height refer into the Capture view and follow its later changes.
+    // x, y, width and height refer into the Capture view and follow its later changes. The
+    // picture is as large as the view at creation, but no side longer than `max_side`: what
+    // lies beyond is cut off.
     SDL_Capture(SDL_Renderer* renderer, std::string window_name, std::int32_t& x, std::int32_t& y,
                 std::uint32_t& width, std::uint32_t& height, SDL_PixelFormat format,
-                std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+                std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                std::uint32_t max_side = kiv::config::capture::max_side);
     SDL_Capture(const SDL_Capture&) = delete;
     SDL_Capture& operator=(const SDL_Capture&) = delete;
     ~SDL_Capture();
@@ -44,6 +48,9 @@ class SDL_Capture {
     bool destroy();
     bool is(const std::string& window_name) const { return window_name_ == window_name; }
     SDL_Texture* texture() const { return texture_; }
+    // The picture's size: the view's at creation, cut to the longest side the renderer takes.
+    int picture_width() const { return picture_w_; }
+    int picture_height() const { return picture_h_; }
     SDL_Surface* surface() const { return surface_; }
     std::size_t queued() const { return tasks_->size(); }
 
@@ -56,6 +63,8 @@ class SDL_Capture {
     std::string window_name_;
     SDL_Texture* texture_ = nullptr;
     SDL_Surface* surface_ = nullptr;
+    int picture_w_ = 0;
+    int picture_h_ = 0;
     std::unique_ptr<std::queue<Task>> tasks_;
     PaintLedger ledger_;
     bool idle_ = true;

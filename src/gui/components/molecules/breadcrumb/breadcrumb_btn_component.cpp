@@ -43,6 +43,11 @@ void BreadcrumbBtnComponent::configure() {
     rect->append_child(click.get());
 }
 
+std::pair<unsigned, unsigned> BreadcrumbBtnComponent::extent(std::string_view label, unsigned size,
+                                                             unsigned margin) {
+    return {calc_text_width(label, size) + size / 2 + margin, size * 4 / 3 + margin};
+}
+
 unsigned BreadcrumbBtnComponent::get_width() const {
     return calc_text_width(text->get_text()) + size / 2 + margin;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "gui/components/atoms/box/box_component.hpp"
@@ -30,6 +31,10 @@ class BreadcrumbBtnComponent : public Component {
 
     void configure() override;
 
+    // Outer size, margin included, of a button with this label, text size and margin: what a
+    // list lays out before it builds any button.
+    static std::pair<unsigned, unsigned> extent(std::string_view label, unsigned size,
+                                                unsigned margin);
     // Outer size, margin included.
     unsigned get_width() const;
     unsigned get_height() const;

@@ -38,6 +38,10 @@ class ScrollBoxComponent : public Component {
     // with recapture() on a capture inside the box.
     void reset_scroll();
 
+    // Lays the content out again: for an owner that attached other children under the scroll
+    // area than in the frame before.
+    void relayout() { scroll->recapture(); }
+
     // The scroll view: its content size, offsets and limits, for content that grows.
     kiv::gui::Scroll<std::nullptr_t>* get_scroll() const { return scroll->get_scroll(); }
 

@@ -1,7 +1,7 @@
 #include "gui/components/organisms/financial_statement/journal_closed_picker_component.hpp"
 
-#include <list>
 #include <string>
+#include <vector>
 
 #include "gui/theme.hpp"
 #include "store/store.hpp"
@@ -24,6 +24,11 @@ JournalClosedPickerComponent::JournalClosedPickerComponent(
       mode(mode),
       shown_closed_id(
           std::make_shared<std::atomic<std::uint32_t>>(mod.store->journal_closed_id.load() + 1)) {
+    const kiv::gui::ClassicTheme theme;
+    const unsigned visible = theme.operation_h - theme.operation_header_h;
+    list = kiv::make_value<ScrolledButtonListComponent>(
+        mod, theme.operation_w, visible, CENTER, 20, 40, 40, 40, 255,
+        ButtonListLook{40, 40, 40, 255, theme.font_sizes[1], 255, 255, 255, 3});
     create_breadcrumbs();
 }
 
@@ -45,25 +50,17 @@ void JournalClosedPickerComponent::configure() {
         shown_closed_id->store(selected);
         shown_generation = generation;
     }
-    append_child(scroll_box.get());
-    scroll_box->append(capture.get());
-    capture->append_child(box.get());
-    box->append_child(breadcrumbs_btn_list.get());
-    if (breadcrumbs_btn_list->size() != shown_count) {
-        box->recapture();
-        shown_count = breadcrumbs_btn_list->size();
-    }
+    append_child(list.get());
     kiv::web::fetch_year_list_when_due(mod, throttle, *get_callback_, "/journal_closed/json?year=");
 }
 
 void JournalClosedPickerComponent::create_breadcrumbs() {
     const kiv::gui::ClassicTheme theme;
-    const unsigned text_size = theme.font_sizes[1];
     const auto face = theme.table_line_color;  // the button face (80, 80, 80)
     const std::uint32_t selected = mod.store->journal_closed_id.load();
     auto select = [mod = mod](unsigned id) { mod.store->journal_closed_id = id; };
 
-    std::list<BreadcrumbBtnComponent> buttons;
+    std::vector<ListedButton> buttons;
     for (const auto& period : get_callback_->get_list()) {
         unsigned char r = static_cast<unsigned char>(face.r),
                       g = static_cast<unsigned char>(face.g),
@@ -71,22 +68,9 @@ void JournalClosedPickerComponent::create_breadcrumbs() {
         if (period.closed_off) r = 0, g = 0, b = 255;
         // the selection wins over the closing flag
         if (period.id == selected) r = 255, g = 0, b = 0;
-        buttons.emplace_back(
-            mod, 40, 40, 40, 255, r, g, b, text_size, 255, 255, 255,
-            std::pair<unsigned, std::string>(period.id, month_day(period.created_at)), select, 3);
+        buttons.push_back(
+            {std::pair<unsigned, std::string>(period.id, month_day(period.created_at)), r, g, b,
+             select});
     }
-    breadcrumbs_btn_list =
-        std::make_unique<BreadcrumbsBtnListComponent>(mod, theme.operation_w, buttons);
-    capture = std::make_unique<CaptureComponent>(mod);
-    const unsigned width = breadcrumbs_btn_list->get_width();
-    const unsigned height = breadcrumbs_btn_list->get_height();
-    box = std::make_unique<BoxComponent>(mod, width, height, 0, 0, 0, 0, CENTER);
-    const int visible =
-        static_cast<int>(theme.operation_h) - static_cast<int>(theme.operation_header_h);
-    int scroll_min_y = visible - static_cast<int>(height);
-    if (scroll_min_y > 0) scroll_min_y = 0;
-    scroll_box = std::make_unique<ScrollBoxComponent>(
-        mod, theme.operation_w, static_cast<unsigned>(visible), CENTER, width, height, false, true,
-        20, 0, 0, scroll_min_y, 0, 40, 40, 40, 255);
-    shown_count = 0;
+    list->set_buttons(std::move(buttons));
 }

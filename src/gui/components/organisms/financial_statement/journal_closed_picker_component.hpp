@@ -1,9 +1,9 @@
 #pragma once
 // The closed-period picker (集計日): one button per closed period of the fiscal year, labelled
 // with the month and day it was created ("MM/DD"), wrapped into rows of 512 and scrolled
-// vertically when they pass the window. A click makes the period the store's selected closed
-// period, which the general ledger and the statements are fetched for. A closed-off period is
-// blue; the selected one red.
+// vertically when they pass the window (only those in view are built). A click makes the period the
+// store's selected closed period, which the general ledger and the statements are fetched for. A
+// closed-off period is blue; the selected one red.
 //
 // It works only while the owner's mode is JOURNAL_CLOSED: then, at most once a second and while
 // the web layer is idle, it fetches "/journal_closed/json?year=" whenever its list is older
@@ -17,11 +17,8 @@
 #include <memory>
 
 #include "format/quorvel/journal_closed.hpp"
-#include "gui/components/atoms/box/box_component.hpp"
-#include "gui/components/atoms/capture/capture_component.hpp"
 #include "gui/components/component.hpp"
-#include "gui/components/molecules/breadcrumb/breadcrumbs_btn_list_component.hpp"
-#include "gui/components/molecules/scroll_box/scroll_box_component.hpp"
+#include "gui/components/molecules/breadcrumb/scrolled_button_list_component.hpp"
 #include "gui/journal_closed.hpp"
 #include "utils/value_ptr.hpp"
 #include "web/callback/format/fetch_when_due.hpp"
@@ -42,15 +39,13 @@ class JournalClosedPickerComponent : public Component {
     // The holder of the fetched periods (copies share it).
     Callback& get_callback() const { return *get_callback_; }
     // Number of buttons shown.
-    std::size_t size() const { return breadcrumbs_btn_list->size(); }
+    std::size_t size() const { return list->size(); }
+    const ScrolledButtonListComponent& get_list() const { return *list; }
 
   private:
     void create_breadcrumbs();
 
-    kiv::value_ptr<BoxComponent> box;
-    kiv::value_ptr<BreadcrumbsBtnListComponent> breadcrumbs_btn_list;
-    kiv::value_ptr<ScrollBoxComponent> scroll_box;
-    kiv::value_ptr<CaptureComponent> capture;
+    kiv::value_ptr<ScrolledButtonListComponent> list;
     std::shared_ptr<Callback> get_callback_;
     kiv::web::FetchThrottle throttle;
     kiv::gui::journal_closed::OPERATION* mode;
@@ -58,5 +53,4 @@ class JournalClosedPickerComponent : public Component {
     // builds them anew in the next frame.
     std::shared_ptr<std::atomic<std::uint32_t>> shown_closed_id;
     std::uint64_t shown_generation = 0;
-    std::size_t shown_count = 0;
 };

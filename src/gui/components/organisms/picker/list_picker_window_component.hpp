@@ -4,10 +4,11 @@
 // The account-item picker and the classification picker are this window over their records.
 //
 // The list is the year's shared one of the resource, fetched by the window only while it is
-// open (at most once a second); the buttons are built again when a newer list has arrived or
-// the owner's narrowing text changed. A copy is a second handle on the same picker: the same
-// window, list, selection callback and narrowing text; copy assignment keeps the picker's own
-// narrowing text.
+// open (at most once a second); the buttons are laid out again when a newer list has arrived or
+// the owner's narrowing text changed, and only those in view are built and drawn, so a list of
+// any length costs what is in view. A copy is a second handle on the same picker: the same
+// window, list, buttons, selection callback and narrowing text; copy assignment keeps the
+// picker's own narrowing text.
 //
 // The owner attaches the picker in each of its configure calls, counts get_id() among its
 // windows, and hands the opener factory to its inputs; an opener toggles the window and, when
@@ -19,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "assert/assert.hpp"
 #include "gui/components/atoms/box/box_component.hpp"
@@ -29,10 +31,8 @@
 #include "gui/components/atoms/window/window_component.hpp"
 #include "gui/components/atoms/window_bg_layer/window_bg_layer_component.hpp"
 #include "gui/components/component.hpp"
-#include "gui/components/molecules/breadcrumb/breadcrumb_btn_component.hpp"
-#include "gui/components/molecules/breadcrumb/breadcrumbs_btn_list_component.hpp"
+#include "gui/components/molecules/breadcrumb/scrolled_button_list_component.hpp"
 #include "gui/components/molecules/scroll_box/scroll_bounds.hpp"
-#include "gui/components/molecules/scroll_box/scroll_box_component.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
 #include "utils/translation.hpp"
@@ -88,8 +88,8 @@ class ListPickerWindowComponent : public Component {
           holder(Holder::shared(mod, this->layout->key)),
           on_select(std::make_shared<SelectCallback>([](unsigned, std::string) {})),
           selected(std::make_shared<bool>(false)),
-          narrowing(narrowing),
-          seen_narrowing(narrowing_text()) {
+          built_from(std::make_shared<BuiltFrom>()),
+          narrowing(narrowing) {
         const kiv::gui::ClassicTheme theme;
         const auto& bg = theme.window_color;
         const auto& bar = theme.operation_header_color;
@@ -99,8 +99,21 @@ class ListPickerWindowComponent : public Component {
                                                   bg.b, bg.a);
         close_window(mod, window->get_id(), site(this->layout->lines.built));
         window_bg_layer = kiv::make_value<WindowBgLayerComponent>(mod);
-        seen_version = holder.get_version();
         header_height = theme.action_text_size * 4 / 3;
+        const ButtonListLook look{low_byte(bg.r),
+                                  low_byte(bg.g),
+                                  low_byte(bg.b),
+                                  low_byte(bg.a),
+                                  theme.action_text_size,
+                                  low_byte(theme.light_color.r),
+                                  low_byte(theme.light_color.g),
+                                  low_byte(theme.light_color.b),
+                                  3};
+        list = kiv::make_value<ScrolledButtonListComponent>(
+            mod, theme.picker_w, theme.picker_h - header_height, kiv::gui::box::BOTTOM_CENTER, 20,
+            bg.r, bg.g, bg.b, bg.a, look);
+        built_from->version = holder.get_version();
+        built_from->narrowing = narrowing_text();
         create_breadcrumbs();
         header_box = kiv::make_value<BoxComponent>(mod, theme.picker_w, header_height, bar.r, bar.g,
                                                    bar.b, bar.a, kiv::gui::box::TOP_CENTER);
@@ -124,11 +137,9 @@ class ListPickerWindowComponent : public Component {
     ListPickerWindowComponent& operator=(const ListPickerWindowComponent& other) {
         if (this == &other) return *this;
         const std::string* own = narrowing;
-        const std::string own_seen = seen_narrowing;
         Component::operator=(other);
         assign_fields(other);
         narrowing = own;
-        seen_narrowing = own_seen;
         return *this;
     }
     ~ListPickerWindowComponent() override = default;
@@ -147,14 +158,11 @@ class ListPickerWindowComponent : public Component {
         check_capture();
         window->append_child(window_bg_layer.get());
         window_bg_layer->append_child(header_capture.get());
-        window_bg_layer->append_child(scroll_box.get());
+        window_bg_layer->append_child(list.get());
         header_capture->append_child(header_box.get());
         header_box->append_child(close_button.get());
         close_button->append(close_click.get());
         close_button->append(close_hover.get());
-        scroll_box->append(list_capture.get());
-        list_capture->append_child(list_box.get());
-        list_box->append_child(breadcrumbs.get());
 
         kiv::web::fetch_year_list_when_due(mod, throttle, holder, layout->path_prefix);
     }
@@ -168,9 +176,10 @@ class ListPickerWindowComponent : public Component {
     // The key of the picker's open flag in the store's open-window map.
     std::string get_id() const { return window->get_id(); }
     // Buttons shown now, and the lowest vertical scroll offset of the list.
-    std::size_t button_count() const { return breadcrumbs->size(); }
-    int get_scroll_min_y() const { return scroll_min_y; }
-    unsigned get_list_height() const { return breadcrumbs->get_height(); }
+    std::size_t button_count() const { return list->size(); }
+    int get_scroll_min_y() const { return list->get_scroll()->min_y; }
+    unsigned get_list_height() const { return list->get_height(); }
+    const ScrolledButtonListComponent& get_list() const { return *list; }
 
   private:
     // Where one of the window map's checks reports from.
@@ -234,96 +243,75 @@ class ListPickerWindowComponent : public Component {
     void assign_fields(const ListPickerWindowComponent& other) {
         layout = other.layout;
         header_box = other.header_box;
-        list_box = other.list_box;
         close_button = other.close_button;
         close_click = other.close_click;
         close_hover = other.close_hover;
         window = other.window;
         window_bg_layer = other.window_bg_layer;
-        breadcrumbs = other.breadcrumbs;
-        scroll_box = other.scroll_box;
+        list = other.list;
         header_capture = other.header_capture;
-        list_capture = other.list_capture;
         holder = other.holder;
         throttle = other.throttle;
         on_select = other.on_select;
         selected = other.selected;
-        seen_version = other.seen_version;
+        built_from = other.built_from;
         header_height = other.header_height;
-        scroll_min_y = other.scroll_min_y;
     }
 
     // Builds the buttons again from a newer list or another narrowing text.
     void check_capture() {
         const std::string version = holder.get_version();
         const std::string text = narrowing_text();
-        if (version == seen_version && text == seen_narrowing) return;
+        if (version == built_from->version && text == built_from->narrowing) return;
         if (!layout->rebuild_log.empty())
             std::cout << layout->rebuild_log << std::endl
-                      << (version != seen_version ? 1 : 0) << std::endl
+                      << (version != built_from->version ? 1 : 0) << std::endl
                       << version << std::endl
-                      << (seen_narrowing != text ? 1 : 0) << std::endl;
+                      << (built_from->narrowing != text ? 1 : 0) << std::endl;
+        built_from->version = version;
+        built_from->narrowing = text;
         create_breadcrumbs();
-        list_capture->recapture();
-        seen_version = version;
-        seen_narrowing = text;
     }
 
+    // Lays out the buttons of the records picked from the holder's list, in view.
     void create_breadcrumbs() {
-        const kiv::gui::ClassicTheme theme;
-        const auto& bg = theme.window_color;
-        const auto& light = theme.light_color;
         const auto records = layout->pick(
             holder.get_list(), static_cast<unsigned>(mod.store->year.load()), narrowing_text());
-        std::list<BreadcrumbBtnComponent> buttons;
+        std::vector<ListedButton> buttons;
+        buttons.reserve(records.size());
         for (const auto& record : records) {
             const auto [r, g, b] = kiv::utils::to_rgb(record.color);
-            buttons.emplace_back(
-                mod, bg.r, bg.g, bg.b, bg.a, r, g, b, theme.action_text_size, light.r, light.g,
-                light.b, layout->item(record),
-                ChoiceAction{mod, window->get_id(), site(layout->lines.chosen), on_select, selected,
-                             layout->choice(record), layout->close_at_once},
-                3);
+            buttons.push_back(
+                {layout->item(record), r, g, b,
+                 ChoiceAction{mod, window->get_id(), site(layout->lines.chosen), on_select,
+                              selected, layout->choice(record), layout->close_at_once}});
         }
-        breadcrumbs.reset();
-        breadcrumbs =
-            kiv::make_value<BreadcrumbsBtnListComponent>(mod, theme.picker_w, std::move(buttons));
-        const unsigned list_width = breadcrumbs->get_width();
-        const unsigned list_height = breadcrumbs->get_height();
-        const unsigned area_height = theme.picker_h - header_height;
-        scroll_min_y = kiv::gui::scroll::scroll_minimum(area_height, list_height);
-        list_box =
-            kiv::make_value<BoxComponent>(mod, list_width, list_height, kiv::gui::box::CENTER);
-        scroll_box = kiv::make_value<ScrollBoxComponent>(
-            mod, theme.picker_w, area_height, kiv::gui::box::BOTTOM_CENTER, list_width, list_height,
-            false, true, 20, 0, 0, scroll_min_y, 0, bg.r, bg.g, bg.b, bg.a);
-        list_capture = kiv::make_value<CaptureComponent>(mod, kiv::config::capture::ON);
+        list->set_buttons(std::move(buttons));
     }
 
     std::shared_ptr<const ListPickerLayout<F>> layout;
     kiv::value_ptr<BoxComponent> header_box;
-    kiv::value_ptr<BoxComponent> list_box;
     kiv::value_ptr<BoxImageComponent> close_button;
     kiv::value_ptr<ClickComponent> close_click;
     kiv::value_ptr<HoverComponent> close_hover;
     kiv::value_ptr<WindowComponent> window;
     kiv::value_ptr<WindowBgLayerComponent> window_bg_layer;
-    kiv::value_ptr<BreadcrumbsBtnListComponent> breadcrumbs;
-    kiv::value_ptr<ScrollBoxComponent> scroll_box;
+    kiv::value_ptr<ScrolledButtonListComponent> list;
     kiv::value_ptr<CaptureComponent> header_capture;
-    kiv::value_ptr<CaptureComponent> list_capture;
     Holder holder;
     kiv::web::FetchThrottle throttle;
     std::shared_ptr<SelectCallback> on_select;
     // set by a choice when the window closes in the next configure
     std::shared_ptr<bool> selected;
-    // The holder's version and the narrowing text this copy's buttons were built from. Kept per
-    // copy, so that whichever copy an owner renders rebuilds its own buttons.
-    std::string seen_version;
+    // The holder's version and the narrowing text the buttons were laid out from, shared like
+    // the buttons: whichever copy an owner renders builds them again for its own text.
+    struct BuiltFrom {
+        std::string version;
+        std::string narrowing;
+    };
+    std::shared_ptr<BuiltFrom> built_from;
     const std::string* narrowing;
-    std::string seen_narrowing;
     unsigned header_height = 0;
-    int scroll_min_y = 0;
 };
 
 }  // namespace kiv::gui::picker

@@ -1,11 +1,10 @@
 #include "gui/components/organisms/subjournal/subjournal_description_picker_component.hpp"
 
-#include <algorithm>
 #include <functional>
+#include <string_view>
+#include <unordered_set>
 
 #include "format/quorvel/journal_description_filter.hpp"
-#include "gui/components/molecules/breadcrumb/breadcrumb_btn_component.hpp"
-#include "gui/components/molecules/scroll_box/scroll_bounds.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
 
@@ -22,6 +21,22 @@ SubjournalDescriptionPickerComponent::SubjournalDescriptionPickerComponent(
       mode(mode),
       description_name(description_name),
       remembered_name(*description_name) {
+    const kiv::gui::ClassicTheme theme;
+    const auto& bg = theme.window_color;
+    using kiv::gui::low_byte;
+    const ButtonListLook look{low_byte(bg.r),
+                              low_byte(bg.g),
+                              low_byte(bg.b),
+                              low_byte(bg.a),
+                              theme.font_sizes[1],
+                              255,
+                              255,
+                              255,
+                              3};
+    const unsigned visible = theme.operation_h - theme.operation_header_h;  // 344
+    list = kiv::make_value<ScrolledButtonListComponent>(mod, theme.operation_w, visible,
+                                                        kiv::gui::box::CENTER, wheel_step, bg.r,
+                                                        bg.g, bg.b, bg.a, look);
     create_breadcrumbs();
 }
 
@@ -36,49 +51,38 @@ SubjournalDescriptionPickerComponent::~SubjournalDescriptionPickerComponent() = 
 std::list<std::string> SubjournalDescriptionPickerComponent::distinct_names(
     std::list<kiv::format::JournalDescription> descriptions, unsigned year) {
     std::list<std::string> names;
+    // A set beside the list: a year of tens of thousands of names must not cost their square.
+    std::unordered_set<std::string_view> seen;
     for (const auto& description :
          kiv::format::journal_description::filter::year(year).second(std::move(descriptions)))
-        if (std::find(names.begin(), names.end(), description.name) == names.end())
+        if (!seen.contains(description.name)) {
             names.push_back(description.name);
+            seen.insert(names.back());
+        }
     return names;
 }
 
 void SubjournalDescriptionPickerComponent::create_breadcrumbs() {
     const kiv::gui::ClassicTheme theme;
-    const auto& bg = theme.window_color;
     const auto& grey = theme.operation_header_color;
     remembered_version = holder.get_version();
     const auto names = distinct_names(holder.get_list(), unsigned(mod.store->year.load()));
 
-    std::list<BreadcrumbBtnComponent> buttons;
+    std::vector<ListedButton> buttons;
+    buttons.reserve(names.size());
     for (const std::string& name : names) {
         const bool chosen = name == *description_name;
         auto description_click_ = [name, description_name = description_name](unsigned) {
             *description_name = name;
         };
-        buttons.emplace_back(mod, bg.r, bg.g, bg.b, bg.a, chosen ? 255 : grey.r,
-                             chosen ? 0 : grey.g, chosen ? 0 : grey.b, theme.font_sizes[1], 255,
-                             255, 255, std::pair<unsigned, std::string>(0, name),
-                             std::function<void(unsigned)>(description_click_), 3);
+        using kiv::gui::low_byte;
+        buttons.push_back({std::pair<unsigned, std::string>(0, name),
+                           chosen ? static_cast<unsigned char>(255) : low_byte(grey.r),
+                           chosen ? static_cast<unsigned char>(0) : low_byte(grey.g),
+                           chosen ? static_cast<unsigned char>(0) : low_byte(grey.b),
+                           std::function<void(unsigned)>(description_click_)});
     }
-    breadcrumbs =
-        kiv::make_value<BreadcrumbsBtnListComponent>(mod, theme.operation_w, std::move(buttons));
-    capture = kiv::make_value<CaptureComponent>(mod);
-    const unsigned w = breadcrumbs->get_width();
-    const unsigned h = breadcrumbs->get_height();
-    box = kiv::make_value<BoxComponent>(mod, w, h, 0, 0, 0, 0, kiv::gui::box::CENTER);
-    const unsigned visible = theme.operation_h - theme.operation_header_h;  // 344
-    scroll_box = kiv::make_value<ScrollBoxComponent>(
-        mod, theme.operation_w, visible, kiv::gui::box::CENTER, w, h, false, true, wheel_step, 0, 0,
-        kiv::gui::scroll::scroll_minimum(visible, h), 0, bg.r, bg.g, bg.b, bg.a);
-    remembered_count = 0;
-}
-
-void SubjournalDescriptionPickerComponent::check_capture() {
-    const auto count = static_cast<std::int32_t>(breadcrumbs->size());
-    if (remembered_count == count) return;
-    box->recapture();
-    remembered_count = count;
+    list->set_buttons(std::move(buttons));
 }
 
 void SubjournalDescriptionPickerComponent::configure() {
@@ -87,11 +91,7 @@ void SubjournalDescriptionPickerComponent::configure() {
         create_breadcrumbs();
         remembered_name = *description_name;
     }
-    append_child(scroll_box.get());
-    scroll_box->append(capture.get());
-    capture->append_child(box.get());
-    box->append_child(breadcrumbs.get());
-    check_capture();
+    append_child(list.get());
 
     kiv::web::fetch_year_list_when_due(mod, throttle, holder, "/journal_descriptions/json?year=");
 }

@@ -1,20 +1,18 @@
 #pragma once
 // "選択" of the subsidiary book's operation window: one button per distinct description name
-// of the fiscal year, in the service's order, the chosen one red. A click writes the name into
-// the page's chosen name, the one thing the table, the form, the filter and the copy action
-// work from. It fetches the year's descriptions (the list every owner of them shares) while
-// shown, at most once a second and only when "journal_descriptions" changed, and rebuilds its
-// buttons when the chosen name or the fetched list changed.
+// of the fiscal year, in the service's order, the chosen one red; only those in view are built. A
+// click writes the name into the page's chosen name, the one thing the table, the form, the filter
+// and the copy action work from. It fetches the year's descriptions (the list every owner of them
+// shares) while shown, at most once a second and only when "journal_descriptions" changed, and
+// rebuilds its buttons when the chosen name or the fetched list changed.
 #include <cstdint>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "format/quorvel/journal_description.hpp"
-#include "gui/components/atoms/box/box_component.hpp"
-#include "gui/components/atoms/capture/capture_component.hpp"
 #include "gui/components/component.hpp"
-#include "gui/components/molecules/breadcrumb/breadcrumbs_btn_list_component.hpp"
-#include "gui/components/molecules/scroll_box/scroll_box_component.hpp"
+#include "gui/components/molecules/breadcrumb/scrolled_button_list_component.hpp"
 #include "gui/operation.hpp"
 #include "utils/value_ptr.hpp"
 #include "web/callback/format/fetch_when_due.hpp"
@@ -32,23 +30,20 @@ class SubjournalDescriptionPickerComponent : public Component {
         const SubjournalDescriptionPickerComponent& other);
     ~SubjournalDescriptionPickerComponent() override;
 
-    // Only while the mode is 1: scroll box -> capture -> box -> buttons, then the fetch.
+    // Only while the mode is 1: the list (the buttons in view), then the fetch.
     void configure() override;
 
     // The distinct names of the year's descriptions, in the order of their first occurrence.
     static std::list<std::string> distinct_names(
         std::list<kiv::format::JournalDescription> descriptions, unsigned year);
 
-    std::size_t button_count() const { return breadcrumbs->size(); }
+    std::size_t button_count() const { return list->size(); }
+    const ScrolledButtonListComponent& get_list() const { return *list; }
 
   private:
     void create_breadcrumbs();
-    void check_capture();
 
-    kiv::value_ptr<BoxComponent> box;
-    kiv::value_ptr<BreadcrumbsBtnListComponent> breadcrumbs;
-    kiv::value_ptr<ScrollBoxComponent> scroll_box;
-    kiv::value_ptr<CaptureComponent> capture;
+    kiv::value_ptr<ScrolledButtonListComponent> list;
     Holder holder;
     kiv::web::FetchThrottle throttle;
     kiv::gui::subjournal::OPERATION* mode;
@@ -56,5 +51,4 @@ class SubjournalDescriptionPickerComponent : public Component {
     std::string remembered_name;
     // the holder's revision the buttons were built from: a finished fetch changes it
     std::string remembered_version;
-    std::int32_t remembered_count = 0;
 };

@@ -1,5 +1,7 @@
 #include "gui/drawer/sdl/capture/sdl_drawer_capture.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -13,7 +15,17 @@ namespace kiv::gui::sdl {
 
 namespace {
 constexpr const char* source = "src/gui/drawer/sdl/capture/sdl_drawer_capture";
+
+// The longest side a capture of this renderer may have: ours, or the renderer's own when it
+// takes less.
+std::uint32_t longest_side(SDL_Renderer* renderer) {
+    const Sint64 own = SDL_GetNumberProperty(SDL_GetRendererProperties(renderer),
+                                             SDL_PROP_RENDERER_MAX_TEXTURE_SIZE_NUMBER, 0);
+    if (own > 0 && own < Sint64{kiv::config::capture::max_side})
+        return static_cast<std::uint32_t>(own);
+    return kiv::config::capture::max_side;
 }
+}  // namespace
 
 void SDL_DrawerCapture::operator()(kiv::gui::Capture<std::nullptr_t>* view) const {
     SDL_Renderer* renderer = engine->findRenderer(view->window);
@@ -31,18 +43,26 @@ void SDL_DrawerCapture::operator()(kiv::gui::Capture<std::nullptr_t>* view) cons
         std::cout << "windowID -> " << view->window << std::endl;
         std::cout << "(x, y, w, h) -> (" << view->x << ", " << view->y << ", " << view->w << ", "
                   << view->h << ")" << std::endl;
+        const std::uint32_t side = longest_side(renderer);
+        // Once per capture, not per frame: the capture is made once and kept.
+        if (view->w > side || view->h > side)
+            std::cerr << "[SDL CAPTURE] a capture of " << view->w << " x " << view->h
+                      << " is cut to what fits: the renderer takes no side longer than " << side
+                      << std::endl;
         auto capture = std::make_unique<SDL_Capture>(renderer, view->window, view->x, view->y,
                                                      view->w, view->h, SDL_PIXELFORMAT_ABGR8888,
-                                                     view->r, view->g, view->b);
+                                                     view->r, view->g, view->b, side);
         engine->captures.insert_or_assign(view->capture_id, std::move(capture));
         view->notify(kiv::gui::NOTICE_CAPTURE);
     }
 
     SDL_Capture& capture = *engine->captures.at(view->capture_id);
     capture.write();
-    const SDL_FRect from{0.0F, 0.0F, static_cast<float>(view->w), static_cast<float>(view->h)};
-    const SDL_FRect to{static_cast<float>(view->x), static_cast<float>(view->y),
-                       static_cast<float>(view->w), static_cast<float>(view->h)};
+    // The picture may be smaller than the view: cut at its making, or made before the view grew.
+    const float w = static_cast<float>(std::min<std::int64_t>(view->w, capture.picture_width()));
+    const float h = static_cast<float>(std::min<std::int64_t>(view->h, capture.picture_height()));
+    const SDL_FRect from{0.0F, 0.0F, w, h};
+    const SDL_FRect to{static_cast<float>(view->x), static_cast<float>(view->y), w, h};
     try {
         kiv::assert::check_boolean(canvas->texture(capture.texture(), from, to), source, __LINE__,
                                    SDL_GetError());

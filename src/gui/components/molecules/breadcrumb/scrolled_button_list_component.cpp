@@ -1,0 +1,59 @@
+#include "gui/components/molecules/breadcrumb/scrolled_button_list_component.hpp"
+
+#include "gui/components/molecules/breadcrumb/breadcrumb_btn_component.hpp"
+#include "gui/components/molecules/breadcrumb/breadcrumb_layout.hpp"
+#include "gui/theme.hpp"
+
+ScrolledButtonListComponent::ScrolledButtonListComponent(kiv::gui::MOD mod, unsigned width,
+                                                         unsigned height, kiv::gui::box::POS pos,
+                                                         int step, unsigned char r, unsigned char g,
+                                                         unsigned char b, unsigned char a,
+                                                         ButtonListLook look)
+    : Component(mod, false),
+      width(width),
+      look(look),
+      list(kiv::make_value<WindowedScrollBoxComponent>(mod, width, height, pos, step, r, g, b, a)) {
+    set_buttons({});
+}
+
+ScrolledButtonListComponent::ScrolledButtonListComponent(const ScrolledButtonListComponent& other) =
+    default;
+
+ScrolledButtonListComponent& ScrolledButtonListComponent::operator=(
+    const ScrolledButtonListComponent& other) = default;
+
+ScrolledButtonListComponent::~ScrolledButtonListComponent() = default;
+
+void ScrolledButtonListComponent::set_buttons(std::vector<ListedButton> listed) {
+    auto shared = std::make_shared<const std::vector<ListedButton>>(std::move(listed));
+    std::vector<kiv::gui::breadcrumb::Extent> extents;
+    extents.reserve(shared->size());
+    for (const ListedButton& button : *shared) {
+        const auto [w, h] =
+            BreadcrumbBtnComponent::extent(button.item.second, look.text_size, look.margin);
+        extents.push_back({w, h});
+    }
+    // One line of room below the last row, as the picker lists always had.
+    const unsigned tail = kiv::gui::ClassicTheme().font_sizes[1];
+    auto layout = kiv::gui::breadcrumb::button_positions(extents, width, tail);
+    std::vector<kiv::gui::scroll::Place> places;
+    places.reserve(extents.size());
+    for (std::size_t i = 0; i < extents.size(); ++i)
+        places.push_back(
+            {layout.positions[i].x, layout.positions[i].y, extents[i].w, extents[i].h});
+    auto build = [mod = mod, look = look, buttons = std::move(shared)](
+                     std::size_t index,
+                     const kiv::gui::scroll::Place& place) -> std::unique_ptr<Component> {
+        const ListedButton& button = buttons->at(index);
+        auto made = std::make_unique<BreadcrumbBtnComponent>(
+            mod, look.r, look.g, look.b, look.a, button.r, button.g, button.b, look.text_size,
+            look.text_r, look.text_g, look.text_b, button.item, button.on_select, look.margin);
+        made->set_position(place.x, place.y);
+        return made;
+    };
+    list->set_items(width, layout.height, std::move(places), std::move(build));
+}
+
+void ScrolledButtonListComponent::configure() {
+    append_child(list.get());
+}
