@@ -50,8 +50,8 @@ struct StatementPanels : ::testing::Test {
         int x, y, w, h;
     };
     Frame frame(std::size_t i) const {
-        const auto* view = panels->frame_view(i);
-        return {view->x, view->y, static_cast<int>(view->w), static_cast<int>(view->h)};
+        const auto& place = panels->panel(i);
+        return {place.x, place.y, static_cast<int>(place.w), static_cast<int>(place.h)};
     }
 };
 

@@ -2,25 +2,16 @@
 
 #include <string>
 
+#include "gui/components/molecules/table/placed_table_row_component.hpp"
 #include "gui/components/molecules/table/table_header_generator.hpp"
 #include "gui/components/organisms/general_ledger/text_row.hpp"
 #include "gui/theme.hpp"
 
 namespace {
 
-const std::vector<unsigned> td_width{250, 250};
+const std::vector<unsigned> statement_td_width{250, 250};
 
 }  // namespace
-
-FinancialStatementTableRecordGenerator::FinancialStatementTableRecordGenerator(
-    kiv::gui::MOD mod, unsigned height, std::vector<unsigned> td_width, unsigned text_size)
-    : mod(mod), height(height), td_width(std::move(td_width)), text_size(text_size) {}
-
-std::list<TdComponent> FinancialStatementTableRecordGenerator::operator()(
-    kiv::format::FinancialStatement line) const {
-    return kiv::gui::text_row(mod, height, td_width, text_size,
-                              {line.account_name, std::to_string(line.money)});
-}
 
 FinancialStatementTableComponent::FinancialStatementTableComponent(
     kiv::gui::MOD mod, kiv::format::FinancialCategory category)
@@ -40,32 +31,39 @@ FinancialStatementTableComponent& FinancialStatementTableComponent::operator=(
 FinancialStatementTableComponent::~FinancialStatementTableComponent() = default;
 
 void FinancialStatementTableComponent::update_table() {
-    const kiv::gui::ClassicTheme theme;
-    const unsigned small = theme.font_sizes[1];  // 18
-    const unsigned large = theme.font_sizes[2];  // 22
-    const unsigned tr_height = small * 4 / 3;    // 24
-    const unsigned th_height = large * 4 / 3;    // 29
-
     const auto kept = kiv::format::financial_statement::filter::financial_category(category).second(
         feed.holder().get_list());
+    Taken now;
+    now.lines.assign(kept.begin(), kept.end());
     // summed in 64 bits: many 32-bit amounts may pass the 32-bit range together
-    total = 0;
-    for (const auto& line : kept) total += line.money;
-
-    const auto names = kiv::format::financial_category_names();
-    const auto name = names.find(category);
-    TableHeaderGenerator titles(
-        mod, th_height - 1, td_width, 80, 80, 80, 255, large, 255, 255, 255,
-        {name == names.end() ? std::string() : name->second, "合計:" + std::to_string(total)});
-    std::list<TrComponent> rows;
-    rows.emplace_back(mod, titles());
-    const FinancialStatementTableRecordGenerator record(mod, tr_height, td_width, small);
-    for (const auto& line : kept) rows.emplace_back(mod, record(line));
-
-    table = kiv::make_value<TableComponent>(mod, tr_height, td_width, std::move(rows));
-    height = th_height + tr_height * static_cast<std::uint32_t>(kept.size());
-    box = kiv::make_value<BoxComponent>(mod, width, height, kiv::gui::box::CENTER);
+    for (const auto& line : now.lines) now.total += line.money;
+    height = title_height + row_step * static_cast<std::uint32_t>(now.lines.size());
+    taken = std::make_shared<const Taken>(std::move(now));
     ++build_count;
+}
+
+FinancialStatementTableComponent::RowBuilder FinancialStatementTableComponent::row_builder() const {
+    return [mod = mod, category = category, width = width, taken = taken](
+               std::size_t row, std::int32_t x, std::int32_t y) -> std::unique_ptr<Component> {
+        const kiv::gui::ClassicTheme theme;
+        const unsigned small = theme.font_sizes[1];  // 18
+        const unsigned large = theme.font_sizes[2];  // 22
+        if (row == 0) {
+            const auto names = kiv::format::financial_category_names();
+            const auto name = names.find(category);
+            TableHeaderGenerator titles(mod, title_height - 1, statement_td_width, 80, 80, 80, 255,
+                                        large, 255, 255, 255,
+                                        {name == names.end() ? std::string() : name->second,
+                                         "合計:" + std::to_string(taken->total)});
+            return std::make_unique<PlacedTableRowComponent>(
+                mod, x, y, width, title_height, row_step, statement_td_width, titles());
+        }
+        const auto& line = taken->lines.at(row - 1);
+        return std::make_unique<PlacedTableRowComponent>(
+            mod, x, y, width, row_step, row_step, statement_td_width,
+            kiv::gui::text_row(mod, row_step, statement_td_width, small,
+                               {line.account_name, std::to_string(line.money)}));
+    };
 }
 
 void FinancialStatementTableComponent::configure() {
@@ -74,7 +72,5 @@ void FinancialStatementTableComponent::configure() {
         update_table();
         built_generation = generation;
     }
-    append_child(box.get());
-    box->append_child(table.get());
     feed.fetch_if_due();
 }

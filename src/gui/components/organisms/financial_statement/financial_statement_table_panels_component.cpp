@@ -1,6 +1,7 @@
 #include "gui/components/organisms/financial_statement/financial_statement_table_panels_component.hpp"
 
 #include <algorithm>
+#include <memory>
 
 #include "gui/theme.hpp"
 
@@ -17,7 +18,14 @@ FinancialStatementTablePanelsComponent::FinancialStatementTablePanelsComponent(k
     for (std::size_t i = 0; i < order.size(); ++i)
         tables[i] = kiv::make_value<FinancialStatementTableComponent>(mod, order[i], feed);
     for (int category = 0; category <= 6; ++category) heights[category] = 0;
+    const kiv::gui::ClassicTheme theme;
+    const int box_height = static_cast<int>(theme.window_h - theme.header_h) - 2 -
+                           3 * static_cast<int>(theme.font_sizes[2]);  // 650
+    rows = kiv::make_value<WindowedScrollBoxComponent>(mod, theme.window_w, box_height,
+                                                       kiv::gui::box::CENTER, 20, 40, 40, 40, 255);
     create_panels();
+    place_rows();
+    for (std::size_t i = 0; i < order.size(); ++i) placed_builds[i] = tables[i]->get_build_count();
 }
 
 FinancialStatementTablePanelsComponent::FinancialStatementTablePanelsComponent(
@@ -27,7 +35,6 @@ FinancialStatementTablePanelsComponent& FinancialStatementTablePanelsComponent::
 FinancialStatementTablePanelsComponent::~FinancialStatementTablePanelsComponent() = default;
 
 void FinancialStatementTablePanelsComponent::create_panels() {
-    const kiv::gui::ClassicTheme theme;
     auto h = [this](std::size_t i) { return static_cast<int>(tables[i]->get_height()); };
     auto w = [this](std::size_t i) { return static_cast<int>(tables[i]->get_width()); };
     const int right_x = w(0) + gap;
@@ -39,38 +46,58 @@ void FinancialStatementTablePanelsComponent::create_panels() {
     int right = 0;
     for (std::size_t i = 0; i < order.size(); ++i) {
         heights[order[i]] = h(i);
-        frames[i] = kiv::make_value<RectComponent>(mod, x[i], y[i], tables[i]->get_width(),
-                                                   tables[i]->get_height(), 40, 40, 40, 255);
+        panels[i] = {x[i], y[i], tables[i]->get_width(), tables[i]->get_height()};
         (i < 2 ? left : right) += adds[i];
     }
     scroll_height = std::max(left, right);
-    const int box_height = static_cast<int>(theme.window_h - theme.header_h) - 2 -
-                           3 * static_cast<int>(theme.font_sizes[2]);  // 650
-    scroll_box = kiv::make_value<ScrollBoxComponent>(
-        mod, theme.window_w, box_height, kiv::gui::box::CENTER, theme.window_w, scroll_height,
-        false, true, 20, 0, 0, std::min(0, box_height - scroll_height), 0, 40, 40, 40, 255);
-    capture = kiv::make_value<CaptureComponent>(mod);
     ++layout_count;
 }
 
+void FinancialStatementTablePanelsComponent::place_rows() {
+    using kiv::gui::scroll::Place;
+    using Table = FinancialStatementTableComponent;
+    // Item -> (table, row): the tables' rows one after the other.
+    auto owners = std::make_shared<std::vector<std::pair<std::uint32_t, std::uint32_t>>>();
+    std::vector<Place> places;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Place& at = panels[i];
+        const std::size_t count = tables[i]->row_count();
+        for (std::size_t row = 0; row < count; ++row) {
+            const auto y = at.y + static_cast<std::int32_t>(row * Table::row_step);
+            places.push_back({at.x, y, at.w, row == 0 ? Table::title_height : Table::row_step});
+            owners->emplace_back(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(row));
+        }
+    }
+    // The tables as they stand now: a later rebuild of one places the rows again.
+    std::array<Table::RowBuilder, 5> builders;
+    for (std::size_t i = 0; i < order.size(); ++i) builders[i] = tables[i]->row_builder();
+    rows->set_items(
+        kiv::gui::ClassicTheme().window_w, static_cast<std::uint32_t>(scroll_height),
+        std::move(places),
+        [owners, builders = std::move(builders)](std::size_t index, const Place& place) {
+            const auto [table, row] = owners->at(index);
+            return builders[table](row, place.x, place.y);
+        });
+}
+
 void FinancialStatementTablePanelsComponent::configure() {
+    // attaching a table runs its configure: a rebuild (new lines) happens here, before the rows
+    // in view are built
+    for (auto& table : tables) append_child(table.get());
+    bool relaid = false;
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (heights[order[i]] != static_cast<int>(tables[i]->get_height())) {
             create_panels();
+            relaid = true;
             break;
         }
     }
-    append_child(scroll_box.get());
-    scroll_box->append(capture.get());
-    for (std::size_t i = 0; i < order.size(); ++i) capture->append_child(frames[i].get());
-    // attaching a table runs its configure: a rebuild (new lines) happens here
-    for (std::size_t i = 0; i < order.size(); ++i) frames[i]->append_child(tables[i].get());
-
-    // a rebuilt table is painted again even when its height (and so the layout) stayed
-    bool rebuilt = false;
+    // a rebuilt table is shown again even when its height (and so the layout) stayed
+    bool rebuilt = relaid;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        rebuilt = rebuilt || painted_builds[i] != tables[i]->get_build_count();
-        painted_builds[i] = tables[i]->get_build_count();
+        rebuilt = rebuilt || placed_builds[i] != tables[i]->get_build_count();
+        placed_builds[i] = tables[i]->get_build_count();
     }
-    if (rebuilt) capture->recapture();
+    if (rebuilt) place_rows();
+    append_child(rows.get());
 }

@@ -1,15 +1,15 @@
 #pragma once
 // The five statement tables in two columns inside one vertically scrolling area: 資産 over 費用
-// on the left, 負債 over 資本 over 収益 on the right. The layout follows the tables' heights; the
-// panels are painted again whenever a table is rebuilt.
+// on the left, 負債 over 資本 over 収益 on the right. The layout follows the tables' heights;
+// only the rows in view are built and drawn (WindowedScrollBoxComponent), so a category of any
+// length costs what is in view, and they are built again whenever a table took up new lines.
 #include <array>
 #include <cstdint>
 #include <map>
+#include <vector>
 
-#include "gui/components/atoms/capture/capture_component.hpp"
-#include "gui/components/atoms/rect/rect_component.hpp"
 #include "gui/components/component.hpp"
-#include "gui/components/molecules/scroll_box/scroll_box_component.hpp"
+#include "gui/components/molecules/scroll_box/windowed_scroll_box_component.hpp"
 #include "gui/components/organisms/financial_statement/financial_statement_table_component.hpp"
 #include "utils/value_ptr.hpp"
 
@@ -26,25 +26,27 @@ class FinancialStatementTablePanelsComponent : public Component {
         const FinancialStatementTablePanelsComponent& other);
     ~FinancialStatementTablePanelsComponent() override;
 
-    // Lays out again when a height changed; scroll box -> capture -> frames -> tables.
+    // Lays out again when a height changed, builds the rows again when a table took up new
+    // lines; the scroll box with the rows in view.
     void configure() override;
-    // Places the frames after the tables' heights and makes a new scroll box and capture.
+    // Places the panels after the tables' heights.
     void create_panels();
 
-    // The frame of the table at `index` of `order` (for tests and the layout).
-    const kiv::gui::View<std::nullptr_t>* frame_view(std::size_t index) const {
-        return frames[index]->get_view();
-    }
+    // Where the table at `index` of `order` lies in the scrolled content.
+    const kiv::gui::scroll::Place& panel(std::size_t index) const { return panels[index]; }
     int get_scroll_height() const { return scroll_height; }
     std::uint64_t get_layout_count() const { return layout_count; }
+    const WindowedScrollBoxComponent& get_rows() const { return *rows; }
 
   private:
+    // Every table's rows as the items of the scroll box, the tables in layout order.
+    void place_rows();
+
     std::map<int, int> heights;
-    kiv::value_ptr<ScrollBoxComponent> scroll_box;
-    std::array<kiv::value_ptr<RectComponent>, 5> frames;
+    kiv::value_ptr<WindowedScrollBoxComponent> rows;
     std::array<kiv::value_ptr<FinancialStatementTableComponent>, 5> tables;
-    kiv::value_ptr<CaptureComponent> capture;
-    std::array<std::uint64_t, 5> painted_builds{};
+    std::array<kiv::gui::scroll::Place, 5> panels{};
+    std::array<std::uint64_t, 5> placed_builds{};
     int scroll_height = 0;
     std::uint64_t layout_count = 0;
 };
