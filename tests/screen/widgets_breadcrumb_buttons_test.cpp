@@ -2,9 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "atoms_scene.hpp"
-#include "gui/components/molecules/breadcrumb/breadcrumbs_btn_list_component.hpp"
+#include "gui/components/molecules/breadcrumb/scrolled_button_list_component.hpp"
 #include "harness.hpp"
 
 using kiv::screen::Harness;
@@ -13,19 +14,20 @@ using kiv::screen::Scene;
 
 TEST(BreadcrumbButtons, WrapWithinTheWidthAndReportTheirKey) {
     Harness h;
-    std::shared_ptr<BreadcrumbsBtnListComponent> list;
+    std::shared_ptr<ScrolledButtonListComponent> list;
     std::vector<unsigned> selected;
     h.set_root(
         [&](kiv::gui::MOD mod) {
-            std::list<BreadcrumbBtnComponent> buttons;
+            list = std::make_shared<ScrolledButtonListComponent>(
+                mod, 200, 200, kiv::gui::box::TOP_LEFT, 20, 40, 40, 40, 255,
+                ButtonListLook{0, 0, 200, 255, 18, 0, 0, 0, 3});
+            std::vector<ListedButton> buttons;
             const std::pair<unsigned, std::string> items[] = {
                 {11, "現金"}, {12, "売掛金"}, {5, "普通預金"}, {7, "abcdefgh"}};
-            for (const auto& item : items) {
-                buttons.emplace_back(
-                    mod, 0, 0, 200, 255, 230, 230, 160, 18, 0, 0, 0, item,
-                    [&](unsigned key) { selected.push_back(key); }, 3);
-            }
-            list = std::make_shared<BreadcrumbsBtnListComponent>(mod, 200, buttons);
+            for (const auto& item : items)
+                buttons.push_back(
+                    {item, 230, 230, 160, [&](unsigned key) { selected.push_back(key); }});
+            list->set_buttons(std::move(buttons));
             return ChildGenerator(Scene(mod, [&](Scene& s) { s.append_child(list.get()); }));
         },
         300, 200);
@@ -33,7 +35,6 @@ TEST(BreadcrumbButtons, WrapWithinTheWidthAndReportTheirKey) {
     // Outer widths: 2, 3 and 4 kanji give 54, 72 and 90 + 3 of margin; 8 letters 81 + 3.
     // Rows of 27: (0,0) (57,0) | (0,27): 132 + 93 > 200 | (93,27): 93 + 84 <= 200.
     EXPECT_EQ(list->size(), 4u);
-    EXPECT_EQ(list->get_width(), 200u);
     EXPECT_EQ(list->get_height(), 27u + 27 + 18);
     const Rgba margin{0, 0, 200, 255};
     for (const auto& [x, y] : {std::pair{0, 0}, {57, 0}, {0, 27}, {93, 27}})

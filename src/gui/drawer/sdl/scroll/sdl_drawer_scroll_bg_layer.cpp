@@ -36,7 +36,9 @@ void SDL_DrawerScrollBgLayer::operator()(kiv::gui::ScrollBgLayer<std::nullptr_t>
     reported = false;
     const SDL_Color colour = drawColour(view->r, view->g, view->b, view->a);
     for (const SDL_FRect& band : bands_outside_clip(*view, window_w, window_h)) {
-        canvas->fill(band, colour);
+        // A viewport at the window's edge leaves an empty band, which a renderer may still
+        // fill as a line of one pixel over the viewport's edge.
+        if (band.w > 0.0F && band.h > 0.0F) canvas->fill(band, colour);
     }
 }
 
