@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#include "atoms_scene.hpp"
+#include "config/capture.hpp"
+#include "gui/components/atoms/box/box_component.hpp"
+#include "gui/components/atoms/capture/capture_component.hpp"
 #include "gui/components/atoms/window/window_component.hpp"
 #include "gui/dom/event_handler.hpp"
 #include "harness.hpp"
@@ -231,4 +235,33 @@ TEST(EngineCaptures, AreReleasedByQueuedIdAndWithTheirWindow) {
 
     h.engine().destroyWindow(h.main_window());
     EXPECT_TRUE(h.engine().captures.empty());
+}
+
+TEST(EngineCaptures, ACaptureLongerThanTheRendererTakesShowsWhatFitsAndSaysSoOnce) {
+    Harness h;
+    const unsigned tall = kiv::config::capture::max_side + 3616;  // 20,000
+    std::shared_ptr<BoxComponent> frame, content;
+    std::shared_ptr<CaptureComponent> capture;
+    h.set_root([&](kiv::gui::MOD mod) {
+        frame = std::make_shared<BoxComponent>(mod, 100, tall, 0, 0, 0, 0, kiv::gui::box::TOP_LEFT);
+        capture = std::make_shared<CaptureComponent>(mod);
+        content =
+            std::make_shared<BoxComponent>(mod, 100, tall, 200, 0, 0, 255, kiv::gui::box::TOP_LEFT);
+        return ChildGenerator(kiv::screen::Scene(mod, [&](kiv::screen::Scene& s) {
+            s.append_child(frame.get());
+            frame->append_child(capture.get());
+            capture->append_child(content.get());
+        }));
+    });
+    testing::internal::CaptureStderr();
+    h.step(10);
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(h.engine().captures.size(), 1u);
+    const auto& made = *h.engine().captures.begin()->second;
+    EXPECT_EQ(made.picture_width(), 100);
+    EXPECT_EQ(made.picture_height(), int(kiv::config::capture::max_side));
+    EXPECT_EQ(h.pixel(50, 700), (Rgba{200, 0, 0, 255}));
+    const std::string line = "[SDL CAPTURE] a capture of 100 x 20000 is cut to what fits";
+    EXPECT_NE(said.find(line), std::string::npos) << said;
+    EXPECT_EQ(said.find(line), said.rfind(line)) << "one line, not one per frame: " << said;
 }
