@@ -111,7 +111,12 @@ TEST(WebSocket, ARefusedUpgradeIsRetriedAfterPausesOfOneTwoAndFourSeconds) {
     Store store;
     kiv::web::IOLoop probe;
     probe.b_connect(&store);
-    ASSERT_TRUE(wait_until([&] { return probe.b_connected(); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(wait_until(
+        [&] {
+            return probe.b_connected() && captured.contains("[IOLoop] WebSocket connected again");
+        },
+        std::chrono::seconds(20)))
+        << captured.text();
     const Json::Value attempts = entries("ws-upgrade");
     ASSERT_EQ(attempts.size(), 4u);
     const double expected[] = {1.0, 2.0, 4.0};
@@ -149,9 +154,14 @@ TEST(WebSocket, AnUnansweredOrDroppedUpgradeCountsAsFailed) {
         EXPECT_GT(failed_after.count(), c.earliest);
         EXPECT_LT(failed_after.count(), c.latest);
         EXPECT_EQ(store.get_batch_status(), 1);
-        // the next attempt is answered: the channel is back by itself
-        ASSERT_TRUE(wait_until([&] { return probe.b_connected(); }, std::chrono::seconds(5)));
-        EXPECT_TRUE(captured.contains("[IOLoop] WebSocket connected again"));
+        // the next attempt is answered: the channel is back by itself, and says so
+        ASSERT_TRUE(wait_until(
+            [&] {
+                return probe.b_connected() &&
+                       captured.contains("[IOLoop] WebSocket connected again");
+            },
+            std::chrono::seconds(5)))
+            << captured.text();
     }
 }
 
@@ -161,13 +171,18 @@ TEST(WebSocket, TheChannelComesBackByItselfAfterTheServiceRestarts) {
     web().store->set_batch(3, "集計中");
     web().standin.reset();  // the service ends: the open channel drops
     ASSERT_TRUE(wait_until([] { return !web().io->b_connected(); }));
-    EXPECT_EQ(web().store->get_batch_status(), 1);
+    EXPECT_TRUE(wait_until([] { return web().store->get_batch_status() == 1; }));
     EXPECT_TRUE(
         wait_until([&] { return captured.contains("[IOLoop] WebSocket connection lost"); }));
     // a few refused retries while the service is away
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     web().standin = std::make_unique<StandinProcess>(KIV_STANDIN_PATH);
-    ASSERT_TRUE(wait_until([] { return web().io->b_connected(); }, std::chrono::seconds(20)))
+    ASSERT_TRUE(wait_until(
+        [&] {
+            return web().io->b_connected() &&
+                   captured.contains("[IOLoop] WebSocket connected again");
+        },
+        std::chrono::seconds(20)))
         << captured.text() << web().control->requests().toStyledString();
     EXPECT_TRUE(wait_until([] { return entries("ws-connect").size() == 1; }));
     const std::string text = captured.text();
