@@ -1,8 +1,8 @@
 // Texts with NUL bytes (legal in the service's JSON) and other control characters where a
-// user sees them: a captured table cell, a tooltip and a text entry with its caret. Each NUL
-// is drawn as U+2400 SYMBOL FOR NULL, so a cell with "a\0c" must look exactly like one with
-// "a␀c"; the font library's line wrapping never returns on a NUL, and a frame that handed it
-// one never ended (ctest's time-out then fails the test).
+// user sees them: a captured table cell, a tooltip, a text entry with its caret and a window
+// title. Each NUL is drawn as U+2400 SYMBOL FOR NULL, so a cell with "a\0c" must look exactly
+// like one with "a␀c"; the font library's line wrapping never returns on a NUL, and a frame that
+// handed it one never ended (ctest's time-out then fails the test).
 #include <SDL3_ttf/SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -18,6 +18,8 @@
 #include "gui/components/atoms/capture/capture_component.hpp"
 #include "gui/components/atoms/hover/hover_component.hpp"
 #include "gui/components/atoms/table/table_component.hpp"
+#include "gui/components/atoms/window/window_component.hpp"
+#include "gui/engine/sdl/sdl_engine.hpp"
 #include "gui/text/drawable.hpp"
 #include "harness.hpp"
 #include "hover_scroll_fixtures.hpp"
@@ -270,4 +272,30 @@ TEST(NulTextEntry, AFocusedEntryDrawsEachNulAsTheMarkBesideItsCaret) {
         EXPECT_EQ(field->caret, 3);
         h.screenshot(captured ? "nul_text_entry_captured.png" : "nul_text_entry_live.png");
     }
+}
+
+// SDL takes a window title as a C string: a NUL left in it would end the title there. The title
+// a window is made with, and the one with the frame rate that every frame sets, show the mark.
+TEST(NulTextWindowTitle, TheWindowTitleShowsEachNulAsTheMark) {
+    Harness h;
+    const std::string title = "\0勘定\0\0科目"s;
+    const std::string shown = "\u2400勘定\u2400\u2400科目";
+
+    // made outright: the first frame would set its title with the frame rate at once
+    h.engine().createWindow("nul title", title, "brand.png", 120, 80, SDL_Engine::window_flags);
+    EXPECT_EQ(std::string(SDL_GetWindowTitle(h.engine().getWindow("nul title"))), shown);
+    h.engine().destroyWindow("nul title");
+
+    std::optional<WindowComponent> titled;
+    h.set_root([&](kiv::gui::MOD mod) {
+        titled.emplace(mod, 200, 100, 0, 80, 0, 255);
+        titled->get_view()->title = title;
+        return ChildGenerator(*titled);
+    });
+    h.step(3);
+    const std::string framed = SDL_GetWindowTitle(h.sdl_window(titled->get_id()));
+    ASSERT_EQ(framed.rfind(shown + " fps(", 0), 0u) << framed;
+    EXPECT_EQ(framed.back(), ')') << framed;
+    // only the title handed to SDL has the mark
+    EXPECT_EQ(titled->get_view()->title, title);
 }

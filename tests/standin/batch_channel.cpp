@@ -57,14 +57,16 @@ void BatchChannel::handleNewMessage(const drogon::WebSocketConnectionPtr&, std::
 
 void BatchChannel::handleNewConnection(const drogon::HttpRequestPtr& request,
                                        const drogon::WebSocketConnectionPtr& channel) {
-    Json::Value entry = describe(request);
-    entry["kind"] = "ws-connect";
-    service().record(entry);
     {
         std::lock_guard lock(service().mutex);
         service().channels.insert(channel);
     }
     channel->send(batch_log_frame(batch_ready, "ready", "/websockets", data_port));
+    // recorded last: a test that has seen the connection in the log finds it greeted and among
+    // the channels that pushed frames and closes reach
+    Json::Value entry = describe(request);
+    entry["kind"] = "ws-connect";
+    service().record(entry);
 }
 
 void BatchChannel::handleConnectionClosed(const drogon::WebSocketConnectionPtr& channel) {

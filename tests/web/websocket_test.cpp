@@ -1,16 +1,27 @@
-// The batch-log channel: connection, keep-alive ping, frames to the installed handler, and a
-// channel that goes down (refused, failed, unanswered, dropped, service restarted) and comes
-// back by itself.
+// The batch-log channel: connection (the upgrade's query and cookies), keep-alive ping, frames
+// to the installed handler, and a channel that goes down (refused, failed, unanswered, dropped,
+// service restarted) and comes back by itself.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cerrno>
 #include <future>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include "stderr_capture.hpp"
 #include "utils/json.hpp"
+#include "web/request/request_task.hpp"
+#include "web/request/send.hpp"
 #include "web_environment.hpp"
 
 namespace kiv::test {
@@ -111,7 +122,12 @@ TEST(WebSocket, ARefusedUpgradeIsRetriedAfterPausesOfOneTwoAndFourSeconds) {
     Store store;
     kiv::web::IOLoop probe;
     probe.b_connect(&store);
-    ASSERT_TRUE(wait_until([&] { return probe.b_connected(); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(wait_until(
+        [&] {
+            return probe.b_connected() && captured.contains("[IOLoop] WebSocket connected again");
+        },
+        std::chrono::seconds(20)))
+        << captured.text();
     const Json::Value attempts = entries("ws-upgrade");
     ASSERT_EQ(attempts.size(), 4u);
     const double expected[] = {1.0, 2.0, 4.0};
@@ -149,10 +165,153 @@ TEST(WebSocket, AnUnansweredOrDroppedUpgradeCountsAsFailed) {
         EXPECT_GT(failed_after.count(), c.earliest);
         EXPECT_LT(failed_after.count(), c.latest);
         EXPECT_EQ(store.get_batch_status(), 1);
-        // the next attempt is answered: the channel is back by itself
-        ASSERT_TRUE(wait_until([&] { return probe.b_connected(); }, std::chrono::seconds(5)));
-        EXPECT_TRUE(captured.contains("[IOLoop] WebSocket connected again"));
+        // the next attempt is answered: the channel is back by itself, and says so
+        ASSERT_TRUE(wait_until(
+            [&] {
+                return probe.b_connected() &&
+                       captured.contains("[IOLoop] WebSocket connected again");
+            },
+            std::chrono::seconds(5)))
+            << captured.text();
     }
+}
+
+namespace {
+
+// A service of the test's own on a free loopback port that keeps the head of each request as its
+// bytes came (the stand-in's framework parses the cookie field into pairs, whatever joined them)
+// and answers none: the connection is closed once the head is in.
+class UpgradeHeadRecorder {
+  public:
+    UpgradeHeadRecorder() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof(address);
+        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            ::listen(listener_, 8) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("no loopback listener");
+        port_ = ntohs(address.sin_port);
+        serving_ = std::thread([this] { serve(); });
+    }
+    UpgradeHeadRecorder(const UpgradeHeadRecorder&) = delete;
+    UpgradeHeadRecorder& operator=(const UpgradeHeadRecorder&) = delete;
+    ~UpgradeHeadRecorder() {
+        // ends the accept the serving thread waits in
+        ::shutdown(listener_, SHUT_RDWR);
+        serving_.join();
+        ::close(listener_);
+    }
+
+    std::uint16_t port() const { return port_; }
+    std::vector<std::string> heads() const {
+        std::lock_guard lock(mutex_);
+        return heads_;
+    }
+
+  private:
+    void serve() {
+        for (;;) {
+            const int connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (connection < 0) {
+                if (errno == EINTR || errno == ECONNABORTED) continue;
+                return;
+            }
+            // a client that sends no head does not hold the destructor for good
+            timeval limit{5, 0};
+            ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+            std::string head;
+            char buffer[4096];
+            while (head.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t got = ::recv(connection, buffer, sizeof(buffer), 0);
+                if (got <= 0) break;
+                head.append(buffer, static_cast<std::size_t>(got));
+            }
+            ::close(connection);
+            std::lock_guard lock(mutex_);
+            heads_.push_back(std::move(head));
+        }
+    }
+
+    int listener_ = -1;
+    std::uint16_t port_ = 0;
+    std::thread serving_;
+    mutable std::mutex mutex_;
+    std::vector<std::string> heads_;
+};
+
+// The values of a head's fields named "cookie", in any case.
+std::vector<std::string> upgrade_cookie_fields(const std::string& head) {
+    std::vector<std::string> values;
+    for (std::size_t at = head.find("\r\n"); at != std::string::npos;) {
+        const std::size_t start = at + 2;
+        const std::size_t end = head.find("\r\n", start);
+        if (end == std::string::npos) break;
+        std::string name = head.substr(start, std::min(head.find(':', start), end) - start);
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (name == "cookie") {
+            std::size_t value = head.find(':', start) + 1;
+            while (value < end && head[value] == ' ') ++value;
+            values.push_back(head.substr(value, end - value));
+        }
+        at = end;
+    }
+    return values;
+}
+
+std::vector<std::string> upgrade_cookie_pairs(const std::string& field) {
+    std::vector<std::string> pairs;
+    std::size_t start = 0;
+    for (std::size_t at = field.find("; "); at != std::string::npos; at = field.find("; ", start)) {
+        pairs.push_back(field.substr(start, at - start));
+        start = at + 2;
+    }
+    pairs.push_back(field.substr(start));
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
+}  // namespace
+
+// The upgrade goes out through the framework's WebSocket client, not through the exchange that
+// writes every other request: the cookies the data service's 200 answers left must still go as
+// one field with the pairs joined by "; ", as every request sends them (the framework's own
+// cookie field joins them with ";").
+TEST(WebSocket, TheUpgradeCarriesTheKeptCookiesInOneFieldJoinedAsEveryRequestJoinsThem) {
+    StderrCapture quiet;
+    Store store;
+    UpgradeHeadRecorder service;
+    kiv::web::IOLoop probe;
+    Json::Value next;
+    next["cookies"]["session"] = "abc";
+    next["cookies"]["theme"] = "dark";
+    next["cookies"]["lang"] = "ja";
+    web().control->next("/journals/json", next);
+    Timer timer;
+    timer.suspend();
+    web().io->post(kiv::web::request_task(
+        web().mod, timer,
+        [request = probe.request,
+         path = "/journals/json?year=" +
+                std::to_string(web().store->year.load())]() -> drogon::Task<void> {
+            co_await kiv::web::request::send(web().io->client, request, drogon::Get, path);
+        }));
+    ASSERT_TRUE(wait_for_end(timer));
+    ASSERT_EQ(probe.request->cookies().size(), 3u) << quiet.text();
+
+    probe.ws_client = probe.make_ws_client("ws://127.0.0.1", service.port());
+    probe.b_connect(&store);
+    ASSERT_TRUE(wait_until([&] { return !service.heads().empty(); }));
+    const std::string head = service.heads().front();
+    ASSERT_EQ(head.rfind("GET /websockets?websockets=batches HTTP/1.1\r\n", 0), 0u) << head;
+    const std::vector<std::string> fields = upgrade_cookie_fields(head);
+    ASSERT_EQ(fields.size(), 1u) << head;
+    EXPECT_EQ(upgrade_cookie_pairs(fields[0]),
+              (std::vector<std::string>{"lang=ja", "session=abc", "theme=dark"}))
+        << fields[0];
 }
 
 TEST(WebSocket, TheChannelComesBackByItselfAfterTheServiceRestarts) {
@@ -161,13 +320,18 @@ TEST(WebSocket, TheChannelComesBackByItselfAfterTheServiceRestarts) {
     web().store->set_batch(3, "集計中");
     web().standin.reset();  // the service ends: the open channel drops
     ASSERT_TRUE(wait_until([] { return !web().io->b_connected(); }));
-    EXPECT_EQ(web().store->get_batch_status(), 1);
+    EXPECT_TRUE(wait_until([] { return web().store->get_batch_status() == 1; }));
     EXPECT_TRUE(
         wait_until([&] { return captured.contains("[IOLoop] WebSocket connection lost"); }));
     // a few refused retries while the service is away
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     web().standin = std::make_unique<StandinProcess>(KIV_STANDIN_PATH);
-    ASSERT_TRUE(wait_until([] { return web().io->b_connected(); }, std::chrono::seconds(20)))
+    ASSERT_TRUE(wait_until(
+        [&] {
+            return web().io->b_connected() &&
+                   captured.contains("[IOLoop] WebSocket connected again");
+        },
+        std::chrono::seconds(20)))
         << captured.text() << web().control->requests().toStyledString();
     EXPECT_TRUE(wait_until([] { return entries("ws-connect").size() == 1; }));
     const std::string text = captured.text();

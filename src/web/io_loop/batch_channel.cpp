@@ -95,10 +95,11 @@ void BatchChannel::on_answer(std::uint64_t id, drogon::ReqResult result,
     connection->setPingMessage(ping_text, ping_interval);
     const bool again = state_ == State::down;
     state_ = State::up;
-    connected_ = true;
     pause_ = timing_.first_pause;
     std::cerr << (again ? "[IOLoop] WebSocket connected again" : "[IOLoop] WebSocket connected")
               << std::endl;
+    // last: another thread that sees the channel up finds its line written
+    connected_ = true;
 }
 
 void BatchChannel::on_closed(std::uint64_t id) {
@@ -109,7 +110,6 @@ void BatchChannel::on_closed(std::uint64_t id) {
 void BatchChannel::go_down(const std::string& reason) {
     const State before = state_;
     state_ = State::down;
-    connected_ = false;
     // whatever this attempt's client reports later is stale
     ++attempt_;
     cancel_timers();
@@ -124,6 +124,9 @@ void BatchChannel::go_down(const std::string& reason) {
     } else if (before == State::connecting) {
         std::cerr << "[IOLoop] WebSocket connection failed: " << reason << std::endl;
     }
+    // after the store and the line: another thread that sees the channel down finds the status
+    // 'not connected' and the change logged
+    connected_ = false;
     const double pause = pause_;
     pause_ = std::min(pause_ * 2, timing_.longest_pause);
     std::weak_ptr<BatchChannel> weak = weak_from_this();

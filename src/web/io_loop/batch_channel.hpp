@@ -45,6 +45,8 @@ class BatchChannel : public std::enable_shared_from_this<BatchChannel> {
     // Network thread: no further attempt; an open connection is closed. Idempotent.
     void stop();
 
+    // Any thread. Changes last in each change of state, after the store's batch status and the
+    // line on standard error.
     bool connected() const { return connected_.load(); }
 
   private:

@@ -69,7 +69,8 @@ class IOLoop {
     // batch status is 1 and the channel reconnects after 1 s, doubling up to 30 s; one line goes
     // to standard error per change of state. The store must outlive this object.
     void b_connect(Store* store = nullptr);
-    // Whether the batch-log channel is open (any thread).
+    // Whether the batch-log channel is open (any thread). It changes after the change's line on
+    // standard error and the store's batch status.
     bool b_connected() const;
 
     // Queues the work on the network thread unless a piece of work is in flight, in which case

@@ -26,6 +26,8 @@ constexpr int ACCOUNT_ITEM_X = 275, JOURNAL_X = 25, YEAR_X = 849, HEADER_Y = 25;
 // the lower 29 pixels of 58), the filter button at the right end of the 341-wide column.
 constexpr int FORM_BUTTON_X = 60, FILTER_BUTTON_X = 100, CLOSE_X = 512 - 20, OP_HEADER_Y = 20;
 constexpr int FIELD_X = 200, ROW_BUTTON_X = 426 - 14;
+// The table's year column (776 wide, centred in 1024): a white cell in every row shown.
+constexpr int SECOND_ROW_YEAR_X = (1024 - 776) / 2 + 50;
 int input_y(int row) {
     return 40 + 68 * row + 5 + 29 + 14;
 }
@@ -120,9 +122,16 @@ TEST_F(PageScreen, FormListAndYearListShareOneOpenSlot) {
 }
 
 TEST_F(PageScreen, FilterNarrowsTheTableToOneCodeAndTheChipBringsAllBack) {
-    h.step(150);
+    // the second row as the year's list shows it: its page is built off the frame loop once the
+    // list has come, and painted over the frames after that
+    ASSERT_TRUE(kiv::screen::step_until(
+        h,
+        [&] {
+            return h.pixel(SECOND_ROW_YEAR_X, 50 + 29 + 24 + 12) == Rgba{255, 255, 255, 255};
+        },
+        400));
     wait_idle();
-    h.step(10);
+    h.settle();
     const Rgba second_row_before = h.pixel(300, 50 + 29 + 24 + 12);
     h.click(ACCOUNT_ITEM_X, HEADER_Y);
     h.step(3);

@@ -36,8 +36,9 @@ constexpr int select_x = 60, filter_x = 100, close_x = 492, header_y = 20;
 int csv_x(bool ledger) {
     return ledger ? 140 : 100;
 }
-// the first closed-period button, under the 40-pixel header
+// the first closed-period button, under the 40-pixel header, on the window's ground
 constexpr int period_x = 10, period_y = 46;
+constexpr Rgba period_ground{40, 40, 40, 255};
 
 struct ClosedPeriodPages : ::testing::Test {
     kiv::test::StandinProcess standin{KIV_STANDIN_PATH};
@@ -89,11 +90,11 @@ struct ClosedPeriodPages : ::testing::Test {
         return std::find(all.begin(), all.end(), window) != all.end();
     }
 
-    // The operation window on the closed-period picker, the seeded period chosen.
+    // The operation window on the closed-period picker, the seeded period chosen once its
+    // button is drawn (the periods' request reaching the service is not yet their answer).
     void choose_seeded_period(const std::string& window) {
         ASSERT_TRUE(step_until(
-            h, [&] { return !queries("/journal_closed/json").empty(); }, 300));
-        h.step(5);
+            h, [&] { return h.pixel(window, period_x, period_y) != period_ground; }, 300));
         click_in(h, window, period_x, period_y);
         ASSERT_EQ(h.store().journal_closed_id.load(), 1u);
     }

@@ -57,8 +57,10 @@ TEST_F(ShellWithService, RefusedRequestRaisesTheAlertAndTheMessagePageShowsIt) {
         return next;
     }());
     post_fetch(h);
+    // the store raises the alert before it appends the message: wait for the message
     ASSERT_TRUE(kiv::screen::step_until(
-        h, [&] { return h.store().alert.load(); }, 500));
+        h, [&] { return h.store().message_count() > 0; }, 500));
+    ASSERT_TRUE(h.store().alert.load());
     h.step();
     h.screenshot("shell_alert_after_500.png");
     h.click(bell_x, 25);

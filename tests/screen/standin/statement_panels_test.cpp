@@ -101,21 +101,24 @@ TEST_F(StatementPanels, LayoutFollowsTheTablesAndSameCountsRepaintWithoutALayout
     h.store().journal_closed_id = second;
     ASSERT_TRUE(step_until(
         h, [&] { return statement_requests() > requests_before; }, 300));
-    h.step(10);
-    h.screenshot("statement_panels_same_counts.png");
-    EXPECT_EQ(panels->get_layout_count(), layouts_before);
-    // the 資産 total changed: its title row shows other pixels
-    bool changed = false;
-    SDL_Surface* now = h.frame(h.main_window());
-    for (int y = 1; y < 30 && !changed; ++y)
-        for (int x = 250; x < 500 && !changed; ++x) {
-            const auto* a =
-                static_cast<const Uint32*>(old_frame->pixels) + y * old_frame->pitch / 4 + x;
-            const auto* b = static_cast<const Uint32*>(now->pixels) + y * now->pitch / 4 + x;
-            changed = *a != *b;
-        }
+    // the 資産 total changed: its title row shows other pixels once the answer, which comes
+    // after the request reached the service, has been taken up and painted
+    const auto total_changed = [&] {
+        SDL_Surface* now = h.frame(h.main_window());
+        for (int y = 1; y < 30; ++y)
+            for (int x = 250; x < 500; ++x) {
+                const auto* a =
+                    static_cast<const Uint32*>(old_frame->pixels) + y * old_frame->pitch / 4 + x;
+                const auto* b = static_cast<const Uint32*>(now->pixels) + y * now->pitch / 4 + x;
+                if (*a != *b) return true;
+            }
+        return false;
+    };
+    const bool changed = step_until(h, total_changed, 300);
     SDL_DestroySurface(old_frame);
+    h.screenshot("statement_panels_same_counts.png");
     EXPECT_TRUE(changed) << "the new total was not painted";
+    EXPECT_EQ(panels->get_layout_count(), layouts_before);
     EXPECT_TRUE(h.store().messages_snapshot().empty());
 }
 
