@@ -10,13 +10,13 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
-#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "config/messages.hpp"
 #include "gui/page.hpp"
 #include "store/shared_lists.hpp"
 #include "store/system_message.hpp"
@@ -66,7 +66,9 @@ struct Store : StoreBase {
     enum class Renewal : std::uint8_t { IDLE, UNDER_WAY, FAILED };
 
     Store();
-    explicit Store(std::chrono::system_clock::time_point now);
+    // max_messages: how many system messages are kept (tests give a small one).
+    explicit Store(std::chrono::system_clock::time_point now,
+                   std::size_t max_messages = kiv::config::messages::max_system_messages);
     // Waits for the page builders still running: they post messages and hand released views
     // back through the store.
     ~Store();
@@ -81,11 +83,21 @@ struct Store : StoreBase {
     std::string version(const std::string& resource) const;
     void set_version(const std::string& resource, const std::string& revision);
     bool has_version(const std::string& resource) const;
-    // Raises the alert flag, then appends the message.
+    // Raises the alert flag, then appends the message; past the limit the oldest is dropped.
     void push_message(SystemMessage message);
+    // The messages kept, oldest first.
     std::vector<SystemMessage> messages_snapshot() const;
-    // The messages from the given position on (the list only grows).
-    std::vector<SystemMessage> messages_from(std::size_t first) const;
+    // Every message pushed gets the next number from 0 on, so a reader that remembers the
+    // number after the last message it took learns both what is new and what was dropped
+    // since: positions in the list shift as the oldest go.
+    struct MessagesFrom {
+        // The number of the oldest message kept (the number of the next message when none is).
+        std::uint64_t oldest = 0;
+        // The messages kept numbered from max(first, oldest) on, oldest first.
+        std::vector<SystemMessage> messages;
+    };
+    MessagesFrom messages_from(std::uint64_t first) const;
+    // How many messages are kept.
     std::size_t message_count() const;
     void set_batch(std::int32_t status, std::string message);
     std::int32_t get_batch_status() const;
@@ -102,9 +114,11 @@ struct Store : StoreBase {
     std::atomic<bool> alert{false};
     std::atomic<bool> locked{true};
     std::atomic<Renewal> renewal{Renewal::IDLE};
-    std::list<SystemMessage> messages;  // under mutex
-    std::int32_t batch_status = 1;      // under mutex
-    std::string batch_message;          // under mutex
+    const std::size_t max_messages;
+    std::deque<SystemMessage> messages;  // under mutex
+    std::uint64_t messages_pushed = 0;   // under mutex
+    std::int32_t batch_status = 1;       // under mutex
+    std::string batch_message;           // under mutex
     // Page builders running on their own threads (each holds a pass while it may touch the
     // store, directly or by releasing views).
     kiv::WorkGate page_builders;

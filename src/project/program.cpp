@@ -52,7 +52,7 @@ Program::Program(ProgramOptions options)
     render = std::make_unique<SDL_Engine>(handler.get());
     drawer = std::make_unique<kiv::gui::sdl::SDL_Drawer>(render.get());
     capturer = std::make_unique<kiv::gui::sdl::SDL_Capturer>(render.get());
-    store = std::make_unique<Store>();
+    store = std::make_unique<Store>(std::chrono::system_clock::now(), options.max_system_messages);
     io_loop = start_network(options.network, store.get());
     mod.emplace(handler.get(), drawer.get(), capturer.get(), store.get(), io_loop.get());
     store->set_revision(kiv::Uuid().str());

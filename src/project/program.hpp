@@ -3,12 +3,14 @@
 // loop while the store's running flag is set, and tears the objects down in reverse
 // order. `main` and the screen test harness share it.
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "config/messages.hpp"
 #include "gui/capturer/sdl/sdl_capturer.hpp"
 #include "gui/components/component.hpp"
 #include "gui/dom/event_handler.hpp"
@@ -34,6 +36,8 @@ struct ProgramOptions {
     RootFactory root;
     // When a frame of a still screen rests.
     kiv::rest::Times rest = {};
+    // How many system messages the store keeps.
+    std::size_t max_system_messages = kiv::config::messages::max_system_messages;
 };
 
 class Program {

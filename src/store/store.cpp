@@ -19,8 +19,11 @@ const std::array<const char*, 8> Store::resource_names = {
 
 Store::Store() : Store(std::chrono::system_clock::now()) {}
 
-Store::Store(std::chrono::system_clock::time_point at)
-    : now(at), today(kiv::chrono::utc_date(at)), year(kiv::chrono::fiscal_year(today)) {
+Store::Store(std::chrono::system_clock::time_point at, std::size_t max_messages)
+    : now(at),
+      today(kiv::chrono::utc_date(at)),
+      year(kiv::chrono::fiscal_year(today)),
+      max_messages(max_messages) {
     for (const char* name : resource_names) versions[name] = "";
 }
 
@@ -66,6 +69,8 @@ void Store::push_message(SystemMessage message) {
     {
         std::lock_guard lock(mutex);
         messages.push_back(std::move(message));
+        ++messages_pushed;
+        while (messages.size() > max_messages) messages.pop_front();
     }
     wake();
 }
@@ -75,10 +80,14 @@ std::vector<SystemMessage> Store::messages_snapshot() const {
     return {messages.begin(), messages.end()};
 }
 
-std::vector<SystemMessage> Store::messages_from(std::size_t first) const {
+Store::MessagesFrom Store::messages_from(std::uint64_t first) const {
     std::lock_guard lock(mutex);
-    if (first >= messages.size()) return {};
-    return {std::next(messages.begin(), static_cast<std::ptrdiff_t>(first)), messages.end()};
+    MessagesFrom from;
+    from.oldest = messages_pushed - messages.size();
+    if (first >= messages_pushed) return from;
+    const auto skip = static_cast<std::ptrdiff_t>(std::max(first, from.oldest) - from.oldest);
+    from.messages.assign(std::next(messages.begin(), skip), messages.end());
+    return from;
 }
 
 std::size_t Store::message_count() const {

@@ -44,6 +44,7 @@ Harness::Harness(HarnessOptions options)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     program.network = options.network;
     program.rest = options.rest;
+    program.max_system_messages = options.max_system_messages;
     program.root = [this](kiv::gui::MOD mod) {
         IndexComponent root(mod);
         main_window_ = root.get_window_layer().get_window().get_id();

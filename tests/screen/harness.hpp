@@ -15,6 +15,7 @@
 //   h.screenshot("rect.png");
 #include <SDL3/SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "config/messages.hpp"
 #include "project/program.hpp"
 #include "screen_root_component.hpp"
 
@@ -57,6 +59,9 @@ struct HarnessOptions {
     // frame's. For a benchmark that inspects a few pixels: reading the whole window back is
     // measurement, not the program's work.
     std::vector<SDL_Rect> read_back = {};
+    // How many system messages the store keeps (the program's own limit unless a test needs
+    // a small one).
+    std::size_t max_system_messages = kiv::config::messages::max_system_messages;
 };
 
 class Harness {

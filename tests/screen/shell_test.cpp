@@ -19,6 +19,7 @@
 #include "gui/components/atoms/box/box_component.hpp"
 #include "gui/components/molecules/select/select_box_component.hpp"
 #include "gui/components/organisms/header/header_main_window_component.hpp"
+#include "gui/components/organisms/system/system_message_component.hpp"
 #include "harness.hpp"
 #include "store/store.hpp"
 #include "widgets_input.hpp"
@@ -63,6 +64,19 @@ int icon_left_part(const Harness& h, int cell) {
     return brightest(h, cell + 8, 8, cell + 25, 42);
 }
 
+// Width of the text drawn in the white message row whose top is at y: from its leftmost to
+// its rightmost dark pixel.
+int message_text_width(const Harness& h, int top) {
+    int left = 1024, right = -1;
+    for (int y = top + 2; y < top + 20; ++y)
+        for (int x = 0; x < 1024; ++x)
+            if (brightness(h.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right < 0 ? 0 : right - left + 1;
+}
+
 bool only(const Harness& h, int x0, int y0, int x1, int y1, Rgba colour) {
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
@@ -70,8 +84,9 @@ bool only(const Harness& h, int x0, int y0, int x1, int y1, Rgba colour) {
     return true;
 }
 
-// Width of the tooltip under the header that starts at x: along the row just below the header, from x, the run of pixels that differ from `before`
-// (the same row without the tooltip: the page's table may lie under it).
+// Width of the tooltip under the header that starts at x: along the row just below the header, from
+// x, the run of pixels that differ from `before` (the same row without the tooltip: the page's
+// table may lie under it).
 int tooltip_width(const Harness& h, int x, const std::vector<Rgba>& before) {
     int right = x;
     while (right < 1024 && h.pixel(right, 51) != before[right]) ++right;
@@ -290,6 +305,69 @@ TEST(Shell, BellShowsTheAlertMarkUntilFollowedAndListsMessagesOldestFirst) {
     }
     h.step(2);
     EXPECT_EQ(h.pixel(1000, 51), (Rgba{255, 255, 255, 255}));
+}
+
+TEST(Shell, MessagePageShowsTheNewestMessagesUpToTheStoresLimit) {
+    constexpr std::size_t limit = 40;
+    constexpr int row = 22, dropped = 10;
+    kiv::screen::HarnessOptions options;
+    options.max_system_messages = limit;
+    Harness h(options);
+    std::shared_ptr<SystemMessageComponent> messages;
+    h.set_root([&](kiv::gui::MOD mod) {
+        messages = std::make_shared<SystemMessageComponent>(mod, 1024, 768);
+        return ChildGenerator(Scene(mod, [=](Scene& s) { s.append_child(messages.get()); }));
+    });
+    // Message i carries i letters, so a row's text width tells which message it shows.
+    int pushed = 0;
+    const auto push = [&](int n) {
+        for (int end = pushed + n; pushed < end; ++pushed)
+            h.store().push_message(
+                SystemMessage(std::string(static_cast<std::size_t>(pushed), 'W')));
+    };
+    const auto scroll_to_end = [&] {
+        for (int i = 0; i < 3; ++i) {
+            h.wheel(500, 400, 0, -1);
+            h.step();
+        }
+        h.step(2);
+    };
+    push(static_cast<int>(limit));
+    h.step();
+    // The first 34 rows are whole in the window: the widths of messages 0 to 33.
+    std::vector<int> width;
+    for (int i = 0; i < 34; ++i) width.push_back(message_text_width(h, i * row));
+    // From message 1 on: message 0 ends in the ink of the stamp's bracket, short of its cell.
+    const double letter = (width[33] - width[1]) / 32.0;
+    ASSERT_GT(letter, 5);
+
+    push(dropped);
+    h.step();
+    EXPECT_EQ(messages->row_count(), limit);
+    EXPECT_EQ(h.store().message_count(), limit);
+    // The oldest kept message comes first, the next after it.
+    EXPECT_NEAR(message_text_width(h, 0), width[dropped], 1);
+    EXPECT_NEAR(message_text_width(h, row), width[dropped + 1], 1);
+    h.screenshot("shell_messages_limit_top.png");
+
+    // The scroll range follows the kept rows: at its end the newest is the last row.
+    scroll_to_end();
+    const int last_top = 768 - row;
+    const double newest = width[dropped] + letter * (limit - 1);
+    EXPECT_NEAR(message_text_width(h, last_top), newest, 2);
+    EXPECT_EQ(h.pixel(1000, 767), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(h.pixel(1000, last_top), background);
+    h.screenshot("shell_messages_limit_end.png");
+
+    // Rows dropped above the view leave the rows in view on their messages; the new ones come
+    // in below, as they do below the limit.
+    const int shown = message_text_width(h, last_top);
+    push(5);
+    h.step(2);
+    EXPECT_EQ(messages->row_count(), limit);
+    EXPECT_EQ(message_text_width(h, last_top), shown);
+    scroll_to_end();
+    EXPECT_NEAR(message_text_width(h, last_top), newest + 5 * letter, 2);
 }
 
 TEST(Shell, YearListOffersThirtyYearsAndAChoiceRebuildsOnTheAccountItemPage) {

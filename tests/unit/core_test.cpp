@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "assert/assert.hpp"
 #include "chrono/calendar.hpp"
@@ -131,6 +134,48 @@ TEST(Store, ResetClearsRevisionsWindowsSelectionAndRefreshOnly) {
     EXPECT_EQ(store.message_count(), 1u);
     EXPECT_EQ(store.get_batch_status(), 3);
     EXPECT_EQ(store.year.load(), 2020);
+}
+
+TEST(Store, KeepsTheNewestMessagesUpToItsLimitAndNumbersEveryPush) {
+    constexpr std::size_t limit = 4;
+    const auto texts = [](const std::vector<SystemMessage>& messages) {
+        std::vector<std::string> out;
+        for (const auto& m : messages) out.push_back(m.text);
+        return out;
+    };
+    struct Case {
+        int pushed;
+        std::uint64_t first;
+        std::uint64_t oldest;
+        std::vector<std::string> from;
+    };
+    const std::vector<Case> cases = {
+        {2, 0, 0, {"m0", "m1"}},
+        {2, 1, 0, {"m1"}},
+        {2, 2, 0, {}},
+        {4, 0, 0, {"m0", "m1", "m2", "m3"}},
+        // a reader behind the drop gets what is kept; the number tells it what went
+        {7, 0, 3, {"m3", "m4", "m5", "m6"}},
+        {7, 2, 3, {"m3", "m4", "m5", "m6"}},
+        {7, 5, 3, {"m5", "m6"}},
+        {7, 7, 3, {}},
+        {7, 9, 3, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pushed) + " pushed, from " + std::to_string(c.first));
+        Store store(system_clock::now(), limit);
+        for (int i = 0; i < c.pushed; ++i)
+            store.push_message(SystemMessage("m" + std::to_string(i)));
+        const Store::MessagesFrom from = store.messages_from(c.first);
+        EXPECT_EQ(from.oldest, c.oldest);
+        EXPECT_EQ(texts(from.messages), c.from);
+        const auto kept = std::min(static_cast<std::size_t>(c.pushed), limit);
+        EXPECT_EQ(store.message_count(), kept);
+        const auto snapshot = texts(store.messages_snapshot());
+        ASSERT_EQ(snapshot.size(), kept);
+        EXPECT_EQ(snapshot.front(), "m" + std::to_string(c.pushed - static_cast<int>(kept)));
+        EXPECT_EQ(snapshot.back(), "m" + std::to_string(c.pushed - 1));
+    }
 }
 
 TEST(Timer, ElapsedSuspendAndResumeAreSharedByCopies) {

@@ -1,12 +1,13 @@
 #pragma once
-// The list of system messages, oldest first, one white row per message, in a box that
-// scrolls vertically with the wheel. A row is built once, when its message first shows
-// up; only the rows near the visible part are attached in a frame, so a long run with
-// many messages costs no more per frame than a short one.
+// The list of system messages the store keeps, oldest first, one white row per message, in
+// a box that scrolls vertically with the wheel. A row is built once, when its message first
+// shows up, and dropped with its message when the store drops it; only the rows near the
+// visible part are attached in a frame, so a long run with many messages costs no more per
+// frame than a short one.
 #include <cstddef>
-#include <list>
+#include <cstdint>
+#include <deque>
 #include <memory>
-#include <vector>
 
 #include "gui/components/atoms/box_text/box_text_component.hpp"
 #include "gui/components/atoms/rect/rect_component.hpp"
@@ -34,15 +35,16 @@ class SystemMessageComponent : public Component {
         kiv::value_ptr<RectComponent> cell;
         kiv::value_ptr<BoxTextComponent> text;
     };
-    // Rows built so far and the range of them attached in the last frame, shared by the
-    // copies: a copy shows the same rows.
+    // Rows built so far, the store's number of the message of the first, and the range of
+    // them attached in the last frame, shared by the copies: a copy shows the same rows.
     struct Shown {
-        std::vector<Row> rows;
+        std::deque<Row> rows;
+        std::uint64_t first_number = 0;
         std::size_t first = 0;
         std::size_t last = 0;
     };
-    // True when rows were added.
-    bool add_new_rows();
+    // True when rows were added or dropped.
+    bool follow_store();
 
     unsigned width;
     unsigned height;

@@ -1,6 +1,6 @@
 #pragma once
-// The system message page (page 7): the main header above the list of every system
-// message of the run, oldest first. It has no brand strip and no operation window.
+// The system message page (page 7): the main header above the list of the system messages
+// the store keeps, oldest first. It has no brand strip and no operation window.
 #include "gui/components/atoms/page/page_component.hpp"
 #include "gui/components/component.hpp"
 #include "gui/page.hpp"
