@@ -21,6 +21,7 @@
 #include "gui/components/organisms/account_item/account_item_picker_window_component.hpp"
 #include "gui/components/organisms/subjournal/subjournal_description_picker_component.hpp"
 #include "harness.hpp"
+#include "numbered_names.hpp"
 #include "store/store.hpp"
 
 namespace {
@@ -34,23 +35,10 @@ long resident_bytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-std::string bench_name(unsigned index, unsigned length) {
-    static const char* const digits[] = {"０", "１", "２", "３", "４",
-                                         "５", "６", "７", "８", "９"};
-    std::string tail;
-    for (unsigned rest = index, n = 0; n < 5; ++n, rest /= 10) tail = digits[rest % 10] + tail;
-    std::string name = "科目";
-    for (unsigned n = 2 + 5; n < length; ++n) name += "あ";
-    return name + tail;
-}
-
 // The first button's face, shaded by the button picture, in either list.
 bool first_button_shown(Rgba pixel, bool descriptions) {
-    const Rgba face = descriptions ? Rgba{80, 80, 80, 255} : Rgba{0xe0, 0x80, 0x80, 255};
-    auto shaded = [](std::uint8_t seen, std::uint8_t colour) {
-        return seen <= colour && seen * 8 + 8 >= colour * 7;
-    };
-    return shaded(pixel.r, face.r) && shaded(pixel.g, face.g) && shaded(pixel.b, face.b);
+    return kiv::screen::button_face(
+        pixel, descriptions ? Rgba{80, 80, 80, 255} : Rgba{0xe0, 0x80, 0x80, 255});
 }
 
 class LongListSetup {
@@ -93,14 +81,15 @@ class LongListSetup {
             std::list<kiv::format::JournalDescription> records;
             for (unsigned i = 0; i < count; ++i)
                 records.emplace_back(kiv::format::JournalDescription::Fields{
-                    i + 1, 0, year, i, bench_name(i, 28), "", "#a0b0c0"});
+                    i + 1, 0, year, i, kiv::screen::numbered_name(i, 28), "", "#a0b0c0"});
             SubjournalDescriptionPickerComponent::Holder::shared(
                 mod, "journal_descriptions")(std::move(records));
         } else {
             std::list<kiv::format::AccountItem> records;
             for (unsigned i = 0; i < count; ++i)
                 records.emplace_back(kiv::format::AccountItem::Fields{
-                    i + 1, year, 1000 + i, bench_name(i, 7), 1, i == 0 ? "#e08080" : "#a0b0c0"});
+                    i + 1, year, 1000 + i, kiv::screen::numbered_name(i, 7), 1,
+                    i == 0 ? "#e08080" : "#a0b0c0"});
             AccountItemPickerWindowComponent::Holder::shared(mod,
                                                              "account_items")(std::move(records));
         }

@@ -17,6 +17,7 @@
 #include "gui/components/organisms/account_item/account_item_picker_window_component.hpp"
 #include "gui/components/organisms/subjournal/subjournal_description_picker_component.hpp"
 #include "harness.hpp"
+#include "numbered_names.hpp"
 #include "store/store.hpp"
 #include "widgets_input.hpp"
 
@@ -40,18 +41,6 @@ Rgba long_list_colour(unsigned index, unsigned count) {
     if (index == 0) return long_list_first;
     if (index + 1 == count) return long_list_last;
     return long_list_other;
-}
-
-// A name of `length` characters, all of them kanji or kana, told apart by the index in
-// full-width digits at its end.
-std::string long_list_name(unsigned index, unsigned length) {
-    static const char* const digits[] = {"０", "１", "２", "３", "４",
-                                         "５", "６", "７", "８", "９"};
-    std::string tail;
-    for (unsigned rest = index, n = 0; n < 5; ++n, rest /= 10) tail = digits[rest % 10] + tail;
-    std::string name = "科目";
-    for (unsigned n = 2 + 5; n < length; ++n) name += "あ";
-    return name + tail;
 }
 
 struct LongListCase {
@@ -90,7 +79,7 @@ TEST_P(LongList, FirstAndLastShowTheLastIsChosenAndNoCaptureIsLongerThanTheLimit
                 std::list<kiv::format::JournalDescription> records;
                 for (unsigned i = 0; i < c.count; ++i)
                     records.emplace_back(kiv::format::JournalDescription::Fields{
-                        i + 1, 0, year, i, long_list_name(i, c.length), "",
+                        i + 1, 0, year, i, kiv::screen::numbered_name(i, c.length), "",
                         long_list_hex(long_list_colour(i, c.count))});
                 // as a fetch would: the list, current with the store's version
                 SubjournalDescriptionPickerComponent::Holder::shared(
@@ -106,7 +95,7 @@ TEST_P(LongList, FirstAndLastShowTheLastIsChosenAndNoCaptureIsLongerThanTheLimit
                 std::list<kiv::format::AccountItem> records;
                 for (unsigned i = 0; i < c.count; ++i)
                     records.emplace_back(kiv::format::AccountItem::Fields{
-                        i + 1, year, 1000 + i, long_list_name(i, c.length), 1,
+                        i + 1, year, 1000 + i, kiv::screen::numbered_name(i, c.length), 1,
                         long_list_hex(long_list_colour(i, c.count))});
                 AccountItemPickerWindowComponent::Holder::shared(
                     mod, "account_items")(std::move(records));
@@ -156,14 +145,14 @@ TEST_P(LongList, FirstAndLastShowTheLastIsChosenAndNoCaptureIsLongerThanTheLimit
     kiv::screen::click_in(h, window, place.x + 6, last_y + 6);
     h.step(2);
     if (c.descriptions) {
-        EXPECT_EQ(scene.description_name, long_list_name(last, c.length));
+        EXPECT_EQ(scene.description_name, kiv::screen::numbered_name(last, c.length));
         // The chosen name turns red where it stands: the list stays scrolled to the end.
         EXPECT_TRUE(kiv::screen::button_face(face_of(last), Rgba{255, 0, 0, 255})) << face_of(last);
         h.screenshot(window, std::string("long_list_") + c.name + "_chosen.png");
     } else {
         ASSERT_TRUE(scene.chosen.has_value());
         EXPECT_EQ(scene.chosen->first, 1000 + last);
-        EXPECT_EQ(scene.chosen->second, long_list_name(last, c.length));
+        EXPECT_EQ(scene.chosen->second, kiv::screen::numbered_name(last, c.length));
     }
 }
 
