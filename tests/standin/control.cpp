@@ -1,6 +1,6 @@
 // The test-only control interface under /__control/: forced answers, the request log, frames on
-// the batch-log channel, the demo data, seeded years and direct compile runs. One route per line
-// in `routes()`.
+// the batch-log channel, the demo data, years seeded with entries or with long master lists and
+// direct compile runs. One route per line in `routes()`.
 #include <functional>
 #include <limits>
 #include <vector>
@@ -147,6 +147,20 @@ drogon::HttpResponsePtr seed(const drogon::HttpRequestPtr& request) {
         seed_journals(service().records, int(body["year"].asUInt()), body["count"].asUInt()));
 }
 
+// {"year", "account_items"?, "journal_descriptions"?, "name_length"}: generated master records
+// appended to a fiscal year's lists.
+drogon::HttpResponsePtr seed_master_lists(const drogon::HttpRequestPtr& request) {
+    const Json::Value body = object_body(request);
+    if (!body["year"].isUInt() || !body["name_length"].isUInt())
+        return error_response(400, "year and name_length expected");
+    const Json::Value items = body.get("account_items", 0u);
+    const Json::Value descriptions = body.get("journal_descriptions", 0u);
+    if (!items.isUInt() || !descriptions.isUInt()) return error_response(400, "counts expected");
+    const MasterCounts counts{items.asUInt(), descriptions.asUInt(), body["name_length"].asUInt()};
+    std::lock_guard lock(service().mutex);
+    return answer_response(seed_masters(service().records, int(body["year"].asUInt()), counts));
+}
+
 // {"year", "closed_off"}: the compile's records at once, without batch-log frames.
 drogon::HttpResponsePtr compile_now(const drogon::HttpRequestPtr& request) {
     Json::Value body = object_body(request);
@@ -173,6 +187,7 @@ const std::vector<ControlRoute>& routes() {
         {drogon::Post, "close_channels", close_channels},
         {drogon::Post, "batch_log", batch_log},
         {drogon::Post, "seed", seed},
+        {drogon::Post, "seed_masters", seed_master_lists},
         {drogon::Post, "compile", compile_now},
     };
     return table;

@@ -68,6 +68,16 @@ void StandinControl::seed(unsigned year, unsigned count) {
     call(drogon::Post, "seed", body.toStyledString(), 120.0);
 }
 
+unsigned StandinControl::seed_masters(unsigned year, unsigned account_items,
+                                      unsigned journal_descriptions, unsigned name_length) {
+    Json::Value body;
+    body["year"] = year;
+    body["account_items"] = account_items;
+    body["journal_descriptions"] = journal_descriptions;
+    body["name_length"] = name_length;
+    return call(drogon::Post, "seed_masters", body.toStyledString(), 120.0)["first_code"].asUInt();
+}
+
 unsigned StandinControl::compile(unsigned year, bool closed_off) {
     Json::Value body;
     body["year"] = year;

@@ -45,6 +45,10 @@ class StandinControl {
     void reset();
     // {"year", "count"}: generated journal entries for a fiscal year.
     void seed(unsigned year, unsigned count);
+    // Generated account items and journal descriptions appended to a fiscal year's lists, their
+    // names `name_length` characters long; returns the first generated account code.
+    unsigned seed_masters(unsigned year, unsigned account_items, unsigned journal_descriptions,
+                          unsigned name_length);
     // Runs a compile at once (no batch-log frames); returns the closed period's id.
     unsigned compile(unsigned year, bool closed_off);
     // A batch-log frame with this status and message, `delay` seconds from now.

@@ -5,6 +5,7 @@
 #include <drogon/WebSocketClient.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <mutex>
@@ -603,6 +604,75 @@ TEST_F(StandinService, ControlSeedsYearsRunsCompilesAndPushesFramesLater) {
     EXPECT_GE(at - start, std::chrono::milliseconds(450));
     EXPECT_EQ(frame["status"].asUInt(), 5u);
     EXPECT_EQ(frame["message"].asString(), "遅れて届く");
+}
+
+// Long master lists for the pickers' tests: names of the length asked, every character
+// multi-byte, none twice in a year, even over two calls; codes above every code of the year.
+TEST_F(StandinService, ControlSeedsLongMasterListsWithDistinctNamesAndFreeCodes) {
+    auto characters = [](const std::string& text) {
+        return std::count_if(text.begin(), text.end(),
+                             [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; });
+    };
+    auto all_multibyte = [](const std::string& text) {
+        return std::all_of(text.begin(), text.end(),
+                           [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    };
+    EXPECT_EQ(web().control->seed_masters(fy(), 3000, 700, 28), 10000u);
+    EXPECT_EQ(web().control->seed_masters(fy(), 5, 5, 4), 13000u) << "names of the digits alone";
+
+    const std::regex colour("#[0-9a-f]{6}");
+    for (const char* path : {"/account_items/json", "/journal_descriptions/json"}) {
+        const Json::Value records = list(path, fy());
+        const bool items = std::string(path) == "/account_items/json";
+        ASSERT_EQ(records.size(), items ? 21u + 3005u : 13u + 705u) << path;
+        std::set<std::string> names;
+        std::set<unsigned> codes, categories;
+        for (Json::ArrayIndex i = 0; i < records.size(); ++i) {
+            const Json::Value& r = records[i];
+            names.insert(r["name"].asString());
+            if (items) codes.insert(r["code"].asUInt());
+            if (i < (items ? 21u : 13u)) continue;  // the demo's
+            const auto length = i < records.size() - 5 ? 28 : 4;
+            EXPECT_EQ(characters(r["name"].asString()), length) << path << " " << r["name"];
+            EXPECT_TRUE(all_multibyte(r["name"].asString())) << path << " " << r["name"];
+            EXPECT_TRUE(std::regex_match(r["color"].asString(), colour)) << r["color"];
+            if (items) categories.insert(r["category"].asUInt());
+        }
+        EXPECT_EQ(names.size(), records.size()) << path;
+        if (items) {
+            EXPECT_EQ(codes.size(), records.size());
+            EXPECT_EQ(categories, (std::set<unsigned>{1, 2, 3, 4, 5}));
+            EXPECT_EQ(records[21]["code"].asUInt(), 10000u);
+            EXPECT_EQ(records[records.size() - 1]["code"].asUInt(), 13004u);
+        }
+    }
+    EXPECT_EQ(list("/account_items/json", fy() - 1).size(), 21u) << "the year before untouched";
+
+    // Refused whole: beyond the bound, names too short for their numbers, too long, no year.
+    auto refused = [](const Json::Value& body) {
+        return write(drogon::Post, "/__control/seed_masters", body).status == 400;
+    };
+    Json::Value body;
+    body["year"] = fy();
+    body["name_length"] = 8u;
+    body["account_items"] = 100001u;
+    EXPECT_TRUE(refused(body));
+    body["account_items"] = 0u;
+    body["journal_descriptions"] = 100001u;
+    EXPECT_TRUE(refused(body));
+    body["journal_descriptions"] = 10u;
+    // three characters hold the descriptions' numbers (up to 728), not the items' (up to 13,026)
+    body["name_length"] = 3u;
+    body["account_items"] = 10000u;
+    EXPECT_TRUE(refused(body));
+    body["account_items"] = 1u;
+    body["name_length"] = 201u;
+    EXPECT_TRUE(refused(body));
+    body.removeMember("year");
+    body["name_length"] = 8u;
+    EXPECT_TRUE(refused(body));
+    EXPECT_EQ(list("/account_items/json", fy()).size(), 21u + 3005u);
+    EXPECT_EQ(list("/journal_descriptions/json", fy()).size(), 13u + 705u);
 }
 
 }  // namespace kiv::test
