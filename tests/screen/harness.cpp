@@ -297,4 +297,14 @@ void TempTree::add_file(const std::string& relative, const std::string& content)
     std::ofstream(path) << content;
 }
 
+std::string window_sized(const Harness& h, int width, int height) {
+    for (const auto& window : h.windows()) {
+        if (window == h.main_window()) continue;
+        int w = 0, hh = 0;
+        SDL_GetWindowSize(h.sdl_window(window), &w, &hh);
+        if (w == width && hh == height) return window;
+    }
+    return "";
+}
+
 }  // namespace kiv::screen

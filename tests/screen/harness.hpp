@@ -34,6 +34,11 @@ namespace kiv::screen {
 
 std::ostream& operator<<(std::ostream& out, const Rgba& colour);
 
+class Harness;
+// The first window besides the main one that has this size ("" when none is open): the
+// application's operation windows are 512 x 384, its pickers 384 x 288.
+std::string window_sized(const Harness& h, int width, int height);
+
 // Whether a pixel inside a picker's button shows the button's face colour: the button picture
 // tints it with a light vertical shading, from the colour itself at the top to seven eighths
 // of it at the bottom.

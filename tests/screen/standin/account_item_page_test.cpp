@@ -37,15 +37,7 @@ struct PageScreen : ::testing::Test {
     Harness h{kiv::screen::HarnessOptions{{}, true}};
 
     // The operation window: the one 512 x 384 window besides the main one.
-    std::string operation_window() {
-        for (const auto& window : h.windows()) {
-            if (window == h.main_window()) continue;
-            int w = 0, hh = 0;
-            SDL_GetWindowSize(h.sdl_window(window), &w, &hh);
-            if (w == 512 && hh == 384) return window;
-        }
-        return "";
-    }
+    std::string operation_window() { return kiv::screen::window_sized(h, 512, 384); }
     bool window_open() { return !operation_window().empty(); }
     void wait_idle() {
         ASSERT_TRUE(kiv::screen::step_until(

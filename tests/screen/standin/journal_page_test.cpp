@@ -63,15 +63,7 @@ struct JournalPageScreen : ::testing::Test {
     }
 
     // The operation window: the one 512 x 384 window besides the main one.
-    std::string operation_window() {
-        for (const auto& w : h.windows()) {
-            if (w == h.main_window()) continue;
-            int ww = 0, hh = 0;
-            SDL_GetWindowSize(h.sdl_window(w), &ww, &hh);
-            if (ww == 512 && hh == 384) return w;
-        }
-        return "";
-    }
+    std::string operation_window() { return kiv::screen::window_sized(h, 512, 384); }
     void open_form() {
         h.click(JOURNAL_X, HEADER_Y);
         ASSERT_TRUE(kiv::screen::step_until(

@@ -84,16 +84,10 @@ struct JournalPage : ::testing::Test {
     // Opens the operation window (512 x 384) and returns its name.
     std::string operation_window() {
         h.click(journal_icon_x, 25);
-        for (int i = 0; i < 20; ++i) {
-            h.step();
-            for (const auto& w : h.windows()) {
-                if (w == h.main_window()) continue;
-                int ww = 0, hh = 0;
-                SDL_GetWindowSize(h.sdl_window(w), &ww, &hh);
-                if (ww == 512 && hh == 384) return w;
-            }
-        }
-        return "";
+        std::string opened;
+        kiv::screen::step_until(
+            h, [&] { return !(opened = kiv::screen::window_sized(h, 512, 384)).empty(); }, 20);
+        return opened;
     }
     void move_in(const std::string& window, int x, int y) {
         SDL_WarpMouseInWindow(h.sdl_window(window), static_cast<float>(x), static_cast<float>(y));

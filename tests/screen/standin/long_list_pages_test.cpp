@@ -81,15 +81,7 @@ class LongListPages : public ::testing::TestWithParam<LongPagesCase> {
     Json::Value served(const std::string& resource) {
         return control.send(drogon::Get, "/" + resource + "/json?year=" + year).json;
     }
-    std::string operation_window() {
-        for (const auto& window : h.windows()) {
-            if (window == h.main_window()) continue;
-            int w = 0, hh = 0;
-            SDL_GetWindowSize(h.sdl_window(window), &w, &hh);
-            if (w == 512 && hh == 384) return window;
-        }
-        return "";
-    }
+    std::string operation_window() { return kiv::screen::window_sized(h, 512, 384); }
     // Clicks (x, y) of `window` until a new window opens; returns it.
     std::string opened_by(const std::string& window, int x, int y) {
         const auto before = h.windows();

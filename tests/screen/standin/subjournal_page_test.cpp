@@ -58,15 +58,7 @@ struct SubjournalPage : ::testing::Test {
         wait_idle();
     }
 
-    std::string operation_window() {
-        for (const auto& window : h.windows()) {
-            if (window == h.main_window()) continue;
-            int w = 0, hh = 0;
-            SDL_GetWindowSize(h.sdl_window(window), &w, &hh);
-            if (w == 512 && hh == 384) return window;
-        }
-        return "";
-    }
+    std::string operation_window() { return kiv::screen::window_sized(h, 512, 384); }
     std::vector<std::string> messages() const {
         std::vector<std::string> texts;
         for (const auto& m : h.store().messages_snapshot()) texts.push_back(m.text);
