@@ -9,14 +9,14 @@ BreadcrumbBtnComponent::BreadcrumbBtnComponent(kiv::gui::MOD mod, unsigned char 
                                                std::pair<unsigned, std::string> item,
                                                std::function<void(unsigned)> on_select,
                                                unsigned margin)
-    : Component(mod, false), margin(margin), size(size) {
+    : Component(mod, false) {
     text = std::make_unique<TextComponent>(mod, false, item.second, size, tr, tg, tb);
-    const unsigned W = calc_text_width(text->get_text()) + size / 2;
-    const unsigned H = size * 4 / 3;
-    box = std::make_unique<BoxComponent>(mod, W, H, br, bg, bb, 255, kiv::gui::box::CENTER);
+    const auto [outer_w, outer_h] = extent(item.second, size, margin);
+    box = std::make_unique<BoxComponent>(mod, outer_w - margin, outer_h - margin, br, bg, bb, 255,
+                                         kiv::gui::box::CENTER);
     image = std::make_unique<ImageComponent>(mod, "button.png");
     image->set_color(br, bg, bb);
-    rect = std::make_unique<RectComponent>(mod, 0, 0, W + margin, H + margin, r, g, b, a);
+    rect = std::make_unique<RectComponent>(mod, 0, 0, outer_w, outer_h, r, g, b, a);
     click = std::make_unique<ClickComponent>(
         mod, [on_select = std::move(on_select), key = item.first]() { on_select(key); });
 }
@@ -46,14 +46,6 @@ void BreadcrumbBtnComponent::configure() {
 std::pair<unsigned, unsigned> BreadcrumbBtnComponent::extent(std::string_view label, unsigned size,
                                                              unsigned margin) {
     return {calc_text_width(label, size) + size / 2 + margin, size * 4 / 3 + margin};
-}
-
-unsigned BreadcrumbBtnComponent::get_width() const {
-    return calc_text_width(text->get_text()) + size / 2 + margin;
-}
-
-unsigned BreadcrumbBtnComponent::get_height() const {
-    return size * 4 / 3 + margin;
 }
 
 void BreadcrumbBtnComponent::set_position(int x, int y) {

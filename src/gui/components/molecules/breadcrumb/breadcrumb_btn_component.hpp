@@ -35,9 +35,6 @@ class BreadcrumbBtnComponent : public Component {
     // list lays out before it builds any button.
     static std::pair<unsigned, unsigned> extent(std::string_view label, unsigned size,
                                                 unsigned margin);
-    // Outer size, margin included.
-    unsigned get_width() const;
-    unsigned get_height() const;
     // Position relative to the button's parent.
     void set_position(int x, int y);
 
@@ -47,6 +44,4 @@ class BreadcrumbBtnComponent : public Component {
     kiv::value_ptr<TextComponent> text;
     kiv::value_ptr<ImageComponent> image;
     kiv::value_ptr<ClickComponent> click;
-    unsigned margin;
-    unsigned size;
 };

@@ -27,7 +27,6 @@ void WindowedScrollBoxComponent::set_items(std::uint32_t content_width,
                                            std::vector<kiv::gui::scroll::Place> places,
                                            Build build) {
     state->places = kiv::gui::scroll::ItemPlaces(std::move(places));
-    state->content_height = content_height;
     state->build = std::move(build);
     // The old items may stand for other records now.
     state->built.clear();

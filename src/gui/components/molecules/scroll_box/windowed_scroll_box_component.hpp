@@ -47,13 +47,12 @@ class WindowedScrollBoxComponent : public Component {
     // Items built now (those attached in the last frame).
     std::size_t built_count() const { return state->built.size(); }
     const kiv::gui::scroll::Place& place(std::size_t index) const { return state->places[index]; }
-    std::uint32_t content_height() const { return state->content_height; }
+    std::uint32_t content_height() const { return get_scroll()->h; }
     kiv::gui::Scroll<std::nullptr_t>* get_scroll() const { return scroll_box->get_scroll(); }
 
   private:
     struct State {
         kiv::gui::scroll::ItemPlaces places;
-        std::uint32_t content_height = 0;
         Build build;
         std::map<std::size_t, std::unique_ptr<Component>> built;
         std::vector<std::size_t> shown;

@@ -17,7 +17,6 @@ FinancialStatementTablePanelsComponent::FinancialStatementTablePanelsComponent(k
     const FinancialStatementFeed feed(mod);
     for (std::size_t i = 0; i < order.size(); ++i)
         tables[i] = kiv::make_value<FinancialStatementTableComponent>(mod, order[i], feed);
-    for (int category = 0; category <= 6; ++category) heights[category] = 0;
     const kiv::gui::ClassicTheme theme;
     const int box_height = static_cast<int>(theme.window_h - theme.header_h) - 2 -
                            3 * static_cast<int>(theme.font_sizes[2]);  // 650
@@ -45,7 +44,6 @@ void FinancialStatementTablePanelsComponent::create_panels() {
     int left = 0;
     int right = 0;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        heights[order[i]] = h(i);
         panels[i] = {x[i], y[i], tables[i]->get_width(), tables[i]->get_height()};
         (i < 2 ? left : right) += adds[i];
     }
@@ -84,16 +82,15 @@ void FinancialStatementTablePanelsComponent::configure() {
     // attaching a table runs its configure: a rebuild (new lines) happens here, before the rows
     // in view are built
     for (auto& table : tables) append_child(table.get());
-    bool relaid = false;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        if (heights[order[i]] != static_cast<int>(tables[i]->get_height())) {
+        if (panels[i].h != tables[i]->get_height()) {
             create_panels();
-            relaid = true;
             break;
         }
     }
-    // a rebuilt table is shown again even when its height (and so the layout) stayed
-    bool rebuilt = relaid;
+    // A table's height changes only when it takes up new lines: a rebuilt table is shown again
+    // whether the layout changed or not.
+    bool rebuilt = false;
     for (std::size_t i = 0; i < order.size(); ++i) {
         rebuilt = rebuilt || placed_builds[i] != tables[i]->get_build_count();
         placed_builds[i] = tables[i]->get_build_count();

@@ -5,7 +5,6 @@
 // length costs what is in view, and they are built again whenever a table took up new lines.
 #include <array>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "gui/components/component.hpp"
@@ -42,7 +41,6 @@ class FinancialStatementTablePanelsComponent : public Component {
     // Every table's rows as the items of the scroll box, the tables in layout order.
     void place_rows();
 
-    std::map<int, int> heights;
     kiv::value_ptr<WindowedScrollBoxComponent> rows;
     std::array<kiv::value_ptr<FinancialStatementTableComponent>, 5> tables;
     std::array<kiv::gui::scroll::Place, 5> panels{};
