@@ -11,14 +11,14 @@
 #   bench/message_page_client.sh [BUILD_DIR]
 # MESSAGE_PAGE_OUT: the folder for screenshots and logs (default: a new one under /tmp);
 # MESSAGE_CLICKS: the refused clicks (12000; a few land in one frame and count once);
-# MESSAGE_NOTCHES: the wheel notches turned on the page (4000);
+# MESSAGE_NOTCHES: the wheel notches turned on the page (5000);
 # SDL_RENDER_DRIVER picks the renderer as usual.
 set -euo pipefail
 BUILD_DIR=$(cd "${1:-build}" && pwd)
 SERVICE="$BUILD_DIR/tests/standin/kiv_standin_service"
 CLIENT="$BUILD_DIR/stage/bin/kiv_client"
 COUNT=${MESSAGE_CLICKS:-12000}
-NOTCHES=${MESSAGE_NOTCHES:-4000}
+NOTCHES=${MESSAGE_NOTCHES:-5000}
 OUT=${MESSAGE_PAGE_OUT:-$(mktemp -d /tmp/message_page_client.XXXXXX)}
 mkdir -p "$OUT"
 OUT=$(cd "$OUT" && pwd)
