@@ -3,8 +3,8 @@
 // what stays once another page is shown.
 //   BM_ScrollThroughMessages: from the page shown at its top to its last row, ten wheel notches
 //     a frame (the time is the frames' work); counters, in MB of resident memory over the
-//     program on another page with the messages stored: scrolled_added_MB at the end of the
-//     list, left_added_MB a few frames after the journal page is shown again, and
+//     program on its first page with the messages stored: scrolled_added_MB at the end of the
+//     list, left_added_MB a few frames after that page is shown again, and
 //     left_trimmed_added_MB after the allocator handed its free pages back (what the program
 //     still holds).
 #include <benchmark/benchmark.h>
@@ -29,8 +29,8 @@ double resident_mb() {
     return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// The bell's cell in the main header, and the page list's first page button.
-constexpr int bell_x = 924 + 25, journal_x = 25, header_y = 25;
+// The bell's cell in the main header, and the button of the page the program starts on.
+constexpr int bell_x = 924 + 25, account_items_x = 250 + 25, header_y = 25;
 constexpr int row_height = 22, wheel_step = 66, notches_a_frame = 10;
 
 void BM_ScrollThroughMessages(benchmark::State& state) {
@@ -53,6 +53,7 @@ void BM_ScrollThroughMessages(benchmark::State& state) {
             return;
         }
         // the harness reads windows back after drawing: not part of a real frame
+        auto read_back = std::move(h.program().before_present);
         h.program().before_present = nullptr;
         const int frames =
             static_cast<int>(count) * row_height / (wheel_step * notches_a_frame) + 2;
@@ -63,7 +64,14 @@ void BM_ScrollThroughMessages(benchmark::State& state) {
         }
         state.PauseTiming();
         scrolled = resident_mb() - base;
-        h.click(journal_x, header_y);
+        h.program().before_present = std::move(read_back);
+        h.step();
+        // the newest message is the last row, white at the window's foot
+        if (h.pixel(1000, 767) != kiv::screen::Rgba{255, 255, 255, 255}) {
+            state.SkipWithError("the list was not scrolled to its end");
+            return;
+        }
+        h.click(account_items_x, header_y);
         h.step(4);
         left = resident_mb() - base;
         malloc_trim(0);
