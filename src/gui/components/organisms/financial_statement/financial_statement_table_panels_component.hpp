@@ -5,6 +5,7 @@
 // length costs what is in view, and they are built again whenever a table took up new lines.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "gui/components/component.hpp"
@@ -35,6 +36,8 @@ class FinancialStatementTablePanelsComponent : public Component {
     const kiv::gui::scroll::Place& panel(std::size_t index) const { return panels[index]; }
     int get_scroll_height() const { return scroll_height; }
     std::uint64_t get_layout_count() const { return layout_count; }
+    // Grows by one each time the rows are placed again (the tables took up new lines).
+    std::uint64_t get_placing_count() const { return placing_count; }
     const WindowedScrollBoxComponent& get_rows() const { return *rows; }
 
   private:
@@ -45,6 +48,10 @@ class FinancialStatementTablePanelsComponent : public Component {
     std::array<kiv::value_ptr<FinancialStatementTableComponent>, 5> tables;
     std::array<kiv::gui::scroll::Place, 5> panels{};
     std::array<std::uint64_t, 5> placed_builds{};
+    // What the rows placed last show, table by table: rows that show the same again keep the
+    // scroll position, other rows start at the top.
+    std::array<std::shared_ptr<const FinancialStatementTableComponent::Taken>, 5> placed_taken{};
     int scroll_height = 0;
     std::uint64_t layout_count = 0;
+    std::uint64_t placing_count = 0;
 };
