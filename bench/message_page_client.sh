@@ -1,23 +1,23 @@
 #!/usr/bin/env bash
 # The system-message page of the real client on an Xvfb display, holding as many messages as the
-# store keeps (10,000). They are made as a user could: the account-item page's filter, with its
-# code field empty, refuses every click on the field's filter button with a message. Then the
-# page is opened, turned with the wheel from its first row to its last, and left. The client's
-# resident size is read from /proc at each of those points, so that rows that stay built after
-# they scrolled out of view, or after the page was left, show as memory that does not come back.
+# store keeps (10,000), given through the stand-in's batch-log channel (bench/push_messages.sh:
+# a frame that is not JSON becomes a message). Then the page is opened, turned with the wheel
+# from its first row to its last, and left. The client's resident size is read from /proc at each
+# of those points, so that rows that stay built after they scrolled out of view, or after the
+# page was left, show as memory that does not come back.
 # Prints one line per point: the resident size in MB and the load average; the last screenshot
 # shows the last messages (rows of 22 pixels, 66 a notch: 3,333 notches pass 10,000 rows).
 # It starts the stand-in service on the fixed ports: run it inside tests/standin/own_network.sh.
 #   bench/message_page_client.sh [BUILD_DIR]
 # MESSAGE_PAGE_OUT: the folder for screenshots and logs (default: a new one under /tmp);
-# MESSAGE_CLICKS: the refused clicks (12000; a few land in one frame and count once);
+# MESSAGE_COUNT: the messages given (10000);
 # MESSAGE_NOTCHES: the wheel notches turned on the page (5000);
 # SDL_RENDER_DRIVER picks the renderer as usual.
 set -euo pipefail
 BUILD_DIR=$(cd "${1:-build}" && pwd)
 SERVICE="$BUILD_DIR/tests/standin/kiv_standin_service"
 CLIENT="$BUILD_DIR/stage/bin/kiv_client"
-COUNT=${MESSAGE_CLICKS:-12000}
+COUNT=${MESSAGE_COUNT:-10000}
 NOTCHES=${MESSAGE_NOTCHES:-5000}
 OUT=${MESSAGE_PAGE_OUT:-$(mktemp -d /tmp/message_page_client.XXXXXX)}
 mkdir -p "$OUT"
@@ -33,9 +33,9 @@ stop_started() {
 }
 trap stop_started EXIT
 
-cp "$(dirname "${BASH_SOURCE[0]}")/x_client.py" "$OUT/x_client.py"
+cp "$(dirname "${BASH_SOURCE[0]}")/x_client.py" "$(dirname "${BASH_SOURCE[0]}")/push_messages.sh" "$OUT/"
 cat >"$OUT/drive.py" <<'PY'
-import os, sys, time
+import os, subprocess, sys, time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from x_client import *  # noqa: E402,F401,F403
@@ -63,25 +63,11 @@ def main():
         return
     time.sleep(1)
     point("start")
-    # the account-item page's own button (the last on the left) opens its operation window; its
-    # third icon shows the filter, whose second row (番号) has its filter button at the right end
-    click_in(main_window, 275, 25)
-    operation = wait_window(512, 384, 10)
-    if not operation:
-        print("failure=no_operation_window")
-        return
-    time.sleep(2)
-    click_in(operation, 99, 20)
-    time.sleep(2)
-    move(operation[1] + 412, operation[2] + 156)
-    time.sleep(0.5)
+    # the stand-in's batch-log channel: every frame that is not JSON becomes one message
     began = time.time()
-    for _ in range(count):
-        for down in (1, 0):
-            xtst.XTestFakeButtonEvent(display, 1, down, 0)
-        x11.XFlush(display)
-        time.sleep(0.012)
-    print(f"clicks={count} seconds={time.time() - began:.0f}")
+    pushed = subprocess.run(["bash", os.path.join(os.path.dirname(prefix), "push_messages.sh"),
+                             str(count)], capture_output=True, text=True)
+    print(f"pushed: {pushed.stdout.strip()} seconds={time.time() - began:.0f}")
     point("messages_made")
     # the bell: the right-hand actions end with 通知 and 終了, 50 pixels each
     click_in(main_window, SCREEN_W - 75, 25)
