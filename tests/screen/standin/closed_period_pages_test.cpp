@@ -318,14 +318,9 @@ TEST_F(ClosedPeriodPages, FinancialStatementPageWithCsvAndAYearChangeEmptiesBoth
     const std::string window = open_operation_window(statement_nav_x);
     ASSERT_FALSE(window.empty());
     choose_seeded_period(window);
+    // the period's lines in the tables
     ASSERT_TRUE(step_until(
-        h,
-        [&] {
-            const auto asked = queries("/financial_statements/json");
-            return !asked.empty() && asked.back() == "journal_closed_id=1";
-        },
-        300));
-    h.step(10);
+        h, [&] { return statement_row_shown(); }, 300));
     h.screenshot("statement_page_1.png");
     // one request feeds the five tables
     const auto statement_queries = queries("/financial_statements/json");
