@@ -2,6 +2,8 @@
 // callbacks that fire once, after the input walk, never on a node that has died.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "gui_fakes.hpp"
 
 using namespace kiv::test;
@@ -271,6 +273,66 @@ TEST(EventHandler, AWheelStepAndAClickInOneFrameBothArrive) {
     screen.services.handler.buttonUp();
     screen.frame();
     EXPECT_EQ(screen.take(), (Log{"click b", "wheel s 0,2"}));
+}
+
+TEST(EventHandler, EveryWheelStepOfAFrameCounts) {
+    constexpr const char* OTHER = "other-window";
+    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t least = std::numeric_limits<std::int32_t>::min();
+    struct Step {
+        std::string window;
+        std::int32_t dx, dy;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        Log expected;
+    };
+    const std::vector<Case> cases = {
+        {"steps add up", {{WINDOW, 0, -1}, {WINDOW, 0, -1}, {WINDOW, 0, -1}}, {"wheel s 0,-3"}},
+        {"up and down mixed", {{WINDOW, 0, -2}, {WINDOW, 1, 1}, {WINDOW, 0, -3}}, {"wheel s 1,-4"}},
+        {"a sum past the range stays at its edge",
+         {{WINDOW, most, least}, {WINDOW, 1, -1}, {WINDOW, 5, -5}},
+         {"wheel s " + std::to_string(most) + "," + std::to_string(least)}},
+        {"steps over another window before are dropped",
+         {{OTHER, 0, -5}, {WINDOW, 0, -1}, {WINDOW, 0, -1}},
+         {"wheel s 0,-2"}},
+        {"the wheel left for another window: nothing here moves",
+         {{WINDOW, 0, -5}, {OTHER, 0, -1}},
+         {}},
+        {"back over this window: only the last run counts",
+         {{WINDOW, 0, -5}, {OTHER, 0, -1}, {WINDOW, 0, 2}},
+         {"wheel s 0,2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen screen;
+        screen.add(screen.root, "s", TestInput::WHEEL, 100, 100);
+        screen.frame();
+        for (const Step& step : c.steps) {
+            screen.services.handler.wheelPosition(step.window, 50, 50);
+            screen.services.handler.wheelScroll(step.window, step.dx, step.dy);
+        }
+        screen.frame();
+        EXPECT_EQ(screen.take(), c.expected);
+    }
+}
+
+TEST(EventHandler, WheelStepsThatFoundNoScrollAreaEndWithTheirFrame) {
+    Screen screen;
+    screen.add(screen.root, "s", TestInput::WHEEL, 100, 100);
+    screen.frame();
+    screen.services.handler.wheelPosition(WINDOW, 300, 300);  // beside the area
+    screen.services.handler.wheelScroll(WINDOW, 0, -7);
+    screen.frame();
+    EXPECT_EQ(screen.take(), Log{});
+    screen.services.handler.wheelPosition(WINDOW, 50, 50);
+    screen.services.handler.wheelScroll(WINDOW, 0, -1);
+    screen.frame();
+    EXPECT_EQ(screen.take(), Log{"wheel s 0,-1"});
+    // a later press under the last wheel position delivers no step again
+    screen.press(50, 50);
+    EXPECT_EQ(screen.take(), Log{"wheel s 0,0"});
 }
 
 TEST(EventHandler, AFocusedFieldThatDiesIsNeverTouched) {

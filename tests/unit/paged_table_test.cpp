@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <numeric>
 #include <stdexcept>
 #include <thread>
@@ -59,6 +60,39 @@ struct Fixture : ::testing::Test {
                             }),
                      24);
     }
+    // Holds the row generator of a model until opened (at the latest when the test ends),
+    // counting the rows built. The workers share its state: one may still run after the test.
+    class Gate {
+      public:
+        Gate() = default;
+        Gate(const Gate&) = delete;
+        Gate& operator=(const Gate&) = delete;
+        ~Gate() { open(); }
+        void open() {
+            if (!std::exchange(is_open_, true)) state_->open.set_value();
+        }
+        unsigned rows() const { return state_->rows.load(); }
+        std::function<std::list<TdComponent>(Rec)> row_generator() const {
+            return [state = state_](Rec) {
+                state->opened.wait();
+                ++state->rows;
+                return std::list<TdComponent>{};
+            };
+        }
+
+      private:
+        struct State {
+            std::promise<void> open;
+            std::shared_future<void> opened = open.get_future().share();
+            std::atomic<unsigned> rows{0};
+        };
+        std::shared_ptr<State> state_ = std::make_shared<State>();
+        bool is_open_ = false;
+    };
+    Model gated_model(const Gate& gate) {
+        return Model(mod, layout(mod, gate.row_generator()), 24);
+    }
+
     GetFormatCallback<Rec> holder_with(unsigned count) {
         GetFormatCallback<Rec> holder(mod, "journals");
         holder(recs(count));
@@ -272,18 +306,20 @@ TEST_F(Fixture, AFailedPageIsReportedAndLaterPagesStillBuild) {
 }
 
 TEST_F(Fixture, ANewListWaitsForThePageInProgressAndTheOldTableStays) {
-    auto m = model();
+    // page 0's worker is held at its first row, so the new list surely meets it building
+    Gate gate;
+    auto m = gated_model(gate);
     auto holder = holder_with(240);
     std::unique_ptr<Coro> coro;
     m.mark_stale();
-    m.advance(coro, holder);  // page 0's worker starts
+    m.advance(coro, holder);
     auto* first = coro.get();
+    ASSERT_TRUE(coro->is_building());
     holder(recs(30));
     m.mark_stale();
-    if (coro->is_building()) {
-        EXPECT_EQ(m.advance(coro, holder), nullptr);
-        EXPECT_EQ(coro.get(), first);  // kept until the worker is done
-    }
+    EXPECT_EQ(m.advance(coro, holder), nullptr);
+    EXPECT_EQ(coro.get(), first);  // kept until the worker is done
+    gate.open();
     ASSERT_NE(frames_until_shown(m, coro, holder), nullptr);
     frames_until_done(m, coro, holder);
     EXPECT_EQ(m.last_page(), 1u);
@@ -291,15 +327,25 @@ TEST_F(Fixture, ANewListWaitsForThePageInProgressAndTheOldTableStays) {
 }
 
 TEST_F(Fixture, DroppingTheCoroutineWhileAPageBuildsIsSafe) {
-    auto m = model();
+    // Every worker is held at its first row while its coroutine is dropped: dropping must not
+    // wait for it, and the worker must still build its whole page on its own share of the
+    // builder.
+    Gate gate;
+    auto m = gated_model(gate);
     auto holder = holder_with(2400);
-    for (int round = 0; round < 20; ++round) {
+    constexpr unsigned rounds = 20;
+    for (unsigned round = 0; round < rounds; ++round) {
         std::unique_ptr<Coro> coro;
         m.mark_stale();
         m.advance(coro, holder);
-        coro.reset();  // the worker keeps its own share of the builder
+        ASSERT_TRUE(coro && coro->is_building()) << round;
+        coro.reset();
+        EXPECT_EQ(store.page_builders.running(), round + 1) << "a dropped worker ended early";
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(gate.rows(), 0u);
+    gate.open();
+    store.page_builders.wait_idle();
+    EXPECT_EQ(gate.rows(), rounds * 24) << "each worker builds its page of 24 rows";
 }
 
 TEST_F(Fixture, ListHolderIsCurrentAfterAFetchUntilTheRevisionChanges) {

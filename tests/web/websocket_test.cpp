@@ -2,6 +2,7 @@
 // to the installed handler, and a channel that goes down (refused, failed, unanswered, dropped,
 // service restarted) and comes back by itself.
 #include <arpa/inet.h>
+#include <drogon/HttpAppFramework.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -12,14 +13,17 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <stdexcept>
+#include <streambuf>
 #include <thread>
 #include <vector>
 
 #include "stderr_capture.hpp"
 #include "utils/json.hpp"
+#include "web/io_loop/batch_channel.hpp"
 #include "web/request/request_task.hpp"
 #include "web/request/send.hpp"
 #include "web_environment.hpp"
@@ -83,6 +87,55 @@ std::size_t count(const std::string& text, const std::string& part) {
 double seconds_between(const Json::Value& earlier, const Json::Value& later) {
     return (later["at"].asDouble() - earlier["at"].asDouble());
 }
+
+// Collects the channel's lines on std::cerr while it lives, each with what `probe` said at the
+// moment the line was ended.
+class LineWitness : public std::streambuf {
+  public:
+    explicit LineWitness(std::function<bool()> probe)
+        : probe_(std::move(probe)), old_(std::cerr.rdbuf(this)) {}
+    LineWitness(const LineWitness&) = delete;
+    LineWitness& operator=(const LineWitness&) = delete;
+    ~LineWitness() override { std::cerr.rdbuf(old_); }
+
+    std::vector<std::pair<std::string, bool>> lines() const {
+        std::lock_guard lock(mutex_);
+        return lines_;
+    }
+    bool seen(const std::string& line) const {
+        for (const auto& [text, probed] : lines())
+            if (text == line) return true;
+        return false;
+    }
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (c != traits_type::eof()) {
+            const char one = static_cast<char>(c);
+            xsputn(&one, 1);
+        }
+        return c;
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        std::lock_guard lock(mutex_);
+        for (std::streamsize i = 0; i < n; ++i) {
+            if (s[i] != '\n') {
+                open_.push_back(s[i]);
+                continue;
+            }
+            if (open_.rfind("[IOLoop] WebSocket", 0) == 0) lines_.emplace_back(open_, probe_());
+            open_.clear();
+        }
+        return n;
+    }
+
+  private:
+    std::function<bool()> probe_;
+    std::streambuf* old_;
+    mutable std::mutex mutex_;
+    std::string open_;
+    std::vector<std::pair<std::string, bool>> lines_;
+};
 }  // namespace
 
 TEST(WebSocket, AFailedConnectionIsLoggedOnceAndTheProgramRunsOn) {
@@ -97,9 +150,6 @@ TEST(WebSocket, AFailedConnectionIsLoggedOnceAndTheProgramRunsOn) {
         ASSERT_TRUE(wait_until([&] { return captured.contains(line); }));
         EXPECT_EQ(store.get_batch_status(), 1);
         EXPECT_FALSE(probe.b_connected());
-        // retries after 1 s and 2 s fail the same way: no change of state, no further line
-        std::this_thread::sleep_for(std::chrono::milliseconds(3500));
-        EXPECT_EQ(count(captured.text(), "[IOLoop] WebSocket"), 1u) << captured.text();
     }
     // the program runs on: the web layer still takes work
     std::promise<void> ran;
@@ -108,6 +158,56 @@ TEST(WebSocket, AFailedConnectionIsLoggedOnceAndTheProgramRunsOn) {
         ran.set_value();
     });
     EXPECT_EQ(ran.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+}
+
+// The channel itself, with short pauses and a client maker that counts the attempts.
+TEST(WebSocket, RetriesThatFailTheSameWayWriteNoFurtherLine) {
+    StderrCapture captured;
+    Store store;
+    store.set_batch(3, "");
+    const std::string host = "ws://127.0.0.1:" + std::to_string(closed_port());
+    auto made = std::make_shared<std::atomic<int>>(0);
+    auto upgrade = drogon::HttpRequest::newHttpRequest();
+    upgrade->setPath("/websockets");
+    trantor::EventLoop* loop = drogon::app().getLoop();
+    auto channel = std::make_shared<kiv::web::BatchChannel>(
+        [made, host, loop] {
+            ++*made;
+            return drogon::WebSocketClient::newWebSocketClient(host, loop, false, true);
+        },
+        upgrade, &store, loop, kiv::web::BatchChannel::Timing{0.02, 0.05, 10.0});
+    channel->start();
+    // a client is made for an attempt only once the one before has failed and been logged (or
+    // not): the fourth means three refused attempts are behind
+    const bool retried = wait_until([&] { return made->load() >= 4; });
+    std::promise<void> stopped;
+    loop->runInLoop([&] {
+        channel->stop();
+        stopped.set_value();
+    });
+    stopped.get_future().wait();
+    ASSERT_TRUE(retried) << made->load();
+    EXPECT_EQ(count(captured.text(), "[IOLoop] WebSocket"), 1u) << captured.text();
+    EXPECT_TRUE(captured.contains("[IOLoop] WebSocket connection failed: Network failure"));
+    EXPECT_EQ(store.get_batch_status(), 1);
+    EXPECT_FALSE(channel->connected());
+}
+
+// A thread that sees the channel change finds the change logged: each line is written while
+// the channel still reports the state before it.
+TEST(WebSocket, EachChangeIsLoggedBeforeTheChannelReportsIt) {
+    ASSERT_TRUE(wait_until([] { return web().io->b_connected(); }));
+    LineWitness witness([] { return web().io->b_connected(); });
+    ASSERT_EQ(web().control->close_channels(), 1u);
+    ASSERT_TRUE(wait_until(
+        [&] {
+            return web().io->b_connected() && witness.seen("[IOLoop] WebSocket connected again");
+        },
+        std::chrono::seconds(5)));
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"[IOLoop] WebSocket connection lost: closed", true},
+        {"[IOLoop] WebSocket connected again", false}};
+    EXPECT_EQ(witness.lines(), expected);
 }
 
 TEST(WebSocket, ARefusedUpgradeIsRetriedAfterPausesOfOneTwoAndFourSeconds) {
@@ -323,8 +423,7 @@ TEST(WebSocket, TheChannelComesBackByItselfAfterTheServiceRestarts) {
     EXPECT_TRUE(wait_until([] { return web().store->get_batch_status() == 1; }));
     EXPECT_TRUE(
         wait_until([&] { return captured.contains("[IOLoop] WebSocket connection lost"); }));
-    // a few refused retries while the service is away
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    // (that refused retries while it is away write no line is the channel's own test above)
     web().standin = std::make_unique<StandinProcess>(KIV_STANDIN_PATH);
     ASSERT_TRUE(wait_until(
         [&] {

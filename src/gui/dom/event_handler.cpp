@@ -1,5 +1,7 @@
 #include "gui/dom/event_handler.hpp"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "gui/dom/dom.hpp"
@@ -9,6 +11,13 @@ namespace kiv::gui {
 namespace {
 void doNothing() {}
 void doNothingWithWheel(int, int) {}
+
+// A fast turn gives many steps in one frame; a sum past the 32-bit range stays at its edge.
+std::int32_t addSteps(std::int32_t gathered, std::int32_t step) {
+    const std::int64_t sum = std::int64_t{gathered} + step;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
 
 bool outsideClip(const InheritedProps& p, std::int32_t x, std::int32_t y) {
     return x < p.clip_x_min || x > p.clip_x_max || y < p.clip_y_min || y > p.clip_y_max;
@@ -48,9 +57,17 @@ void EventHandler::wheelPosition(std::string window, std::int32_t x, std::int32_
 
 void EventHandler::wheelScroll(std::string window, std::int32_t dx, std::int32_t dy) {
     has_input_ = true;
+    // Every step of the frame counts, or a fast turn would move a list by its last notch only.
+    // The steps go to the scroll area under the last wheel position: those gathered over
+    // another window are dropped rather than moving a list they were never turned over.
+    if (window != wheel_window_) {
+        wheel_window_ = window;
+        wheel_dx_ = 0;
+        wheel_dy_ = 0;
+    }
+    wheel_dx_ = addSteps(wheel_dx_, dx);
+    wheel_dy_ = addSteps(wheel_dy_, dy);
     window_name_ = std::move(window);
-    wheel_dx_ = dx;
-    wheel_dy_ = dy;
 }
 
 void EventHandler::textEditing(std::string text, std::int32_t start, std::int32_t length) {
@@ -136,6 +153,11 @@ void EventHandler::dropFocus() {
 }
 
 void EventHandler::resetFrame() {
+    // Steps that found no scroll area end with their frame: kept, they would be added to the
+    // next frame's turn.
+    wheel_window_.clear();
+    wheel_dx_ = 0;
+    wheel_dy_ = 0;
     hit_node_.reset();
     window_name_.clear();
     event_x_ = -1;

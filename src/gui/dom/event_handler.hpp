@@ -25,6 +25,8 @@ class EventHandler {
     void buttonDown(std::string window, std::int32_t x, std::int32_t y);
     void buttonUp();
     void wheelPosition(std::string window, std::int32_t x, std::int32_t y);
+    // Adds the step to those of this frame over the same window; steps gathered over another
+    // window before it are dropped.
     void wheelScroll(std::string window, std::int32_t dx, std::int32_t dy);
     // Composition (input method) text; dropped while no node has the focus.
     void textEditing(std::string text, std::int32_t start, std::int32_t length);
@@ -69,6 +71,8 @@ class EventHandler {
     std::function<void()> input_callback_;
     std::function<void(int, int)> wheel_callback_;
     std::string window_name_;
+    // the window over which wheel_dx_ and wheel_dy_ were gathered this frame
+    std::string wheel_window_;
     std::int32_t event_x_ = -1;
     std::int32_t event_y_ = -1;
     std::int32_t wheel_dx_ = 0;

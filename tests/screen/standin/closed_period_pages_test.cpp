@@ -67,6 +67,19 @@ struct ClosedPeriodPages : ::testing::Test {
         return found;
     }
 
+    // Whether the ledger table shows its row `row` (from 0) of the page: rows of 24 under the
+    // header, white behind their text.
+    bool ledger_row_shown(int row) const {
+        return h.pixel(600, 92 + 24 * row) == Rgba{255, 255, 255, 255};
+    }
+    // Whether the assets table of the statement page shows its first row.
+    bool statement_row_shown() const { return h.pixel(150, 100) == Rgba{255, 255, 255, 255}; }
+    // Whether the main window shows the statement page (its assets table's title band on the
+    // left edge, where the other pages show ground) or the ledger page (its header row, above
+    // where the statement page's first band starts).
+    bool statement_page_drawn() const { return h.pixel(10, 74) != period_ground; }
+    bool ledger_page_drawn() const { return h.pixel(10, 55) != period_ground; }
+
     // Presses a page's navigation button while the page is shown (opens its operation window)
     // and returns the window's name.
     std::string open_operation_window(int nav_x) {
@@ -83,6 +96,13 @@ struct ClosedPeriodPages : ::testing::Test {
             20);
         h.step(2);
         return opened;
+    }
+
+    // The request on `path` has been answered and its answer handed over: the service has
+    // more than `before` of them and the web layer is free again (its end runs after the
+    // answer was handed to the page).
+    bool answered(const std::string& path, std::size_t before) {
+        return queries(path).size() > before && !h.mod().io_loop->io_busy();
     }
 
     bool window_open(const std::string& window) {
@@ -139,19 +159,21 @@ constexpr int exec_x = 96, exec_y = 264;
 TEST_F(ClosedPeriodPages, GeneralLedgerPageWithPickerFilterAndCsv) {
     h.click(ledger_nav_x, nav_y);
     ASSERT_EQ(h.store().page, page::GENERAL_LEDGER);
-    // the table asks once after it is built, for no period yet
+    // the table asks once after it is built, for no period yet, and shows no row
     ASSERT_TRUE(step_until(
-        h, [&] { return !queries("/general_ledgers/json").empty(); }, 300));
+        h, [&] { return answered("/general_ledgers/json", 0); }, 300));
     EXPECT_EQ(queries("/general_ledgers/json").front(), "journal_closed_id=0");
     h.step(3);
+    EXPECT_FALSE(ledger_row_shown(0));
     h.screenshot("ledger_page_empty.png");
 
     // the navigation button opens the operation window on the closed-period picker
     const std::string window = open_operation_window(ledger_nav_x);
     ASSERT_FALSE(window.empty());
+    // the periods' answer: the seeded period's button
     ASSERT_TRUE(step_until(
-        h, [&] { return !queries("/journal_closed/json").empty(); }, 300));
-    h.step(5);
+        h, [&] { return h.pixel(window, period_x, period_y) != period_ground; }, 300));
+    EXPECT_EQ(queries("/journal_closed/json").size(), 1u);
     h.screenshot(window, "ledger_operation_picker.png");
 
     // CSV without a period: refused under the export's tag (once the action's one-second
@@ -175,12 +197,15 @@ TEST_F(ClosedPeriodPages, GeneralLedgerPageWithPickerFilterAndCsv) {
     EXPECT_EQ(messages().back(), "[GENERAL LEDGER] Invalid Input Data Type");
 
     choose_seeded_period(window);
+    // the period's 42 lines: a full first page of 24, then 18 on the second
     ASSERT_TRUE(step_until(
-        h, [&] { return queries("/general_ledgers/json").back() == "journal_closed_id=1"; }, 300));
-    h.step(20);
+        h, [&] { return ledger_row_shown(0) && ledger_row_shown(23); }, 300));
+    EXPECT_EQ(queries("/general_ledgers/json").back(), "journal_closed_id=1");
     h.screenshot("ledger_page_1.png");
     h.click(548, 681);  // the page bar's next-page arrow
-    h.step(10);
+    ASSERT_TRUE(step_until(
+        h, [&] { return ledger_row_shown(17) && !ledger_row_shown(18); }, 300));
+    EXPECT_TRUE(ledger_row_shown(0));
     h.screenshot("ledger_page_2.png");
 
     // CSV with the period: the file. A second press while the export runs is refused and sends
@@ -293,14 +318,9 @@ TEST_F(ClosedPeriodPages, FinancialStatementPageWithCsvAndAYearChangeEmptiesBoth
     const std::string window = open_operation_window(statement_nav_x);
     ASSERT_FALSE(window.empty());
     choose_seeded_period(window);
+    // the period's lines in the tables
     ASSERT_TRUE(step_until(
-        h,
-        [&] {
-            const auto asked = queries("/financial_statements/json");
-            return !asked.empty() && asked.back() == "journal_closed_id=1";
-        },
-        300));
-    h.step(10);
+        h, [&] { return statement_row_shown(); }, 300));
     h.screenshot("statement_page_1.png");
     // one request feeds the five tables
     const auto statement_queries = queries("/financial_statements/json");
@@ -333,13 +353,35 @@ TEST_F(ClosedPeriodPages, FinancialStatementPageWithCsvAndAYearChangeEmptiesBoth
     h.step(3);
     EXPECT_FALSE(window_open(window));
     EXPECT_EQ(h.store().journal_closed_id.load(), 0u);
+    // the refresh showed the first page: to the statement page, which asks at once
     h.click(statement_nav_x, nav_y);
+    ASSERT_EQ(h.store().page, page::FINANCIAL_STATEMENT);
+    // no row of the old period, neither before the new year's answer nor after it
     ASSERT_TRUE(step_until(
-        h, [&] { return queries("/financial_statements/json").size() > asked; }, 300));
+        h,
+        [&] {
+            if (!statement_page_drawn()) return false;
+            EXPECT_FALSE(statement_row_shown()) << "a row before the answer";
+            return answered("/financial_statements/json", asked);
+        },
+        300));
     EXPECT_EQ(queries("/financial_statements/json").back(), "journal_closed_id=0");
-    h.step(5);
+    h.step(3);
+    EXPECT_FALSE(statement_row_shown());
     h.screenshot("statement_page_after_year_change.png");
+    const auto ledger_asked = queries("/general_ledgers/json").size();
     h.click(ledger_nav_x, nav_y);
-    h.step(5);
+    ASSERT_EQ(h.store().page, page::GENERAL_LEDGER);
+    ASSERT_TRUE(step_until(
+        h,
+        [&] {
+            if (!ledger_page_drawn()) return false;
+            EXPECT_FALSE(ledger_row_shown(0)) << "a row before the answer";
+            return answered("/general_ledgers/json", ledger_asked);
+        },
+        300));
+    EXPECT_EQ(queries("/general_ledgers/json").back(), "journal_closed_id=0");
+    h.step(3);
+    EXPECT_FALSE(ledger_row_shown(0));
     h.screenshot("ledger_page_after_year_change.png");
 }
