@@ -60,3 +60,5 @@ BENCHMARK(BM_FirstFrameOfName)
     ->Arg(1 << 20)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -83,12 +83,15 @@ void check_cut(const std::string& text, const fit::Fitted& fitted, const FuzzMea
         return;
     }
     if (shown.size() < mark.size()) std::abort();
-    if (shown.substr(shown.size() - mark.size()) == mark) {
-        shown.remove_suffix(mark.size());
-        if (text.compare(0, shown.size(), shown) != 0) std::abort();
-    } else if (caret && shown.substr(0, mark.size()) == mark) {
-        shown.remove_prefix(mark.size());
-        if (text.find(shown) == std::string::npos) std::abort();
+    // the start of the text and the mark; or, to show a caret, the mark and a part of the text
+    // (which may end with a mark of its own)
+    const std::string_view start = shown.substr(0, shown.size() - mark.size());
+    const std::string_view part = shown.substr(mark.size());
+    if (shown.substr(start.size()) == mark && text.compare(0, start.size(), start) == 0) {
+        shown = start;
+    } else if (caret && shown.substr(0, mark.size()) == mark &&
+               text.find(part) != std::string::npos) {
+        shown = part;
     } else {
         std::abort();
     }
@@ -111,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = in.ConsumeRemainingBytesAsString();
 
     check_cut(text, fit::one_line(text, width, measure), measure, width, false);
-    const std::size_t keep_end = std::min<std::size_t>(caret, text.size());
+    // an edited text's caret mark ends on a character boundary
+    const std::size_t keep_end = fit::advance(text, 0, caret);
     check_cut(text, fit::one_line_showing(text, keep_end, width, measure), measure, width, true);
 
     const fit::Fitted lines = fit::fit_box(text, fit::Box{width, height}, measure);
@@ -119,7 +123,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         static_cast<std::size_t>(std::count(lines.text.begin(), lines.text.end(), '\n'));
     if (breaks + 1 > static_cast<std::size_t>(std::max(1, height / 18))) std::abort();
     if (is_utf8(text) && !is_utf8(lines.text)) std::abort();
-    if (!lines.cut && lines.text.size() > text.size()) std::abort();
+    // a text that is not cut is all there, with line breaks put in between characters
+    const auto unbroken = [](std::string lined) {
+        lined.erase(std::remove(lined.begin(), lined.end(), '\n'), lined.end());
+        return lined;
+    };
+    if (!lines.cut && unbroken(lines.text) != unbroken(text)) std::abort();
 
     // what the capturer hands the font library: the drawn text, cut to one line
     const fit::Fitted fitted = fit::one_line(

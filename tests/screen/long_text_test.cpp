@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "atoms_scene.hpp"
 #include "config/capture.hpp"
@@ -108,12 +109,12 @@ struct LongTextScreen {
         return n;
     }
 
-    // Whether two rectangles of the last frame hold the same pixels.
-    bool same_pixels(int x0, int y0, int x1, int y1, int w, int ht) const {
-        for (int y = 0; y < ht; ++y)
-            for (int x = 0; x < w; ++x)
-                if (!(h.pixel(x0 + x, y0 + y) == h.pixel(x1 + x, y1 + y))) return false;
-        return true;
+    // The pixels of a rectangle of the last frame, row by row.
+    std::vector<Rgba> pixels(int x0, int y0, int w, int ht) const {
+        std::vector<Rgba> found;
+        for (int y = y0; y < y0 + ht; ++y)
+            for (int x = x0; x < x0 + w; ++x) found.push_back(h.pixel(x, y));
+        return found;
     }
 };
 
@@ -131,7 +132,8 @@ TEST(LongText, ANameLongerThanItsBoxShowsWhatFitsAndTheEllipsis) {
         // The reference holds, whole, what the cell must show.
         const std::string expected = s.cut_to(long_cell_w, n.character);
         s.reference->get_text()->text = expected;
-        s.h.step(2);
+        // the pointer away from the tooltip's item (the last case may have left it there)
+        point_at(s.h, 600, 10);
 
         EXPECT_LE(largest_texture_side(s.h.engine()), int(kiv::config::capture::max_side));
         EXPECT_LE(s.texture_size(s.cell->get_text()->id).first, long_cell_w);
@@ -140,7 +142,10 @@ TEST(LongText, ANameLongerThanItsBoxShowsWhatFitsAndTheEllipsis) {
         EXPECT_GT(label_w, kiv::config::capture::max_side - 2 * s.width_of(n.character));
         EXPECT_LT(label_h, 2 * s.line_height());
         EXPECT_GT(s.inked(20, 20, long_cell_w, 24), 200);
-        EXPECT_TRUE(s.same_pixels(20, 20, 20, 60, long_cell_w, 24));
+        EXPECT_EQ(s.pixels(20, 20, long_cell_w, 24), s.pixels(20, 60, long_cell_w, 24));
+        // the cell's ellipsis, which the tooltip's last line must end with
+        const int mark_w = s.width_of(kiv::gui::text_fit::ellipsis);
+        const auto mark = s.pixels(20 + s.width_of(expected) - mark_w, 60, mark_w, s.line_height());
         s.h.screenshot(std::string("long_text_cell_") + (n.bytes > 4000 ? "mb" : "1200") + ".png");
 
         // The tooltip's box is the window: as many lines as its height holds, none wider
@@ -156,12 +161,8 @@ TEST(LongText, ANameLongerThanItsBoxShowsWhatFitsAndTheEllipsis) {
         const int last_line = 474 - static_cast<int>(tip_h) + (lines - 1) * s.line_height();
         const std::string last = s.cut_to(630, n.character);
         const int mark_x = left + s.width_of(last) - s.width_of(kiv::gui::text_fit::ellipsis);
-        // its ellipsis is the cell's: the same glyph on the same colours
-        const int mark_w = s.width_of(kiv::gui::text_fit::ellipsis);
-        EXPECT_TRUE(s.same_pixels(mark_x, last_line, 20 + s.width_of(expected) - mark_w, 60, mark_w,
-                                  s.line_height()));
-        EXPECT_FALSE(s.same_pixels(mark_x - mark_w, last_line, 20 + s.width_of(expected) - mark_w,
-                                   60, mark_w, s.line_height()));
+        EXPECT_EQ(s.pixels(mark_x, last_line, mark_w, s.line_height()), mark);
+        EXPECT_NE(s.pixels(mark_x - mark_w, last_line, mark_w, s.line_height()), mark);
         s.h.screenshot(std::string("long_text_tooltip_") + (n.bytes > 4000 ? "mb" : "1200") +
                        ".png");
     }
