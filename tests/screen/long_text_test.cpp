@@ -154,9 +154,9 @@ TEST(LongText, ANameLongerThanItsBoxShowsWhatFitsAndTheEllipsis) {
         EXPECT_LE(largest_texture_side(s.h.engine()), int(kiv::config::capture::max_side));
         const auto [tip_w, tip_h] = s.texture_size(s.tip->get_view()->id);
         const int lines = 480 / s.line_height();
-        EXPECT_LE(tip_w, 640 - 10);
+        ASSERT_LE(tip_w, 640 - 10);
         EXPECT_GE(tip_h, lines * s.line_height());
-        EXPECT_LE(tip_h, 480);
+        ASSERT_LE(tip_h, 480);
         const int left = 630 - static_cast<int>(tip_w);
         const int last_line = 474 - static_cast<int>(tip_h) + (lines - 1) * s.line_height();
         const std::string last = s.cut_to(630, n.character);

@@ -52,6 +52,7 @@ TEST(TextFit, ABoxShowsTheTextOrItsStartAndTheEllipsis) {
          true},
         // several lines: as many as the height holds, the last cut like one line
         {"wrapped after spaces", "aaaa bbbb", {50, 36}, {}, "aaaa \nbbbb", false},
+        {"a word goes whole to the next line", "aa bbbb", {50, 36}, {}, "aa \nbbbb", false},
         {"lines beyond the height", "aaaa bbbb cccc dddd", {50, 40}, {}, "aaaa \nbbb" + dots, true},
         {"a word longer than a line", "abcdefghij", {45, 36}, {}, "abcde\nfghij", false},
         {"line breaks", "a\nb\nc\nd", {50, 54}, {}, "a\nb\nc" + dots, true},
