@@ -5,6 +5,7 @@
 #include <SDL3_ttf/SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,7 +13,11 @@
 
 #include "atoms_scene.hpp"
 #include "config/capture.hpp"
+#include "gui/components/atoms/box/box_component.hpp"
+#include "gui/components/atoms/box_text/box_text_component.hpp"
+#include "gui/components/atoms/capture/capture_component.hpp"
 #include "gui/components/atoms/hover/hover_component.hpp"
+#include "gui/components/atoms/table/table_component.hpp"
 #include "gui/components/atoms/text/text_component.hpp"
 #include "gui/drawer/sdl/text/fitted_text.hpp"
 #include "gui/engine/sdl/sdl_engine.hpp"
@@ -191,4 +196,66 @@ TEST(LongText, ATextureIsCutToTheRenderersLongestSide) {
         EXPECT_EQ(made.h, c.h) << c.side;
         SDL_DestroyTexture(made.texture);
     }
+}
+
+TEST(LongText, TheShippedFontHasTheEllipsis) {
+    Harness h;
+    for (const auto& [key, font] : h.engine().fonts)
+        if (key.rfind(KIV_DEFAULT_FONT, 0) == 0)
+            EXPECT_TRUE(TTF_FontHasGlyph(font.get(), 0x2026)) << key;
+}
+
+// A code that does not fit its captured cell never reads as another: 123456 in a cell of four
+// digits shows "12…", and 1234 stays 1234. The right column shows the same texts whole.
+TEST(LongText, ACapturedCellThatCutsACodeShowsTheEllipsis) {
+    const int digits = 4 * 9;  // four digits of the shipped font at 18
+    const std::pair<std::string, std::string> rows[] = {
+        {"1234", "1234"},
+        {"123456", "12\u2026"},
+        {"12345", "12\u2026"},
+    };
+    Harness h;
+    std::shared_ptr<BoxComponent> frame;
+    std::shared_ptr<CaptureComponent> capture;
+    std::shared_ptr<TableComponent> table;
+    std::vector<std::shared_ptr<BoxTextComponent>> cells;
+    h.set_root(
+        [&](kiv::gui::MOD mod) {
+            frame = std::make_shared<BoxComponent>(mod, 200, 100, 0, 0, 0, 255,
+                                                   kiv::gui::box::TOP_LEFT);
+            capture = std::make_shared<CaptureComponent>(mod);
+            std::list<TrComponent> trs;
+            for (const auto& [shown, whole] : rows) {
+                std::list<TdComponent> tds;
+                for (const auto& [text, w] : {std::pair{shown, digits}, std::pair{whole, 99}}) {
+                    cells.push_back(std::make_shared<BoxTextComponent>(
+                        mod, w, 23, 255, 255, 255, 255, kiv::gui::box::MIDDLE_LEFT, false, text, 18,
+                        0, 0, 0));
+                    tds.emplace_back(mod, ChildGenerator(*cells.back()));
+                }
+                trs.emplace_back(mod, std::move(tds));
+            }
+            table = std::make_shared<TableComponent>(
+                mod, 24, std::vector<unsigned>{unsigned(digits) + 1, 100}, std::move(trs));
+            return ChildGenerator(Scene(mod, [&](Scene& s) {
+                s.append_child(frame.get());
+                frame->append_child(capture.get());
+                capture->append_child(table.get());
+            }));
+        },
+        200, 100);
+    h.step(3);
+    h.settle();
+    for (std::size_t row = 0; row < std::size(rows); ++row) {
+        const auto* cut = cells[2 * row]->get_text();
+        const auto* whole = cells[2 * row + 1]->get_text();
+        std::vector<Rgba> shown, expected;
+        for (int y = 0; y < 18; ++y)
+            for (int x = 0; x < digits; ++x) {
+                shown.push_back(h.pixel(cut->x + x, cut->y + y));
+                expected.push_back(h.pixel(whole->x + x, whole->y + y));
+            }
+        EXPECT_EQ(shown, expected) << rows[row].first;
+    }
+    h.screenshot("long_text_captured_codes.png");
 }
