@@ -35,10 +35,10 @@ constexpr int long_cell_w = 300;
 // A label sized by the width estimate of 1,200 full-width characters.
 constexpr unsigned long_label_w = 21600;
 
-std::string repeated(std::string_view piece, std::size_t bytes) {
+std::string repeated(std::string_view character, std::size_t bytes) {
     std::string text;
     text.reserve(bytes);
-    while (text.size() + piece.size() <= bytes) text += piece;
+    while (text.size() + character.size() <= bytes) text += character;
     return text;
 }
 
