@@ -200,9 +200,13 @@ TEST(LongText, ATextureIsCutToTheRenderersLongestSide) {
 
 TEST(LongText, TheShippedFontHasTheEllipsis) {
     Harness h;
-    for (const auto& [key, font] : h.engine().fonts)
-        if (key.rfind(KIV_DEFAULT_FONT, 0) == 0)
-            EXPECT_TRUE(TTF_FontHasGlyph(font.get(), 0x2026)) << key;
+    int shipped = 0;
+    for (const auto& [key, font] : h.engine().fonts) {
+        if (key.rfind(KIV_DEFAULT_FONT, 0) != 0) continue;
+        ++shipped;
+        EXPECT_TRUE(TTF_FontHasGlyph(font.get(), 0x2026)) << key;
+    }
+    EXPECT_GT(shipped, 0);
 }
 
 // A code that does not fit its captured cell never reads as another: 123456 in a cell of four
