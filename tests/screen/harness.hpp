@@ -39,6 +39,10 @@ class Harness;
 // application's operation windows are 512 x 384, its pickers 384 x 288.
 std::string window_sized(const Harness& h, int width, int height);
 
+// The longest side of any texture the engine holds: the per-window textures (images, texts,
+// tooltips) and every capture's picture. 0 when it holds none.
+int largest_texture_side(const SDL_Engine& engine);
+
 // Whether a pixel inside a picker's button shows the button's face colour: the button picture
 // tints it with a light vertical shading, from the colour itself at the top to seven eighths
 // of it at the bottom.

@@ -1,6 +1,7 @@
 #pragma once
 // Paints one text view into the capture it lies in: a strip in the view's background
-// colour with the text on it, cut (by an estimate) to the view's width. A focused text
+// colour with the text on it, cut to the view's width as a text drawn live is ("…" where
+// it was cut; the end of the caret's line kept in view while it is edited). A focused text
 // shows its caret mark and, while the input method composes, the composition at the
 // caret with the whole line in red. After its paint was queued the view records what was
 // painted, so that a later change can ask for a new capture.
