@@ -3,12 +3,14 @@
 #include <SDL3_image/SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
+#include "gui/capture/sdl/sdl_capture.hpp"
 #include "gui/components/root/index_component.hpp"
 
 namespace kiv::screen {
@@ -305,6 +307,18 @@ std::string window_sized(const Harness& h, int width, int height) {
         if (w == width && hh == height) return window;
     }
     return "";
+}
+
+int largest_texture_side(const Harness& h) {
+    int side = 0;
+    auto take = [&side](SDL_Texture* texture) {
+        float w = 0, ht = 0;
+        if (texture != nullptr && SDL_GetTextureSize(texture, &w, &ht))
+            side = std::max({side, static_cast<int>(w), static_cast<int>(ht)});
+    };
+    for (const auto& [name, texture] : h.engine().textures) take(texture.get());
+    for (const auto& [id, capture] : h.engine().captures) take(capture->texture());
+    return side;
 }
 
 }  // namespace kiv::screen
