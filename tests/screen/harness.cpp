@@ -299,6 +299,18 @@ void TempTree::add_file(const std::string& relative, const std::string& content)
     std::ofstream(path) << content;
 }
 
+int largest_texture_side(const SDL_Engine& engine) {
+    float longest = 0.0F;
+    const auto measure = [&longest](SDL_Texture* texture) {
+        float w = 0.0F, h = 0.0F;
+        if (texture != nullptr && SDL_GetTextureSize(texture, &w, &h))
+            longest = std::max({longest, w, h});
+    };
+    for (const auto& [key, texture] : engine.textures) measure(texture.get());
+    for (const auto& [id, capture] : engine.captures) measure(capture->texture());
+    return static_cast<int>(longest);
+}
+
 std::string window_sized(const Harness& h, int width, int height) {
     for (const auto& window : h.windows()) {
         if (window == h.main_window()) continue;

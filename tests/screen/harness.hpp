@@ -43,6 +43,10 @@ std::string window_sized(const Harness& h, int width, int height);
 // this on a renderer with a smaller limit also checks that the text is drawn.
 int largest_texture_side(const Harness& h);
 
+// The longest side of any texture the engine holds: the per-window textures (images, texts,
+// tooltips) and every capture's picture. 0 when it holds none.
+int largest_texture_side(const SDL_Engine& engine);
+
 // Whether a pixel inside a picker's button shows the button's face colour: the button picture
 // tints it with a light vertical shading, from the colour itself at the top to seven eighths
 // of it at the bottom.

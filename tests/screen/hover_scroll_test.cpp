@@ -139,10 +139,10 @@ TEST_F(HoverScreen, EdgesAreOutsideTheItem) {
 
 TEST_F(HoverScreen, TooltipNearTheRightEdgeIsFittedIntoTheWindow) {
     point_at(h, 600, 210);
-    const int text_width = static_cast<int>(edge_tip->get_view()->calc_text_width());
-    EXPECT_EQ(text_width, 171);
-    // Shifted left so that x + text width ends 10 before the window's right edge.
-    EXPECT_EQ(leftmost(h, kTooltip, 0, 232, 640, 260), 640 - 10 - text_width);
+    // Shifted left so that it ends 10 before the window's right edge; nine full-width
+    // characters of 18.
+    EXPECT_EQ(rightmost(h, kTooltip, 0, 232, 640, 260), 640 - 10 - 1);
+    EXPECT_EQ(leftmost(h, kTooltip, 0, 232, 640, 260), 640 - 10 - 9 * 18);
     EXPECT_EQ(h.pixel(639, 240), kBackground);
     h.screenshot("hover_right_edge.png");
 }

@@ -102,23 +102,6 @@ TEST(DrawableText, KeysStepOverAndEraseANulAsOneCharacter) {
     }
 }
 
-TEST(DrawableText, TheCaptureCutFallsBetweenMarks) {
-    // at a half of 9 the leading "a" counts 18 and each mark 18 like any wide character
-    const std::string shown = nul_display::for_capture("a\0\0\0b"s, "", -1, -1, -1, false);
-    struct Case {
-        std::uint32_t width;
-        std::string fitted;
-    };
-    const Case cases[] = {
-        {40, "a" + nul_sign},
-        {60, "a" + nul_sign + nul_sign},
-        {200, shown},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(nul_display::fit_width(shown, 9.0F, c.width), c.fitted) << c.width;
-    EXPECT_EQ(nul_display::fit_width(nul_sign, 9.0F, 1), nul_sign);
-}
-
 TEST(DrawableText, WidthEstimatesCountANulAsTheMark) {
     for (const auto& c : nul_texts) {
         EXPECT_EQ(calc_text_width(c.text, 36), calc_text_width(c.drawn, 36)) << c.drawn;

@@ -61,24 +61,25 @@ TEST(TooltipPlacement, EachSideOfTheItemWhenItFits) {
         {hover::LEFT, {40, 200, 60, 20}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(place_tooltip(item, 60, 20, c.pos, 54, 1024, 768), c.rect) << int(c.pos);
+        EXPECT_EQ(place_tooltip(item, 60, 20, c.pos, 1024, 768), c.rect) << int(c.pos);
     }
-    EXPECT_FALSE(place_tooltip(item, 60, 20, static_cast<hover::POS>(4), 54, 1024, 768));
+    EXPECT_FALSE(place_tooltip(item, 60, 20, static_cast<hover::POS>(4), 1024, 768));
 }
 
 TEST(TooltipPlacement, PushedBackIntoTheWindow) {
-    // Near the right edge: shifted left so that x + text width ends 10 before the edge.
-    EXPECT_EQ(place_tooltip({1000, 10, 20, 20}, 60, 20, hover::BELOW, 54, 1024, 768),
-              (TooltipRect{1024 - 10 - 54, 30, 60, 20}));
+    // Near the right edge: shifted left so that the tooltip ends 10 before the edge.
+    EXPECT_EQ(place_tooltip({1000, 10, 20, 20}, 60, 20, hover::BELOW, 1024, 768),
+              (TooltipRect{1024 - 10 - 60, 30, 60, 20}));
     // Exactly at the limit: no shift.
-    EXPECT_EQ(place_tooltip({960, 10, 20, 20}, 60, 20, hover::BELOW, 54, 1024, 768)->x, 960);
+    EXPECT_EQ(place_tooltip({954, 10, 20, 20}, 60, 20, hover::BELOW, 1024, 768)->x, 954);
+    EXPECT_EQ(place_tooltip({955, 10, 20, 20}, 60, 20, hover::BELOW, 1024, 768)->x, 954);
     // An item reaching below the bottom: shifted up by the item's overflow.
-    EXPECT_EQ(place_tooltip({10, 750, 20, 40}, 60, 20, hover::ABOVE, 54, 1024, 768),
+    EXPECT_EQ(place_tooltip({10, 750, 20, 40}, 60, 20, hover::ABOVE, 1024, 768),
               (TooltipRect{10, 750 - 20 - 22, 60, 20}));
     // Left of an item at x 0: starts left of the window, never shifted right.
-    EXPECT_EQ(place_tooltip({0, 10, 20, 20}, 60, 20, hover::LEFT, 54, 1024, 768)->x, -60);
+    EXPECT_EQ(place_tooltip({0, 10, 20, 20}, 60, 20, hover::LEFT, 1024, 768)->x, -60);
     // An item that starts left of the window keeps its tooltip on its own side.
-    EXPECT_EQ(place_tooltip({-500, 10, 600, 20}, 60, 20, hover::BELOW, 54, 1024, 768)->x, -500);
+    EXPECT_EQ(place_tooltip({-500, 10, 600, 20}, 60, 20, hover::BELOW, 1024, 768)->x, -500);
 }
 
 TEST(PointerInside, StrictOnEdgesAndClipBounds) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,27 +98,25 @@ TEST(TextDisplay, CaptureMarksTheCompositionSelection) {
     EXPECT_EQ(display::for_capture("", "", -1, -1, -1, true), " ");
 }
 
-TEST(TextDisplay, WidthFitEstimatesHalfAndFullWidthCharacters) {
-    const std::string aiu = "\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86";
+TEST(TextDisplay, TheCaretEndCountsTheShownBytesUpToTheMark) {
+    const std::string kana = "\xE3\x81\x8B\xE3\x81\xAA";  // かな
     struct Case {
-        std::string text;
-        std::uint32_t width;
-        std::string shown;
+        const char* name;
+        std::optional<std::size_t> end;
+        std::optional<std::size_t> expected;
     };
     const Case cases[] = {
-        {"abcdef", 40, "abcd"},
-        {"abcdef", 46, "abcde"},
-        {"abcdef", 200, "abcdef"},
-        {aiu, 40, "\xE3\x81\x82\xE3\x81\x84"},
-        // the first kana does not fit: the cut falls before it, never inside it
-        {"a\xE3\x81\x82\xE3\x81\x84", 30, "a"},
-        {"a\xE3\x81\x82\xE3\x81\x84", 40, "a\xE3\x81\x82"},
-        {"ab\xE3\x81\x82", 30, "ab"},
-        {"a", 1, "a"},             // one byte is never cut
-        {"abcdef", 18, "abcdef"},  // not wider than the font size: left to wrapping
+        {"screen, composition", display::screen_caret_end("abc", "x", 1, false), 3},
+        {"screen, at the end", display::screen_caret_end("abc", "", 3, false), 4},
+        {"screen, a NUL before the caret",
+         display::screen_caret_end(std::string("a\0b", 3), "", 2, false), 5},
+        {"screen, no caret", display::screen_caret_end("abc", "", -1, false), std::nullopt},
+        {"screen, masked", display::screen_caret_end("abc", "", 1, true), std::nullopt},
+        // the mark inside the composition: its end is kept, the whole composition shows
+        {"capture, mark inside", display::capture_caret_end("abc", kana, 0, 1, 1, false), 8},
+        {"capture, masked", display::capture_caret_end("abc", "", -1, -1, 1, true), std::nullopt},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(display::fit_width(c.text, 9.0F, c.width), c.shown) << c.width;
+    for (const auto& c : cases) EXPECT_EQ(c.end, c.expected) << c.name;
 }
 
 #include "gui/text/text_entry.hpp"

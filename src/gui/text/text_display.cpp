@@ -63,51 +63,21 @@ std::string for_capture(const std::string& text, const std::string& composition,
     return drawable(std::move(shown));
 }
 
-std::string fit_width(const std::string& text, float half, std::uint32_t width) {
-    const float limit = static_cast<float>(width);
-    const auto continuation = [](char byte) {
-        return utf8::is_continuation(static_cast<unsigned char>(byte));
-    };
-    const auto ascii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
+std::optional<std::size_t> screen_caret_end(const std::string& text, const std::string& composition,
+                                            std::int32_t caret, bool masked) {
+    if (masked || caret < 0) return std::nullopt;
+    return drawable(text.substr(0, insertion_point(text, caret)) + composition + caret_mark).size();
+}
 
-    float used = 0.0F;
-    std::string kept;
-    std::string pending(text.empty() ? "" : text.substr(0, 1));
-    for (std::size_t j = 1; j < text.size(); ++j) {
-        const char prev = text[j - 1];
-        const char cur = text[j];
-        pending.push_back(cur);
-        if (continuation(prev) && !continuation(cur)) {
-            // a multi-byte character has just ended
-            used += 2 * half;
-            if (used >= limit) break;
-            pending.pop_back();
-            kept += pending;
-            pending.assign(1, cur);
-        }
-        if (ascii(prev)) {
-            if (j == 1) used += half;
-            used += half;
-            if (used >= limit) break;
-            if (ascii(cur)) {
-                kept += pending;
-                pending.clear();
-            } else {
-                // the first byte of a longer character waits for the rest of it: a cut
-                // never hands half a character to the font library
-                pending.pop_back();
-                kept += pending;
-                pending.assign(1, cur);
-            }
-        }
-        if (j == text.size() - 1) {
-            used += continuation(cur) ? 2 * half : half;
-            if (used >= limit) break;
-            kept += pending;
-            pending.clear();
-        }
-    }
-    return kept.empty() ? text : kept;
+std::optional<std::size_t> capture_caret_end(const std::string& text,
+                                             const std::string& composition,
+                                             std::int32_t composition_start,
+                                             std::int32_t composition_length, std::int32_t caret,
+                                             bool masked) {
+    if (masked || caret < 0) return std::nullopt;
+    return drawable(text.substr(0, insertion_point(text, caret)) +
+                    composition_with_mark(composition, composition_start, composition_length))
+        .size();
 }
 
 }  // namespace kiv::gui::text_display

@@ -3,7 +3,9 @@
 // worked in, or one "*" per byte when masked, each NUL drawn as the mark of drawable.hpp.
 // Shared by the on-screen text drawer and the capture-side text capturer, which place the
 // caret mark differently.
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kiv::gui::text_display {
@@ -24,10 +26,16 @@ std::string for_capture(const std::string& text, const std::string& composition,
 std::string composition_with_mark(const std::string& composition, std::int32_t start,
                                   std::int32_t length);
 
-// Cuts `text` to what is estimated to fit into `width` pixels: an ASCII character counts
-// as `half` (half the font size), any other character as the font size, and a leading
-// ASCII character once more as `half`. A text that fits whole comes back unchanged; a cut
-// falls only between characters.
-std::string fit_width(const std::string& text, float half, std::uint32_t width);
+// Bytes of for_screen's text up to the end of the caret mark: what an edited text keeps in
+// view. Nothing without a caret or when masked.
+std::optional<std::size_t> screen_caret_end(const std::string& text, const std::string& composition,
+                                            std::int32_t caret, bool masked);
+
+// The same for for_capture's text: up to the end of the composition that holds the mark.
+std::optional<std::size_t> capture_caret_end(const std::string& text,
+                                             const std::string& composition,
+                                             std::int32_t composition_start,
+                                             std::int32_t composition_length, std::int32_t caret,
+                                             bool masked);
 
 }  // namespace kiv::gui::text_display

@@ -4,13 +4,16 @@
 #include <cstdint>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "assert/assert.hpp"
 #include "gui/capturer/sdl/capture_protocol.hpp"
 #include "gui/capturer/sdl/fill/opaque_fill.hpp"
+#include "gui/drawer/sdl/text/fitted_text.hpp"
 #include "gui/text/text_display.hpp"
+#include "gui/text/text_fit.hpp"
 
 namespace kiv::gui::sdl {
 
@@ -21,6 +24,8 @@ struct TextPaint {
     // what the view shows (caret, composition, mask and NUL marks applied), worked out when
     // it is queued
     std::string shown;
+    // bytes of `shown` up to the caret mark's end, which stays in view while it is edited
+    std::optional<std::size_t> caret_end;
     bool composing;
     TTF_Font* font;  // owned by the engine
     std::uint32_t size;
@@ -34,7 +39,18 @@ struct TextPaint {
         if (shown.empty()) return;
         const float half = TTF_GetFontSize(font) / 2;
         kiv::assert::check_boolean(half != 0.0F, source, __LINE__, SDL_GetError());
-        const std::string fitted = text_display::fit_width(shown, half, w);
+        // The strip is one line: the text is cut to the view's width with the same measure
+        // as a text drawn live, and no wider than the picture it is painted into.
+        const int room = static_cast<int>(std::min<std::int64_t>(w, surface->w));
+        const std::string fitted =
+            text_fit::fit_box(shown, text_fit::Box{room, 0}, FontMeasure(font), caret_end).text;
+        // the strip behind the text: w wide, one line and two pixels high
+        const SDL_Rect strip = onSurface(x, y, w, size + 2, area);
+        if (fitted.empty()) {
+            kiv::assert::check_boolean(fillOpaque(surface, strip, r, g, b), source, __LINE__,
+                                       SDL_GetError());
+            return;
+        }
 
         SurfaceHandle glyphs;
         try {
@@ -42,8 +58,7 @@ struct TextPaint {
             // library then draws the glyphs fully opaque.
             const SDL_Color colour =
                 composing ? SDL_Color{255, 0, 0, 0} : SDL_Color{text_r, text_g, text_b, 0};
-            glyphs.reset(TTF_RenderText_Blended_Wrapped(font, fitted.c_str(), fitted.size(), colour,
-                                                        static_cast<int>(w)));
+            glyphs.reset(render_fitted(font, fitted, colour));
             kiv::assert::check_pointer(glyphs.get(), source, __LINE__,
                                        fitted + ", " + std::to_string(fitted.size()) + ", " +
                                            std::to_string(w) + SDL_GetError());
@@ -53,18 +68,17 @@ struct TextPaint {
         } catch (...) {
             return;
         }
-        // the strip behind the text: w wide, one line and two pixels high
-        SDL_Rect to = onSurface(x, y, w, size + 2, area);
-        kiv::assert::check_boolean(fillOpaque(surface, to, r, g, b), source, __LINE__,
+        kiv::assert::check_boolean(fillOpaque(surface, strip, r, g, b), source, __LINE__,
                                    SDL_GetError());
-        to = onSurface(x, y, w, size, area);
+        SDL_Rect to = onSurface(x, y, w, size, area);
         kiv::assert::check_boolean(SDL_BlitSurface(glyphs.get(), nullptr, surface, &to), source,
                                    __LINE__, SDL_GetError());
     }
 };
 
-// The strip is w wide and one line high; the glyphs, wrapped at w, may run to more lines, and
-// twice the font size leaves room for one glyph should a line come out wider than w.
+// The strip is w wide and one line high; the glyphs are one line cut to w (a glyph may reach
+// below the strip), and twice the font size leaves room for the ellipsis alone should w be
+// narrower than it.
 PaintFootprint footprint(const kiv::gui::Text<std::nullptr_t>& view) {
     const std::int64_t wide = std::max<std::int64_t>(view.w, 2 * std::int64_t{view.size});
     const int width = static_cast<int>(std::min<std::int64_t>(wide, INT32_MAX));
@@ -81,6 +95,8 @@ void SDL_CapturerText::operator()(kiv::gui::Text<std::nullptr_t>* view) const {
     TextPaint paint{
         text_display::for_capture(view->text, view->composition, view->composition_start,
                                   view->composition_length, view->caret, view->masked),
+        text_display::capture_caret_end(view->text, view->composition, view->composition_start,
+                                        view->composition_length, view->caret, view->masked),
         !view->composition.empty(),
         engine->fonts.at(font_key).get(),
         view->size,

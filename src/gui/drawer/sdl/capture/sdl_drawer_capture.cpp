@@ -8,6 +8,7 @@
 
 #include "assert/assert.hpp"
 #include "gui/dom/operation.hpp"
+#include "gui/drawer/sdl/texture_limit.hpp"
 #include "gui/engine/sdl/sdl_engine.hpp"
 #include "utils/uuid.hpp"
 
@@ -15,16 +16,6 @@ namespace kiv::gui::sdl {
 
 namespace {
 constexpr const char* source = "src/gui/drawer/sdl/capture/sdl_drawer_capture";
-
-// The longest side a capture of this renderer may have: ours, or the renderer's own when it
-// takes less.
-std::uint32_t longest_side(SDL_Renderer* renderer) {
-    const Sint64 own = SDL_GetNumberProperty(SDL_GetRendererProperties(renderer),
-                                             SDL_PROP_RENDERER_MAX_TEXTURE_SIZE_NUMBER, 0);
-    if (own > 0 && own < Sint64{kiv::config::capture::max_side})
-        return static_cast<std::uint32_t>(own);
-    return kiv::config::capture::max_side;
-}
 }  // namespace
 
 void SDL_DrawerCapture::operator()(kiv::gui::Capture<std::nullptr_t>* view) const {

@@ -1,19 +1,33 @@
 #include "gui/drawer/sdl/hover/sdl_drawer_hover.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string>
 
 #include "assert/assert.hpp"
 #include "gui/drawer/sdl/hover/tooltip_placement.hpp"
+#include "gui/drawer/sdl/text/fitted_text.hpp"
+#include "gui/drawer/sdl/texture_limit.hpp"
 #include "gui/engine/sdl/sdl_engine.hpp"
 #include "gui/text/drawable.hpp"
+#include "gui/text/text_fit.hpp"
 
 namespace kiv::gui::sdl {
 
 namespace {
 constexpr const char* kFile = "src/gui/drawer/sdl/hover/sdl_drawer_hover";
+
+// The tooltip's box is the window: as wide as its text is estimated (and a margin), never
+// wider than the window less the margin kept at its right edge, and as high as the window.
+kiv::gui::text_fit::Box tooltip_box(const kiv::gui::Hover<std::nullptr_t>& view, int window_w,
+                                    int window_h, std::uint32_t side) {
+    const std::int64_t wide = std::int64_t{view.calc_text_width()} + 10;
+    const std::int64_t room = std::max<std::int64_t>(1, std::int64_t{window_w} - 10);
+    return {static_cast<int>(std::min({wide, room, std::int64_t{side}})),
+            static_cast<int>(std::clamp<std::int64_t>(window_h, 0, side))};
 }
+}  // namespace
 
 struct SDL_DrawerHover::Tooltip {
     SDL_Engine* engine = nullptr;  // not owned
@@ -29,6 +43,10 @@ struct SDL_DrawerHover::Tooltip {
     std::uint32_t text_r = 0;
     std::uint32_t text_g = 0;
     std::uint32_t text_b = 0;
+    // The window and renderer it was cut for.
+    int window_w = 0;
+    int window_h = 0;
+    std::uint32_t side = 0;
 
     Tooltip() = default;
     Tooltip(const Tooltip&) = delete;
@@ -41,11 +59,13 @@ struct SDL_DrawerHover::Tooltip {
 
     // The texture is still the engine's (a closed window takes its textures along) and
     // shows what the view asks for now.
-    bool current(const std::string& view_key, const kiv::gui::Hover<std::nullptr_t>& view) const {
+    bool current(const std::string& view_key, const kiv::gui::Hover<std::nullptr_t>& view,
+                 int view_window_w, int view_window_h, std::uint32_t view_side) const {
         if (texture == nullptr || key != view_key) return false;
         const auto found = engine->textures.find(key);
         if (found == engine->textures.end() || found->second.get() != texture) return false;
-        return text == view.text && font == view.font && size == view.size &&
+        return window_w == view_window_w && window_h == view_window_h && side == view_side &&
+               text == view.text && font == view.font && size == view.size &&
                text_r == view.text_r && text_g == view.text_g && text_b == view.text_b;
     }
 
@@ -82,7 +102,8 @@ void SDL_DrawerHover::operator()(kiv::gui::Hover<std::nullptr_t>* view) {
                                SDL_GetError());
 
     const std::string key = view->window + view->id;
-    if (!tooltip->current(key, *view)) {
+    const std::uint32_t side = longest_side(renderer);
+    if (!tooltip->current(key, *view, window_w, window_h, side)) {
         tooltip->release();
         const std::string font_key = view->font + std::to_string(view->size);
         kiv::assert::check_contains(engine->fonts, font_key, kFile, __LINE__, "");
@@ -90,37 +111,40 @@ void SDL_DrawerHover::operator()(kiv::gui::Hover<std::nullptr_t>* view) {
         // Alpha 0: the font library then draws the glyphs fully opaque.
         const SDL_Color colour{static_cast<Uint8>(view->text_r), static_cast<Uint8>(view->text_g),
                                static_cast<Uint8>(view->text_b), 0};
-        const int wrap = static_cast<int>(view->calc_text_width() + 10);
-        const std::string shown = kiv::gui::drawable(view->text);
-        SurfaceHandle surface(
-            TTF_RenderText_Blended_Wrapped(font, shown.c_str(), shown.size(), colour, wrap));
+        const text_fit::Box box = tooltip_box(*view, window_w, window_h, side);
+        const text_fit::Fitted fitted =
+            text_fit::fit_box(kiv::gui::drawable(view->text), box, FontMeasure(font));
+        SurfaceHandle surface(render_fitted(font, fitted.text, colour));
         try {
             kiv::assert::check_pointer(surface.get(), kFile, __LINE__,
-                                       shown + ", " + std::to_string(shown.size()) + ", " +
-                                           std::to_string(wrap) + SDL_GetError());
+                                       fitted.text + ", " + std::to_string(fitted.text.size()) +
+                                           ", " + std::to_string(box.width) + SDL_GetError());
         } catch (const kiv::assert::Error&) {
             // Already reported; no tooltip this frame, the next one tries again.
             return;
         }
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface.get());
-        kiv::assert::check_pointer(texture, kFile, __LINE__, SDL_GetError());
-        engine->textures.insert_or_assign(key, engine->ownTexture(texture));
+        const SizedTexture made = texture_within(renderer, surface.get(), side);
+        kiv::assert::check_pointer(made.texture, kFile, __LINE__, SDL_GetError());
+        engine->textures.insert_or_assign(key, engine->ownTexture(made.texture));
         tooltip->key = key;
-        tooltip->texture = texture;
-        tooltip->width = surface->w;
-        tooltip->height = surface->h;
+        tooltip->texture = made.texture;
+        tooltip->width = made.w;
+        tooltip->height = made.h;
         tooltip->text = view->text;
         tooltip->font = view->font;
         tooltip->size = view->size;
         tooltip->text_r = view->text_r;
         tooltip->text_g = view->text_g;
         tooltip->text_b = view->text_b;
+        tooltip->window_w = window_w;
+        tooltip->window_h = window_h;
+        tooltip->side = side;
     }
     kiv::assert::check_pointer(tooltip->texture, kFile, __LINE__);
 
     const auto placed =
         place_tooltip(TooltipAnchor{view->x, view->y, view->w, view->h}, tooltip->width,
-                      tooltip->height, view->pos, view->calc_text_width(), window_w, window_h);
+                      tooltip->height, view->pos, window_w, window_h);
     kiv::assert::check_boolean(placed.has_value(), kFile, __LINE__,
                                "[DRAWER] HOVER POSITION OUT OF RANGE");
     const SDL_FRect source{0.0F, 0.0F, static_cast<float>(tooltip->width),

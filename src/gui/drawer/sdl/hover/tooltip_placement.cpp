@@ -10,8 +10,7 @@ std::int32_t narrow(std::int64_t value) {
 
 std::optional<TooltipRect> place_tooltip(const TooltipAnchor& anchor, std::int32_t texture_w,
                                          std::int32_t texture_h, kiv::gui::hover::POS pos,
-                                         std::uint32_t text_width, std::int32_t window_w,
-                                         std::int32_t window_h) {
+                                         std::int32_t window_w, std::int32_t window_h) {
     const std::int64_t x = anchor.x;
     const std::int64_t y = anchor.y;
     TooltipRect rect{0, 0, texture_w, texture_h};
@@ -37,7 +36,7 @@ std::optional<TooltipRect> place_tooltip(const TooltipAnchor& anchor, std::int32
     }
     // Compared signed and wide: an item that starts left of or above the window (a
     // scrolled row) must not have its tooltip thrown to the far side.
-    const std::int64_t text_right = x + text_width;
+    const std::int64_t text_right = x + std::int64_t{texture_w};
     if (std::int64_t{window_w} - 10 < text_right) {
         rect.x = narrow(rect.x - (text_right + 10 - window_w));
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Where a tooltip goes: beside its item on the side the hover asks for, then pushed back
-// into the window when the item's text would run past the right edge or the item itself
-// reaches below the bottom edge. Pure arithmetic, no SDL.
+// into the window when the tooltip would run past the right edge or the item itself reaches
+// below the bottom edge. Pure arithmetic, no SDL.
 #include <cstdint>
 #include <optional>
 
@@ -25,12 +25,11 @@ struct TooltipAnchor {
 };
 
 // The destination of a tooltip texture of texture_w x texture_h beside the anchor;
-// nothing for a position outside above, below, right and left. text_width is the
-// estimated width of the text (Hover::calc_text_width).
+// nothing for a position outside above, below, right and left. A tooltip that would end
+// less than 10 pixels before the window's right edge is moved left until it does.
 std::optional<TooltipRect> place_tooltip(const TooltipAnchor& anchor, std::int32_t texture_w,
                                          std::int32_t texture_h, kiv::gui::hover::POS pos,
-                                         std::uint32_t text_width, std::int32_t window_w,
-                                         std::int32_t window_h);
+                                         std::int32_t window_w, std::int32_t window_h);
 
 // True when the pointer lies strictly inside the view's rectangle and strictly inside its
 // clip bounds: a pointer on an edge does not count.

@@ -5,8 +5,11 @@
 #include <iostream>
 
 #include "assert/assert.hpp"
+#include "gui/drawer/sdl/text/fitted_text.hpp"
+#include "gui/drawer/sdl/texture_limit.hpp"
 #include "gui/engine/sdl/sdl_engine.hpp"
 #include "gui/text/text_display.hpp"
+#include "gui/text/text_fit.hpp"
 
 namespace kiv::gui::sdl {
 
@@ -15,6 +18,32 @@ constexpr const char* source = "src/gui/drawer/sdl/text/sdl_drawer_text";
 
 std::uint32_t packColour(const kiv::gui::Text<std::nullptr_t>& view) {
     return (view.text_r & 0xFFU) << 16 | (view.text_g & 0xFFU) << 8 | (view.text_b & 0xFFU);
+}
+
+bool shows_same(const SDL_DrawerText::Cache& cache, const kiv::gui::Text<std::nullptr_t>& view,
+                const std::string& font_key, std::uint32_t side) {
+    return view.caret == cache.caret && view.masked == cache.masked && view.w == cache.box_w &&
+           view.h == cache.box_h && side == cache.side && packColour(view) == cache.colour &&
+           font_key == cache.font_key && view.composition == cache.composition &&
+           view.text == cache.text;
+}
+
+void remember(SDL_DrawerText::Cache& cache, const kiv::gui::Text<std::nullptr_t>& view,
+              const std::string& font_key, std::uint32_t side) {
+    cache.text = view.text;
+    cache.composition = view.composition;
+    cache.caret = view.caret;
+    cache.masked = view.masked;
+    cache.font_key = font_key;
+    cache.box_w = view.w;
+    cache.box_h = view.h;
+    cache.colour = packColour(view);
+    cache.side = side;
+    cache.blank = false;
+}
+
+int within(std::uint32_t length, std::uint32_t side) {
+    return static_cast<int>(std::min(length, side));
 }
 }  // namespace
 
@@ -37,39 +66,43 @@ void SDL_DrawerText::operator()(kiv::gui::Text<std::nullptr_t>* view) const {
 
     const std::string key = view->window + view->id;
     const std::string font_key = view->font + std::to_string(view->size);
-    const std::string shown =
-        text_display::for_screen(view->text, view->composition, view->caret, view->masked);
-    // Besides the text and the caret, the composition, the font, the wrap width and the
-    // colour decide what the texture shows: a change of any of them renders it again.
-    const bool reusable = shown == cache->shown && font_key == cache->font_key &&
-                          view->w == cache->wrap_width && packColour(*view) == cache->colour &&
-                          engine->textures.contains(key);
+    const std::uint32_t side = longest_side(renderer);
+    // Besides the text and the caret, the composition, the font, the box and the colour
+    // decide what the texture shows: a change of any of them renders it again.
+    const bool reusable = cache->key == key && shows_same(*cache, *view, font_key, side) &&
+                          (cache->blank || engine->textures.contains(key));
     if (!reusable) {
         engine->textures.erase(key);
         if (cache->key != key && !cache->key.empty()) engine->textures.erase(cache->key);
         cache->key = key;
-        cache->shown = shown;
-        cache->font_key = font_key;
-        cache->wrap_width = view->w;
-        cache->colour = packColour(*view);
+        remember(*cache, *view, font_key, side);
         kiv::assert::check_contains(engine->fonts, font_key, source, __LINE__, "");
         TTF_Font* font = engine->fonts.at(font_key).get();
-        if (shown.empty()) return;
+        const std::string shown =
+            text_display::for_screen(view->text, view->composition, view->caret, view->masked);
+        cache->blank = shown.empty();
+        if (cache->blank) return;
+        const FontMeasure measure(font);
+        const text_fit::Fitted fitted = text_fit::fit_box(
+            shown, text_fit::Box{within(view->w, side), within(view->h, side)}, measure,
+            text_display::screen_caret_end(view->text, view->composition, view->caret,
+                                           view->masked));
+        cache->blank = fitted.text.empty();
+        if (cache->blank) return;
         // Alpha 0: the font library then draws the glyphs fully opaque.
         const SDL_Color colour{static_cast<Uint8>(view->text_r), static_cast<Uint8>(view->text_g),
                                static_cast<Uint8>(view->text_b), 0};
-        SDL_Surface* surface = TTF_RenderText_Blended_Wrapped(font, shown.c_str(), shown.size(),
-                                                              colour, static_cast<int>(view->w));
-        kiv::assert::check_pointer(surface, source, __LINE__,
-                                   shown + ", " + std::to_string(shown.size()) + ", " +
+        const SurfaceHandle surface(render_fitted(font, fitted.text, colour));
+        kiv::assert::check_pointer(surface.get(), source, __LINE__,
+                                   fitted.text + ", " + std::to_string(fitted.text.size()) + ", " +
                                        std::to_string(view->w) + SDL_GetError());
-        const SurfaceHandle owned_surface(surface);
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-        kiv::assert::check_pointer(texture, source, __LINE__, SDL_GetError());
-        engine->textures.insert_or_assign(key, engine->ownTexture(texture));
-        cache->texture_w = surface->w;
-        cache->texture_h = surface->h;
+        const SizedTexture made = texture_within(renderer, surface.get(), side);
+        kiv::assert::check_pointer(made.texture, source, __LINE__, SDL_GetError());
+        engine->textures.insert_or_assign(key, engine->ownTexture(made.texture));
+        cache->texture_w = made.w;
+        cache->texture_h = made.h;
     }
+    if (cache->blank) return;
 
     SDL_Texture* texture = engine->findTexture(key);
     kiv::assert::check_pointer(texture, source, __LINE__, SDL_GetError());

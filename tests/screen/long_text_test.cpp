@@ -1,0 +1,194 @@
+// Names far longer than their boxes, drawn live: a cell, a label as wide as its width estimate
+// (as a list's button is) and a tooltip show what their box holds, cut with the ellipsis, and
+// no texture the engine holds is longer than a renderer on an X display can make (16,384):
+// there, one such texture failing blanked whole pickers.
+#include <SDL3_ttf/SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "atoms_scene.hpp"
+#include "config/capture.hpp"
+#include "gui/components/atoms/hover/hover_component.hpp"
+#include "gui/components/atoms/text/text_component.hpp"
+#include "gui/drawer/sdl/text/fitted_text.hpp"
+#include "gui/engine/sdl/sdl_engine.hpp"
+#include "gui/text/text_fit.hpp"
+#include "harness.hpp"
+#include "hover_scroll_fixtures.hpp"
+
+namespace {
+
+using namespace kiv::screen;
+
+constexpr Rgba long_blue{20, 40, 90, 255};
+constexpr int long_size = 18;
+constexpr int long_cell_w = 300;
+// A label sized by the width estimate of 1,200 full-width characters.
+constexpr unsigned long_label_w = 21600;
+
+std::string repeated(std::string_view piece, std::size_t bytes) {
+    std::string text;
+    text.reserve(bytes);
+    while (text.size() + piece.size() <= bytes) text += piece;
+    return text;
+}
+
+struct LongName {
+    const char* name;
+    std::string_view character;
+    std::size_t bytes;
+};
+
+// A cell and a reference that shows, whole, what the cell must show; a label as wide as its
+// width estimate; and an item near the window's bottom with the name as its tooltip above it.
+struct LongTextScreen {
+    Harness h;
+    std::shared_ptr<TextComponent> cell, reference, label;
+    std::shared_ptr<HoverComponent> tip;
+
+    explicit LongTextScreen(const std::string& name) {
+        h.set_root(
+            [&](kiv::gui::MOD mod) {
+                cell = std::make_shared<TextComponent>(mod, false, name, long_size, 255, 255, 255);
+                reference =
+                    std::make_shared<TextComponent>(mod, false, "", long_size, 255, 255, 255);
+                label = std::make_shared<TextComponent>(mod, false, name, long_size, 255, 255, 255);
+                tip = std::make_shared<HoverComponent>(mod, name, long_size, long_blue.r,
+                                                       long_blue.g, long_blue.b, 255, 255, 255, 255,
+                                                       kiv::gui::hover::ABOVE);
+                Panel cell_box(mod, 20, 20, long_cell_w, 24, long_blue.r, long_blue.g, long_blue.b,
+                               255);
+                cell_box.add(*cell);
+                Panel reference_box(mod, 20, 60, long_cell_w + 100, 24, long_blue.r, long_blue.g,
+                                    long_blue.b, 255);
+                reference_box.add(*reference);
+                Panel label_box(mod, 20, 100, long_label_w, 24, long_blue.r, long_blue.g,
+                                long_blue.b, 255);
+                label_box.add(*label);
+                Panel item(mod, 20, 474, 100, 5, 90, 90, 90, 255);
+                item.add(*tip);
+                Panel root(mod, 0, 0, 640, 480);
+                root.add(cell_box).add(reference_box).add(label_box).add(item);
+                return ChildGenerator(root);
+            },
+            640, 480);
+        h.step(3);
+    }
+
+    TTF_Font* font() const { return h.engine().fonts.at(KIV_DEFAULT_FONT "18").get(); }
+    int width_of(std::string_view text) const {
+        return kiv::gui::sdl::FontMeasure(font()).width(text);
+    }
+    int line_height() const { return TTF_GetFontLineSkip(font()); }
+
+    // Width and height of the texture the engine holds for a view.
+    std::pair<float, float> texture_size(const std::string& view_id) const {
+        float w = 0, ht = 0;
+        for (const auto& [key, texture] : h.engine().textures)
+            if (key.find(view_id) != std::string::npos) SDL_GetTextureSize(texture.get(), &w, &ht);
+        return {w, ht};
+    }
+
+    // What a box of that width shows of a name of one repeated character: as many of them as
+    // leave room for the ellipsis, then the ellipsis.
+    std::string cut_to(int box, std::string_view character) const {
+        const int fitting = (box - width_of(kiv::gui::text_fit::ellipsis)) / width_of(character);
+        return repeated(character, fitting * character.size()) +
+               std::string(kiv::gui::text_fit::ellipsis);
+    }
+
+    // Pixels of a rectangle of the last frame that are not the boxes' blue.
+    int inked(int x0, int y0, int w, int ht) const {
+        int n = 0;
+        for (int y = y0; y < y0 + ht; ++y)
+            for (int x = x0; x < x0 + w; ++x) n += !(h.pixel(x, y) == long_blue);
+        return n;
+    }
+
+    // The pixels of a rectangle of the last frame, row by row.
+    std::vector<Rgba> pixels(int x0, int y0, int w, int ht) const {
+        std::vector<Rgba> found;
+        for (int y = y0; y < y0 + ht; ++y)
+            for (int x = x0; x < x0 + w; ++x) found.push_back(h.pixel(x, y));
+        return found;
+    }
+};
+
+}  // namespace
+
+TEST(LongText, ANameLongerThanItsBoxShowsWhatFitsAndTheEllipsis) {
+    const LongName names[] = {
+        {"1,200 full-width characters", "\u52d8", 1200 * 3},
+        {"a megabyte", "x", 1 << 20},
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.name);
+        const std::string name = repeated(n.character, n.bytes);
+        LongTextScreen s(name);
+        // The reference holds, whole, what the cell must show.
+        const std::string expected = s.cut_to(long_cell_w, n.character);
+        s.reference->get_text()->text = expected;
+        // the pointer away from the tooltip's item (the last case may have left it there)
+        point_at(s.h, 600, 10);
+
+        EXPECT_LE(largest_texture_side(s.h.engine()), int(kiv::config::capture::max_side));
+        EXPECT_LE(s.texture_size(s.cell->get_text()->id).first, long_cell_w);
+        // the label is cut at the longest side, not at the window
+        const auto [label_w, label_h] = s.texture_size(s.label->get_text()->id);
+        EXPECT_GT(label_w, kiv::config::capture::max_side - 2 * s.width_of(n.character));
+        EXPECT_LT(label_h, 2 * s.line_height());
+        EXPECT_GT(s.inked(20, 20, long_cell_w, 24), 200);
+        EXPECT_EQ(s.pixels(20, 20, long_cell_w, 24), s.pixels(20, 60, long_cell_w, 24));
+        // the cell's ellipsis, which the tooltip's last line must end with
+        const int mark_w = s.width_of(kiv::gui::text_fit::ellipsis);
+        const auto mark = s.pixels(20 + s.width_of(expected) - mark_w, 60, mark_w, s.line_height());
+        s.h.screenshot(std::string("long_text_cell_") + (n.bytes > 4000 ? "mb" : "1200") + ".png");
+
+        // The tooltip's box is the window: as many lines as its height holds, none wider
+        // than the window less its margin, the last one ending with the ellipsis.
+        point_at(s.h, 60, 476);
+        EXPECT_LE(largest_texture_side(s.h.engine()), int(kiv::config::capture::max_side));
+        const auto [tip_w, tip_h] = s.texture_size(s.tip->get_view()->id);
+        const int lines = 480 / s.line_height();
+        EXPECT_LE(tip_w, 640 - 10);
+        EXPECT_GE(tip_h, lines * s.line_height());
+        EXPECT_LE(tip_h, 480);
+        const int left = 630 - static_cast<int>(tip_w);
+        const int last_line = 474 - static_cast<int>(tip_h) + (lines - 1) * s.line_height();
+        const std::string last = s.cut_to(630, n.character);
+        const int mark_x = left + s.width_of(last) - s.width_of(kiv::gui::text_fit::ellipsis);
+        EXPECT_EQ(s.pixels(mark_x, last_line, mark_w, s.line_height()), mark);
+        EXPECT_NE(s.pixels(mark_x - mark_w, last_line, mark_w, s.line_height()), mark);
+        s.h.screenshot(std::string("long_text_tooltip_") + (n.bytes > 4000 ? "mb" : "1200") +
+                       ".png");
+    }
+}
+
+TEST(LongText, ATextureIsCutToTheRenderersLongestSide) {
+    Harness h;
+    h.set_root([](kiv::gui::MOD mod) { return ChildGenerator(Panel(mod, 0, 0, 10, 10)); }, 64, 64);
+    h.step();
+    SDL_Renderer* renderer = h.engine().findRenderer(h.main_window());
+    ASSERT_NE(renderer, nullptr);
+    const kiv::gui::sdl::SurfaceHandle surface(SDL_CreateSurface(100, 50, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_TRUE(SDL_FillSurfaceRect(surface.get(), nullptr, 0xFFFFFFFF));
+    struct Case {
+        std::uint32_t side;
+        int w, h;
+    };
+    for (const Case& c : {Case{40, 40, 40}, Case{60, 60, 50}, Case{16384, 100, 50}}) {
+        const auto made = kiv::gui::sdl::texture_within(renderer, surface.get(), c.side);
+        ASSERT_NE(made.texture, nullptr) << c.side;
+        float w = 0, ht = 0;
+        SDL_GetTextureSize(made.texture, &w, &ht);
+        EXPECT_EQ(int(w), c.w) << c.side;
+        EXPECT_EQ(int(ht), c.h) << c.side;
+        EXPECT_EQ(made.w, c.w) << c.side;
+        EXPECT_EQ(made.h, c.h) << c.side;
+        SDL_DestroyTexture(made.texture);
+    }
+}
