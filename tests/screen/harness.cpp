@@ -321,16 +321,4 @@ std::string window_sized(const Harness& h, int width, int height) {
     return "";
 }
 
-int largest_texture_side(const Harness& h) {
-    int side = 0;
-    auto take = [&side](SDL_Texture* texture) {
-        float w = 0, ht = 0;
-        if (texture != nullptr && SDL_GetTextureSize(texture, &w, &ht))
-            side = std::max({side, static_cast<int>(w), static_cast<int>(ht)});
-    };
-    for (const auto& [name, texture] : h.engine().textures) take(texture.get());
-    for (const auto& [id, capture] : h.engine().captures) take(capture->texture());
-    return side;
-}
-
 }  // namespace kiv::screen

@@ -38,11 +38,6 @@ class Harness;
 // The first window besides the main one that has this size ("" when none is open): the
 // application's operation windows are 512 x 384, its pickers 384 x 288.
 std::string window_sized(const Harness& h, int width, int height);
-// The longest side of any texture the engine holds now: its own textures (images, texts) and
-// every capture's picture. A texture the renderer refused is not held, so a test that checks
-// this on a renderer with a smaller limit also checks that the text is drawn.
-int largest_texture_side(const Harness& h);
-
 // The longest side of any texture the engine holds: the per-window textures (images, texts,
 // tooltips) and every capture's picture. 0 when it holds none.
 int largest_texture_side(const SDL_Engine& engine);

@@ -137,7 +137,7 @@ TEST_P(LongList, FirstAndLastShowTheLastIsChosenAndNoCaptureIsLongerThanTheLimit
     EXPECT_LT(list.built_count(), 200u) << "only the buttons in view are built";
     h.screenshot(window, std::string("long_list_") + c.name + "_end.png");
 
-    EXPECT_LE(kiv::screen::largest_texture_side(h), int(kiv::config::capture::max_side));
+    EXPECT_LE(kiv::screen::largest_texture_side(h.engine()), int(kiv::config::capture::max_side));
 
     kiv::screen::click_in(h, window, place.x + 6, last_y + 6);
     h.step(2);

@@ -237,7 +237,7 @@ TEST_P(LongTextLists, TheLongNameIsDrawnCutAndChosenAndNoTextureIsPastTheLimit) 
     const LongTextCase c = GetParam();
     show(c);
     h.screenshot(shown.window, std::string("long_text_") + c.name + ".png");
-    EXPECT_LE(kiv::screen::largest_texture_side(h), int(kiv::config::capture::max_side));
+    EXPECT_LE(kiv::screen::largest_texture_side(h.engine()), int(kiv::config::capture::max_side));
 
     if (c.list == LongTextList::tooltip) {
         // The tooltip box stays in the window, holds text, and only the long one is shown.
@@ -280,7 +280,7 @@ TEST_P(LongTextLists, TheLongNameIsDrawnCutAndChosenAndNoTextureIsPastTheLimit) 
         ASSERT_TRUE(shown.chosen.has_value());
         EXPECT_TRUE(*shown.chosen == expected) << "chose " << shown.chosen->substr(0, 40);
     }
-    EXPECT_LE(kiv::screen::largest_texture_side(h), int(kiv::config::capture::max_side));
+    EXPECT_LE(kiv::screen::largest_texture_side(h.engine()), int(kiv::config::capture::max_side));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "config/capture.hpp"
 #include "harness.hpp"
 #include "ink_marks.hpp"
 #include "standin_control.hpp"
@@ -215,7 +216,7 @@ TEST_F(CutValuesPages, TheJournalTellsEveryCodeAndAmountApart) {
     expect_true_values(values, {"1234"}, {"4294967295"});
     EXPECT_FALSE(drawn_alike(values[0].cell, values[2].cell)) << "123456 drawn as 1234";
     EXPECT_FALSE(drawn_alike(values[0].cell, values[1].cell)) << "12345 drawn as 1234";
-    EXPECT_LE(kiv::screen::largest_texture_side(h), 16384);
+    EXPECT_LE(kiv::screen::largest_texture_side(h.engine()), int(kiv::config::capture::max_side));
 }
 
 TEST_F(CutValuesPages, TheSubsidiaryBookTellsEveryCodeAndAmountApart) {
@@ -293,5 +294,5 @@ TEST_F(CutValuesPages, TheLedgerAndTheStatementsDrawTheLargestAmountTrue) {
     for (auto& v : shown)
         if (!drawn_whole(v)) v.text = "-" + v.text;
     expect_true_values(shown, {shown[0].text, shown[1].text}, {});
-    EXPECT_LE(kiv::screen::largest_texture_side(h), 16384);
+    EXPECT_LE(kiv::screen::largest_texture_side(h.engine()), int(kiv::config::capture::max_side));
 }

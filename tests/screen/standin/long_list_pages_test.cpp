@@ -160,7 +160,8 @@ class LongListPages : public ::testing::TestWithParam<LongPagesCase> {
         return !found.empty() && found.back().y1 + 12 < h.frame(window)->h;
     }
     void expect_no_texture_past_the_limit() {
-        EXPECT_LE(kiv::screen::largest_texture_side(h), int(kiv::config::capture::max_side));
+        EXPECT_LE(kiv::screen::largest_texture_side(h.engine()),
+                  int(kiv::config::capture::max_side));
     }
     void wait_idle() {
         ASSERT_TRUE(kiv::screen::step_until(
