@@ -59,7 +59,7 @@ struct LongListScene {
     std::shared_ptr<AccountItemPickerWindowComponent> account_items;
     std::optional<std::pair<unsigned, std::string>> chosen;
 
-    const ScrolledButtonListComponent& list() const {
+    const BreadcrumbsBtnListComponent& list() const {
         return descriptions ? descriptions->get_list() : account_items->get_list();
     }
 };
@@ -112,7 +112,7 @@ TEST_P(LongList, FirstAndLastShowTheLastIsChosenAndNoCaptureIsLongerThanTheLimit
     const std::string window = c.descriptions ? h.main_window() : scene.account_items->get_id();
     // The account-item picker's list lies below its 24-pixel title bar.
     const int top = c.descriptions ? 0 : 24;
-    const ScrolledButtonListComponent& list = scene.list();
+    const BreadcrumbsBtnListComponent& list = scene.list();
     ASSERT_EQ(list.size(), c.count);
 
     auto face_of = [&](std::size_t index) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "atoms_scene.hpp"
-#include "gui/components/molecules/breadcrumb/scrolled_button_list_component.hpp"
+#include "gui/components/molecules/breadcrumb/breadcrumbs_btn_list_component.hpp"
 #include "harness.hpp"
 
 using kiv::screen::Harness;
@@ -14,11 +14,11 @@ using kiv::screen::Scene;
 
 TEST(BreadcrumbButtons, WrapWithinTheWidthAndReportTheirKey) {
     Harness h;
-    std::shared_ptr<ScrolledButtonListComponent> list;
+    std::shared_ptr<BreadcrumbsBtnListComponent> list;
     std::vector<unsigned> selected;
     h.set_root(
         [&](kiv::gui::MOD mod) {
-            list = std::make_shared<ScrolledButtonListComponent>(
+            list = std::make_shared<BreadcrumbsBtnListComponent>(
                 mod, 200, 200, kiv::gui::box::TOP_LEFT, 20, 40, 40, 40, 255,
                 ButtonListLook{0, 0, 200, 255, 18, 0, 0, 0, 3});
             std::vector<ListedButton> buttons;

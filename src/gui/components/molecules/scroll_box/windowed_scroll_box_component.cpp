@@ -24,19 +24,35 @@ WindowedScrollBoxComponent::~WindowedScrollBoxComponent() = default;
 
 void WindowedScrollBoxComponent::set_items(std::uint32_t content_width,
                                            std::uint32_t content_height,
-                                           std::vector<kiv::gui::scroll::Place> places,
-                                           Build build) {
-    state->places = kiv::gui::scroll::ItemPlaces(std::move(places));
+                                           std::vector<kiv::gui::scroll::Place> places, Build build,
+                                           Continuity continuity) {
+    kiv::gui::scroll::ItemPlaces next(std::move(places));
+    auto* scroll = scroll_box->get_scroll();
+    std::int64_t offset = 0;
+    if (continuity.keeps_place) {
+        offset = scroll->offset_y;
+        // An item that stays, the first in view if one does, keeps its height on screen.
+        const std::size_t dropped = continuity.dropped_front;
+        std::size_t anchor = dropped;
+        for (const std::size_t index : state->shown)
+            if (index >= dropped) {
+                anchor = index;
+                break;
+            }
+        if (dropped > 0 && anchor < state->places.size() && anchor - dropped < next.size())
+            offset += std::int64_t{state->places[anchor].y} - next[anchor - dropped].y;
+    }
+    state->places = std::move(next);
     state->build = std::move(build);
-    // The old items may stand for other records now.
+    // The old items may stand for other records now, or show them otherwise.
     state->built.clear();
     state->shown.clear();
-    auto* scroll = scroll_box->get_scroll();
     scroll->w = content_width;
     scroll->h = content_height;
     scroll->min_y = kiv::gui::scroll::scroll_minimum(height, content_height);
     scroll->max_y = 0;
-    scroll->offset_y = std::clamp(scroll->offset_y, scroll->min_y, scroll->max_y);
+    scroll->offset_y =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(offset, scroll->min_y, scroll->max_y));
 }
 
 void WindowedScrollBoxComponent::configure() {

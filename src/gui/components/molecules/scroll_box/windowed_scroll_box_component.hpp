@@ -35,10 +35,26 @@ class WindowedScrollBoxComponent : public Component {
     WindowedScrollBoxComponent& operator=(const WindowedScrollBoxComponent& other);
     ~WindowedScrollBoxComponent() override;
 
-    // Replaces the items. The scroll position stays where it was, within the new content's
-    // limits: a list built again (another choice marked, a newer list) does not jump back.
+    // What the new items of set_items are to the ones they replace, which decides where the
+    // list is shown.
+    struct Continuity {
+        // Other items: the list starts at its top.
+        static Continuity other() { return {false, 0}; }
+        // The same items built again (another one marked, a newer copy of the same list): the
+        // scroll position stays.
+        static Continuity same() { return {true, 0}; }
+        // The same list less its first `dropped` items, maybe with more at its end (a log that
+        // keeps its newest): the items in view stay where they are on screen.
+        static Continuity same_less_front(std::size_t dropped) { return {true, dropped}; }
+
+        bool keeps_place;
+        std::size_t dropped_front;
+    };
+
+    // Replaces the items; every item is built anew when it is in view. Where the list is shown
+    // follows `continuity`, always within the new content's limits.
     void set_items(std::uint32_t content_width, std::uint32_t content_height,
-                   std::vector<kiv::gui::scroll::Place> places, Build build);
+                   std::vector<kiv::gui::scroll::Place> places, Build build, Continuity continuity);
 
     // node -> scroll box -> the items that meet the visible part
     void configure() override;

@@ -1,10 +1,11 @@
 #include "gui/components/organisms/financial_statement/financial_statement_table_component.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "gui/components/molecules/table/placed_table_row_component.hpp"
 #include "gui/components/molecules/table/table_header_generator.hpp"
-#include "gui/components/organisms/general_ledger/text_row.hpp"
+#include "gui/components/organisms/financial_statement/financial_statement_table_record_generator.hpp"
 #include "gui/theme.hpp"
 
 namespace {
@@ -42,13 +43,22 @@ void FinancialStatementTableComponent::update_table() {
     ++build_count;
 }
 
+bool FinancialStatementTableComponent::same_rows(const Taken& a, const Taken& b) {
+    return std::equal(
+        a.lines.begin(), a.lines.end(), b.lines.begin(), b.lines.end(),
+        [](const kiv::format::FinancialStatement& x, const kiv::format::FinancialStatement& y) {
+            return x.account_name == y.account_name && x.money == y.money;
+        });
+}
+
 FinancialStatementTableComponent::RowBuilder FinancialStatementTableComponent::row_builder() const {
-    return [mod = mod, category = category, width = width, taken = taken](
+    const kiv::gui::ClassicTheme theme;
+    const FinancialStatementTableRecordGenerator record(mod, row_step, statement_td_width,
+                                                        theme.font_sizes[1]);  // 18
+    return [mod = mod, category = category, width = width, taken = taken, record](
                std::size_t row, std::int32_t x, std::int32_t y) -> std::unique_ptr<Component> {
-        const kiv::gui::ClassicTheme theme;
-        const unsigned small = theme.font_sizes[1];  // 18
-        const unsigned large = theme.font_sizes[2];  // 22
         if (row == 0) {
+            const unsigned large = kiv::gui::ClassicTheme().font_sizes[2];  // 22
             const auto names = kiv::format::financial_category_names();
             const auto name = names.find(category);
             TableHeaderGenerator titles(mod, title_height - 1, statement_td_width, 80, 80, 80, 255,
@@ -58,11 +68,9 @@ FinancialStatementTableComponent::RowBuilder FinancialStatementTableComponent::r
             return std::make_unique<PlacedTableRowComponent>(
                 mod, x, y, width, title_height, row_step, statement_td_width, titles());
         }
-        const auto& line = taken->lines.at(row - 1);
-        return std::make_unique<PlacedTableRowComponent>(
-            mod, x, y, width, row_step, row_step, statement_td_width,
-            kiv::gui::text_row(mod, row_step, statement_td_width, small,
-                               {line.account_name, std::to_string(line.money)}));
+        return std::make_unique<PlacedTableRowComponent>(mod, x, y, width, row_step, row_step,
+                                                         statement_td_width,
+                                                         record(taken->lines.at(row - 1)));
     };
 }
 

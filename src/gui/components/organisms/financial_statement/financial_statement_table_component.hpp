@@ -43,6 +43,15 @@ class FinancialStatementTableComponent : public Component {
     // Builds the rows as the table stands now, whatever lines it takes up later.
     RowBuilder row_builder() const;
 
+    // The lines taken up and their total; never changed once taken up.
+    struct Taken {
+        std::vector<kiv::format::FinancialStatement> lines;
+        std::int64_t total = 0;
+    };
+    std::shared_ptr<const Taken> get_taken() const { return taken; }
+    // Whether the rows of two takes show the same: the same names and amounts in the same order.
+    static bool same_rows(const Taken& a, const Taken& b);
+
     std::uint32_t get_width() const { return width; }
     std::uint32_t get_height() const { return height; }
     // Grows by one with every rebuild.
@@ -56,10 +65,5 @@ class FinancialStatementTableComponent : public Component {
     std::uint64_t build_count = 0;
     std::uint32_t width = 500;
     std::uint32_t height = 0;
-    // The lines taken up and their total; never changed once taken up.
-    struct Taken {
-        std::vector<kiv::format::FinancialStatement> lines;
-        std::int64_t total = 0;
-    };
     std::shared_ptr<const Taken> taken;
 };

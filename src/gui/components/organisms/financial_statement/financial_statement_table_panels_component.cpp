@@ -68,14 +68,22 @@ void FinancialStatementTablePanelsComponent::place_rows() {
     }
     // The tables as they stand now: a later rebuild of one places the rows again.
     std::array<Table::RowBuilder, 5> builders;
-    for (std::size_t i = 0; i < order.size(); ++i) builders[i] = tables[i]->row_builder();
+    bool same = true;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        builders[i] = tables[i]->row_builder();
+        auto taken = tables[i]->get_taken();
+        same = same && placed_taken[i] && Table::same_rows(*placed_taken[i], *taken);
+        placed_taken[i] = std::move(taken);
+    }
     rows->set_items(
         kiv::gui::ClassicTheme().window_w, static_cast<std::uint32_t>(scroll_height),
         std::move(places),
         [owners, builders = std::move(builders)](std::size_t index, const Place& place) {
             const auto [table, row] = owners->at(index);
             return builders[table](row, place.x, place.y);
-        });
+        },
+        same ? WindowedScrollBoxComponent::Continuity::same()
+             : WindowedScrollBoxComponent::Continuity::other());
 }
 
 void FinancialStatementTablePanelsComponent::configure() {

@@ -5,6 +5,7 @@
 // length costs what is in view, and they are built again whenever a table took up new lines.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "gui/components/component.hpp"
@@ -45,6 +46,9 @@ class FinancialStatementTablePanelsComponent : public Component {
     std::array<kiv::value_ptr<FinancialStatementTableComponent>, 5> tables;
     std::array<kiv::gui::scroll::Place, 5> panels{};
     std::array<std::uint64_t, 5> placed_builds{};
+    // What the rows placed last show, table by table: rows that show the same again keep the
+    // scroll position, other rows start at the top.
+    std::array<std::shared_ptr<const FinancialStatementTableComponent::Taken>, 5> placed_taken{};
     int scroll_height = 0;
     std::uint64_t layout_count = 0;
 };

@@ -26,7 +26,7 @@ JournalClosedPickerComponent::JournalClosedPickerComponent(
           std::make_shared<std::atomic<std::uint32_t>>(mod.store->journal_closed_id.load() + 1)) {
     const kiv::gui::ClassicTheme theme;
     const unsigned visible = theme.operation_h - theme.operation_header_h;
-    list = kiv::make_value<ScrolledButtonListComponent>(
+    list = kiv::make_value<BreadcrumbsBtnListComponent>(
         mod, theme.operation_w, visible, CENTER, 20, 40, 40, 40, 255,
         ButtonListLook{40, 40, 40, 255, theme.font_sizes[1], 255, 255, 255, 3});
     create_breadcrumbs();

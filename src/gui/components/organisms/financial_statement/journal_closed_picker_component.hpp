@@ -18,7 +18,7 @@
 
 #include "format/quorvel/journal_closed.hpp"
 #include "gui/components/component.hpp"
-#include "gui/components/molecules/breadcrumb/scrolled_button_list_component.hpp"
+#include "gui/components/molecules/breadcrumb/breadcrumbs_btn_list_component.hpp"
 #include "gui/journal_closed.hpp"
 #include "utils/value_ptr.hpp"
 #include "web/callback/format/fetch_when_due.hpp"
@@ -40,12 +40,12 @@ class JournalClosedPickerComponent : public Component {
     Callback& get_callback() const { return *get_callback_; }
     // Number of buttons shown.
     std::size_t size() const { return list->size(); }
-    const ScrolledButtonListComponent& get_list() const { return *list; }
+    const BreadcrumbsBtnListComponent& get_list() const { return *list; }
 
   private:
     void create_breadcrumbs();
 
-    kiv::value_ptr<ScrolledButtonListComponent> list;
+    kiv::value_ptr<BreadcrumbsBtnListComponent> list;
     std::shared_ptr<Callback> get_callback_;
     kiv::web::FetchThrottle throttle;
     kiv::gui::journal_closed::OPERATION* mode;

@@ -31,7 +31,7 @@
 #include "gui/components/atoms/window/window_component.hpp"
 #include "gui/components/atoms/window_bg_layer/window_bg_layer_component.hpp"
 #include "gui/components/component.hpp"
-#include "gui/components/molecules/breadcrumb/scrolled_button_list_component.hpp"
+#include "gui/components/molecules/breadcrumb/breadcrumbs_btn_list_component.hpp"
 #include "gui/components/molecules/scroll_box/scroll_bounds.hpp"
 #include "gui/theme.hpp"
 #include "store/store.hpp"
@@ -109,7 +109,7 @@ class ListPickerWindowComponent : public Component {
                                   low_byte(theme.light_color.g),
                                   low_byte(theme.light_color.b),
                                   3};
-        list = kiv::make_value<ScrolledButtonListComponent>(
+        list = kiv::make_value<BreadcrumbsBtnListComponent>(
             mod, theme.picker_w, theme.picker_h - header_height, kiv::gui::box::BOTTOM_CENTER, 20,
             bg.r, bg.g, bg.b, bg.a, look);
         built_from->version = holder.get_version();
@@ -179,7 +179,7 @@ class ListPickerWindowComponent : public Component {
     std::size_t button_count() const { return list->size(); }
     int get_scroll_min_y() const { return list->get_scroll()->min_y; }
     unsigned get_list_height() const { return list->get_height(); }
-    const ScrolledButtonListComponent& get_list() const { return *list; }
+    const BreadcrumbsBtnListComponent& get_list() const { return *list; }
 
   private:
     // Where one of the window map's checks reports from.
@@ -296,7 +296,7 @@ class ListPickerWindowComponent : public Component {
     kiv::value_ptr<HoverComponent> close_hover;
     kiv::value_ptr<WindowComponent> window;
     kiv::value_ptr<WindowBgLayerComponent> window_bg_layer;
-    kiv::value_ptr<ScrolledButtonListComponent> list;
+    kiv::value_ptr<BreadcrumbsBtnListComponent> list;
     kiv::value_ptr<CaptureComponent> header_capture;
     Holder holder;
     kiv::web::FetchThrottle throttle;

@@ -34,7 +34,7 @@ SubjournalDescriptionPickerComponent::SubjournalDescriptionPickerComponent(
                               255,
                               3};
     const unsigned visible = theme.operation_h - theme.operation_header_h;  // 344
-    list = kiv::make_value<ScrolledButtonListComponent>(mod, theme.operation_w, visible,
+    list = kiv::make_value<BreadcrumbsBtnListComponent>(mod, theme.operation_w, visible,
                                                         kiv::gui::box::CENTER, wheel_step, bg.r,
                                                         bg.g, bg.b, bg.a, look);
     create_breadcrumbs();

@@ -12,7 +12,7 @@
 
 #include "format/quorvel/journal_description.hpp"
 #include "gui/components/component.hpp"
-#include "gui/components/molecules/breadcrumb/scrolled_button_list_component.hpp"
+#include "gui/components/molecules/breadcrumb/breadcrumbs_btn_list_component.hpp"
 #include "gui/operation.hpp"
 #include "utils/value_ptr.hpp"
 #include "web/callback/format/fetch_when_due.hpp"
@@ -38,12 +38,12 @@ class SubjournalDescriptionPickerComponent : public Component {
         std::list<kiv::format::JournalDescription> descriptions, unsigned year);
 
     std::size_t button_count() const { return list->size(); }
-    const ScrolledButtonListComponent& get_list() const { return *list; }
+    const BreadcrumbsBtnListComponent& get_list() const { return *list; }
 
   private:
     void create_breadcrumbs();
 
-    kiv::value_ptr<ScrolledButtonListComponent> list;
+    kiv::value_ptr<BreadcrumbsBtnListComponent> list;
     Holder holder;
     kiv::web::FetchThrottle throttle;
     kiv::gui::subjournal::OPERATION* mode;

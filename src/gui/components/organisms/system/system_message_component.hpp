@@ -1,18 +1,17 @@
 #pragma once
-// The list of system messages the store keeps, oldest first, one white row per message, in
-// a box that scrolls vertically with the wheel. A row is built once, when its message first
-// shows up, and dropped with its message when the store drops it; only the rows near the
-// visible part are attached in a frame, so a long run with many messages costs no more per
-// frame than a short one.
+// The list of system messages the store keeps, oldest first, one white row per message, in a
+// box that scrolls vertically with the wheel. It keeps the messages' texts; a row is built only
+// while it is in view and dropped, with its texture, when it leaves (WindowedScrollBoxComponent),
+// so a run with many messages costs the rows in view however long the list. When the store drops
+// its oldest messages the rows in view stay on theirs.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 
-#include "gui/components/atoms/box_text/box_text_component.hpp"
-#include "gui/components/atoms/rect/rect_component.hpp"
 #include "gui/components/component.hpp"
-#include "gui/components/molecules/scroll_box/scroll_box_component.hpp"
+#include "gui/components/molecules/scroll_box/windowed_scroll_box_component.hpp"
 #include "utils/value_ptr.hpp"
 
 class SystemMessageComponent : public Component {
@@ -23,32 +22,27 @@ class SystemMessageComponent : public Component {
     SystemMessageComponent& operator=(const SystemMessageComponent& other);
     ~SystemMessageComponent() override;
 
-    // node -> scroll box -> (row cell -> row text) for the rows near the visible part
+    // Takes up the store's new and dropped messages, then the rows in view.
     void configure() override;
 
-    std::size_t row_count() const { return shown->rows.size(); }
+    // Messages listed, and rows built now (those in view).
+    std::size_t row_count() const { return rows->item_count(); }
+    std::size_t built_count() const { return rows->built_count(); }
+    kiv::gui::Scroll<std::nullptr_t>* get_scroll() const { return rows->get_scroll(); }
     // Pixels per wheel notch.
     static constexpr int wheel_step = 66;
 
   private:
-    struct Row {
-        kiv::value_ptr<RectComponent> cell;
-        kiv::value_ptr<BoxTextComponent> text;
-    };
-    // Rows built so far, the store's number of the message of the first, and the range of
-    // them attached in the last frame, shared by the copies: a copy shows the same rows.
-    struct Shown {
-        std::deque<Row> rows;
+    // The texts of the messages listed and the store's number of the first, shared by the copies
+    // (a copy lists the same) and by the builder of the rows in view.
+    struct Listed {
+        std::deque<std::string> texts;
         std::uint64_t first_number = 0;
-        std::size_t first = 0;
-        std::size_t last = 0;
     };
-    // True when rows were added or dropped.
-    bool follow_store();
+    void follow_store();
 
     unsigned width;
-    unsigned height;
     unsigned row_height;
-    kiv::value_ptr<ScrollBoxComponent> scroll_box;
-    std::shared_ptr<Shown> shown;
+    kiv::value_ptr<WindowedScrollBoxComponent> rows;
+    std::shared_ptr<Listed> listed;
 };

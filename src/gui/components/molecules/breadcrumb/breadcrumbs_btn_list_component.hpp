@@ -32,22 +32,25 @@ struct ListedButton {
     std::function<void(unsigned)> on_select;
 };
 
-class ScrolledButtonListComponent : public Component {
+class BreadcrumbsBtnListComponent : public Component {
   public:
     // A viewport of width x height at `pos`, scrolled by `step` pixels a wheel unit, in a
     // background of (r, g, b, a); no buttons yet.
-    ScrolledButtonListComponent(kiv::gui::MOD mod, unsigned width, unsigned height,
+    BreadcrumbsBtnListComponent(kiv::gui::MOD mod, unsigned width, unsigned height,
                                 kiv::gui::box::POS pos, int step, unsigned char r, unsigned char g,
                                 unsigned char b, unsigned char a, ButtonListLook look);
-    ScrolledButtonListComponent(const ScrolledButtonListComponent& other);
-    ScrolledButtonListComponent& operator=(const ScrolledButtonListComponent& other);
-    ~ScrolledButtonListComponent() override;
+    BreadcrumbsBtnListComponent(const BreadcrumbsBtnListComponent& other);
+    BreadcrumbsBtnListComponent& operator=(const BreadcrumbsBtnListComponent& other);
+    ~BreadcrumbsBtnListComponent() override;
 
-    // Lays the buttons out in their order; the scroll position stays within the new limits.
+    // Lays the buttons out in their order. Buttons of the same keys and labels as before (another
+    // one marked) keep the scroll position; other ones start the list at its top.
     void set_buttons(std::vector<ListedButton> buttons);
 
     void configure() override;
 
+    // The width a row of buttons may not pass.
+    unsigned get_width() const { return width; }
     std::size_t size() const { return list->item_count(); }
     // The laid-out list: the last row's bottom plus one line of room below.
     unsigned get_height() const { return list->content_height(); }
@@ -60,4 +63,10 @@ class ScrolledButtonListComponent : public Component {
     unsigned width;
     ButtonListLook look;
     kiv::value_ptr<WindowedScrollBoxComponent> list;
+    // The buttons laid out last (also held by the builder of those in view), shared by the
+    // copies: whichever copy lays out next compares with them.
+    struct LaidOut {
+        std::shared_ptr<const std::vector<ListedButton>> buttons;
+    };
+    std::shared_ptr<LaidOut> laid_out;
 };

@@ -1,10 +1,12 @@
-#include "gui/components/molecules/breadcrumb/scrolled_button_list_component.hpp"
+#include "gui/components/molecules/breadcrumb/breadcrumbs_btn_list_component.hpp"
+
+#include <algorithm>
 
 #include "gui/components/molecules/breadcrumb/breadcrumb_btn_component.hpp"
 #include "gui/components/molecules/breadcrumb/breadcrumb_layout.hpp"
 #include "gui/theme.hpp"
 
-ScrolledButtonListComponent::ScrolledButtonListComponent(kiv::gui::MOD mod, unsigned width,
+BreadcrumbsBtnListComponent::BreadcrumbsBtnListComponent(kiv::gui::MOD mod, unsigned width,
                                                          unsigned height, kiv::gui::box::POS pos,
                                                          int step, unsigned char r, unsigned char g,
                                                          unsigned char b, unsigned char a,
@@ -12,20 +14,36 @@ ScrolledButtonListComponent::ScrolledButtonListComponent(kiv::gui::MOD mod, unsi
     : Component(mod, false),
       width(width),
       look(look),
-      list(kiv::make_value<WindowedScrollBoxComponent>(mod, width, height, pos, step, r, g, b, a)) {
+      list(kiv::make_value<WindowedScrollBoxComponent>(mod, width, height, pos, step, r, g, b, a)),
+      laid_out(std::make_shared<LaidOut>()) {
     set_buttons({});
 }
 
-ScrolledButtonListComponent::ScrolledButtonListComponent(const ScrolledButtonListComponent& other) =
+BreadcrumbsBtnListComponent::BreadcrumbsBtnListComponent(const BreadcrumbsBtnListComponent& other) =
     default;
 
-ScrolledButtonListComponent& ScrolledButtonListComponent::operator=(
-    const ScrolledButtonListComponent& other) = default;
+BreadcrumbsBtnListComponent& BreadcrumbsBtnListComponent::operator=(
+    const BreadcrumbsBtnListComponent& other) = default;
 
-ScrolledButtonListComponent::~ScrolledButtonListComponent() = default;
+BreadcrumbsBtnListComponent::~BreadcrumbsBtnListComponent() = default;
 
-void ScrolledButtonListComponent::set_buttons(std::vector<ListedButton> listed) {
+namespace {
+
+bool same_items(const std::vector<ListedButton>* before, const std::vector<ListedButton>& now) {
+    return before != nullptr && std::equal(before->begin(), before->end(), now.begin(), now.end(),
+                                           [](const ListedButton& a, const ListedButton& b) {
+                                               return a.item == b.item;
+                                           });
+}
+
+}  // namespace
+
+void BreadcrumbsBtnListComponent::set_buttons(std::vector<ListedButton> listed) {
     auto shared = std::make_shared<const std::vector<ListedButton>>(std::move(listed));
+    const auto continuity = same_items(laid_out->buttons.get(), *shared)
+                                ? WindowedScrollBoxComponent::Continuity::same()
+                                : WindowedScrollBoxComponent::Continuity::other();
+    laid_out->buttons = shared;
     std::vector<kiv::gui::breadcrumb::Extent> extents;
     extents.reserve(shared->size());
     for (const ListedButton& button : *shared) {
@@ -51,9 +69,9 @@ void ScrolledButtonListComponent::set_buttons(std::vector<ListedButton> listed) 
         made->set_position(place.x, place.y);
         return made;
     };
-    list->set_items(width, layout.height, std::move(places), std::move(build));
+    list->set_items(width, layout.height, std::move(places), std::move(build), continuity);
 }
 
-void ScrolledButtonListComponent::configure() {
+void BreadcrumbsBtnListComponent::configure() {
     append_child(list.get());
 }
