@@ -199,8 +199,9 @@ class LongTextLists : public ::testing::TestWithParam<LongTextCase> {
                 h.step(4);
                 shown.window = h.main_window();
                 const int row = static_cast<int>(theme.font_sizes[1] + 4);
+                // A row's white strip lies between the lines of ground above and below it.
                 shown.item = [row](std::size_t i) {
-                    return SDL_Rect{0, static_cast<int>(i) * row, 640, row - 1};
+                    return SDL_Rect{0, static_cast<int>(i) * row + 1, 640, row - 2};
                 };
                 shown.ink = kiv::screen::dark_ink;
                 shown.choice = false;
