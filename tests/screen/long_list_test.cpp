@@ -117,7 +117,8 @@ TEST_P(LongList, FirstAndLastShowTheLastIsChosenAndNoCaptureIsLongerThanTheLimit
 
     auto face_of = [&](std::size_t index) {
         const auto& place = list.place(index);
-        return h.pixel(window, place.x + 6, top + place.y + list.get_scroll()->offset_y + 6);
+        // Below the label: a name as wide as the list has its ink from the face's left edge.
+        return h.pixel(window, place.x + 6, top + place.y + list.get_scroll()->offset_y + 20);
     };
     // The description names are grey until chosen; account items show their own colours.
     const Rgba grey{80, 80, 80, 255};
