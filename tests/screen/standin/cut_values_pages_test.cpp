@@ -213,7 +213,7 @@ TEST_F(CutValuesPages, TheJournalTellsEveryCodeAndAmountApart) {
         h, [&] { return white_at(values[2].cell) && !ink(values[2].cell).empty(); }, 600));
     h.step(5);
     h.screenshot("cut_values_journal.png");
-    expect_true_values(values, {"1234"}, {"4294967295"});
+    expect_true_values(values, {"1234", "2147483647"}, {"4294967295"});
     EXPECT_FALSE(drawn_alike(values[0].cell, values[2].cell)) << "123456 drawn as 1234";
     EXPECT_FALSE(drawn_alike(values[0].cell, values[1].cell)) << "12345 drawn as 1234";
     EXPECT_LE(kiv::screen::largest_texture_side(h.engine()), int(kiv::config::capture::max_side));
@@ -238,7 +238,7 @@ TEST_F(CutValuesPages, TheSubsidiaryBookTellsEveryCodeAndAmountApart) {
         h, [&] { return white_at(values[2].cell) && !ink(values[2].cell).empty(); }, 600));
     h.step(5);
     h.screenshot("cut_values_subjournal.png");
-    expect_true_values(values, {"1234"}, {"4294967295"});
+    expect_true_values(values, {"1234", "2147483647"}, {"4294967295"});
     EXPECT_FALSE(drawn_alike(values[0].cell, values[2].cell)) << "123456 drawn as 1234";
     EXPECT_FALSE(drawn_alike(values[0].cell, values[1].cell)) << "12345 drawn as 1234";
 }
@@ -272,7 +272,7 @@ TEST_F(CutValuesPages, TheLedgerAndTheStatementsDrawTheLargestAmountTrue) {
         600));
     h.step(5);
     h.screenshot("cut_values_ledger.png");
-    expect_true_values(values, {"1234"}, {});
+    expect_true_values(values, {"1234", "2147483647"}, {});
 
     // The statements: 資産 (1234, the largest amount) stands first on the left, 負債 (12345)
     // first on the right.
