@@ -233,6 +233,17 @@ TEST(NulTextTooltip, ATooltipDrawsEachNulAsTheMark) {
 
 // An editable text with its caret, drawn live (the text drawer's path) and under a capture:
 // focused on the service's text it looks like the text with the marks and the caret mark.
+namespace {
+// What a focused entry of a one-line cell shows: its text and the caret mark, or, when they do
+// not fit (or the caret lies past a line break), the ellipsis and the end of the caret's line.
+std::string focused_drawn(const NulTextCase& c) {
+    if (c.text == "a\r\nb") return "\u2026b|";
+    // 299 pixels hold the ellipsis (18) and 31 one-byte characters (9 each), the mark one of them
+    if (c.text == std::string(120, 'x')) return "\u2026" + std::string(30, 'x') + "|";
+    return c.drawn + "|";
+}
+}  // namespace
+
 TEST(NulTextEntry, AFocusedEntryDrawsEachNulAsTheMarkBesideItsCaret) {
     const auto& cases = nul_text_cases();
     for (const bool captured : {false, true}) {
@@ -242,7 +253,7 @@ TEST(NulTextEntry, AFocusedEntryDrawsEachNulAsTheMarkBesideItsCaret) {
             [&](kiv::gui::MOD mod) {
                 return scene.build(
                     mod, captured, true, [](const NulTextCase& c) { return c.text; },
-                    [](const NulTextCase& c) { return c.drawn + "|"; });
+                    focused_drawn);
             },
             2 * nul_cell_w, NulTextTable::height());
         h.step(2);

@@ -66,6 +66,7 @@ TEST(TextFit, ABoxShowsTheTextOrItsStartAndTheEllipsis) {
         {"caret near the start", "ab|cdefghij", {54, 20}, 3, "ab|c" + dots, true},
         {"caret at the end", "abcdefghij|", {54, 20}, 11, dots + "hij|", true},
         {"caret in a text that fits", "abc|", {54, 20}, 4, "abc|", false},
+        {"caret after a line break", "a\nbc|", {54, 20}, 5, dots + "bc|", true},
     };
     for (const auto& c : cases) {
         const kiv::test::MonoMeasure measure;

@@ -81,12 +81,15 @@ Fitted one_line_showing(std::string_view text, std::size_t keep_end, int width,
     const std::string_view head = text.substr(0, keep_end);
     const int room = width - measure.width(ellipsis);
     if (room <= 0) return {std::string(ellipsis), true};
-    // Character starts from as far back as the room could reach up to the kept end; the
-    // widths of the tails from them fall as the start moves right.
+    // Character starts from as far back as the room could reach, or from the start of the
+    // kept end's line, up to the kept end; the widths of the tails from them fall as the
+    // start moves right.
+    std::size_t from = retreat(head, keep_end, characters_within(room, measure));
+    const std::size_t line_break = head.substr(from).rfind('\n');
+    if (line_break != std::string_view::npos) from += line_break + 1;
+    if (from == keep_end) return {std::string(ellipsis), true};
     std::vector<std::size_t> starts;
-    for (std::size_t at = retreat(head, keep_end, characters_within(room, measure)); at < keep_end;
-         at = advance(head, at, 1))
-        starts.push_back(at);
+    for (std::size_t at = from; at < keep_end; at = advance(head, at, 1)) starts.push_back(at);
     // The first start whose tail fits; the last character alone when none does.
     std::size_t low = 0;
     std::size_t high = starts.size() - 1;

@@ -58,7 +58,8 @@ std::size_t advance(std::string_view text, std::size_t from, std::size_t charact
 Fitted one_line(std::string_view text, int width, const TextMeasure& measure);
 
 // One line that shows the bytes before `keep_end` (an edited text's caret), and its end above
-// all: when they do not fit from the start, the line starts with the ellipsis and ends there.
+// all: when they do not fit from the start (or lie past a line break), the line starts with
+// the ellipsis and ends there.
 Fitted one_line_showing(std::string_view text, std::size_t keep_end, int width,
                         const TextMeasure& measure);
 
