@@ -98,7 +98,6 @@ class LongTextLists : public ::testing::TestWithParam<LongTextCase> {
     std::shared_ptr<JournalDescriptionClassifyPickerWindowComponent> classifications;
     std::shared_ptr<SubjournalDescriptionPickerComponent> descriptions;
     std::shared_ptr<SystemMessageComponent> messages;
-    std::optional<HoverComponent> tip;
 
     // A picker window opened by its opener: the chosen text lands in `shown.chosen`.
     template <class Picker, class Opener>

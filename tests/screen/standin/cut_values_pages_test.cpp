@@ -4,14 +4,13 @@
 // pixels: a value drawn whole shows as wide as its text, a value that is cut ends in the cut
 // mark, and 123456 is never drawn like 1234.
 #include <SDL3/SDL.h>
-#include <SDL3_ttf/SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "cell_text.hpp"
 #include "config/capture.hpp"
 #include "harness.hpp"
 #include "ink_marks.hpp"
@@ -52,24 +51,6 @@ constexpr int ledger_debit_x = 824, ledger_credit_x = 924;
 // of the two 250-pixel columns of each 500-pixel panel.
 constexpr int statement_line_y = 88, statement_amount_x = 251, statement_right_x = 523;
 
-// The text as the cells draw it: the shipped font at the tables' size 18.
-struct CellFont {
-    CellFont() {
-        TTF_Init();
-        const auto path = Harness::staged_tree() / "share" / "ttf" / "VL-Gothic-Regular.ttf";
-        font.reset(TTF_OpenFont(path.string().c_str(), 18.0F));
-    }
-    int width(const std::string& text) const {
-        int w = 0, h = 0;
-        if (!font || !TTF_GetStringSize(font.get(), text.c_str(), 0, &w, &h)) return -1;
-        return w;
-    }
-    struct Close {
-        void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
-    };
-    std::unique_ptr<TTF_Font, Close> font;
-};
-
 // One value's cell and what it should show.
 struct ShownValue {
     const char* where;
@@ -82,13 +63,13 @@ class CutValuesPages : public ::testing::Test {
     kiv::test::StandinProcess standin{KIV_STANDIN_PATH};
     Harness h{kiv::screen::HarnessOptions{{}, true}};
     kiv::test::StandinControl control;
-    CellFont font;
+    kiv::screen::CellFont font{18.0F};  // the tables' text size
     // A year with no records but these.
     unsigned year = static_cast<unsigned>(h.store().year.load()) + 1;
     unsigned closed_id = 0;
 
     void SetUp() override {
-        ASSERT_TRUE(font.font) << "the shipped font";
+        ASSERT_TRUE(font.loaded()) << "the shipped font";
         wait_idle();
         for (const auto& a : cut_values_accounts) {
             Json::Value item;
@@ -154,16 +135,11 @@ class CutValuesPages : public ::testing::Test {
     std::vector<kiv::screen::InkSpot> ink(const SDL_Rect& cell) const {
         return kiv::screen::ink_spots(h, h.main_window(), cell, kiv::screen::dark_ink);
     }
-    // Whether the cell holds the whole text: as wide as the font draws it, without a cut mark.
     bool drawn_whole(const ShownValue& v) const {
-        const auto spots = ink(v.cell);
-        if (spots.empty() || kiv::screen::ends_in_cut_mark(spots)) return false;
-        const int span = kiv::screen::ink_right(spots) - spots.front().x0 + 1;
-        const int width = font.width(v.text);
-        return span <= width && span + 4 >= width;
+        return kiv::screen::drawn_whole(h, h.main_window(), v.cell, v.text, font);
     }
     bool shows_cut_mark(const ShownValue& v) const {
-        return kiv::screen::ends_in_cut_mark(ink(v.cell));
+        return kiv::screen::shows_cut_mark(h, h.main_window(), v.cell);
     }
     // Whether two cells of one size show the same pixels.
     bool drawn_alike(const SDL_Rect& a, const SDL_Rect& b) const {
