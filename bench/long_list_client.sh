@@ -20,8 +20,6 @@
 # LONG_LIST_OUT: the folder for screenshots and logs (default: a new one under /tmp);
 # LONG_LIST_RENDERERS: "x software" by default ("x" sets no SDL_RENDER_DRIVER);
 # LONG_LIST_CASES: "demo demo_accounts descriptions700 accounts3000 descriptions10000" by default;
-#   "longaccountsN" and "longdescriptionsN" add one account item or journal description whose
-#   name is N characters long (1200, 20000) after the demo's, which is then the last button;
 # STILL_SECONDS: the still period (20); LONG_LIST_SCROLL_SECONDS: the longest time the wheel
 # turns (600; a frame loop that crawls never gets to the end).
 set -euo pipefail
@@ -552,16 +550,13 @@ PY
 
 # Records for the year, posted one by one as the client's forms would, then the request log
 # emptied so that only the client's requests are in it.
-# A length (third argument, 0 for the usual names) makes every name that many characters long.
 add_records() {
-  python3 - "$1" "$2" "$YEAR" "${3:-0}" <<'PY'
+  python3 - "$1" "$2" "$YEAR" <<'PY'
 import http.client, json, sys
-kind, count, year, length = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+kind, count, year = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 digits = "０１２３４５６７８９"
 def tail(i):
     return "".join(digits[int(d)] for d in f"{i:05d}")
-def named(head, i, usual):
-    return head + "あ" * (length - len(head) - 5) + tail(i) if length else usual
 def colour(i):
     # the first and the last told apart from the rest by their faces
     return "#e08080" if i == 0 else "#80e080" if i + 1 == count else "#a0b0c0"
@@ -570,12 +565,10 @@ for i in range(count):
     if kind == "descriptions":
         path = "/journal_descriptions/json"
         record = {"id": 0, "prev_id": 0, "year": year, "rank": i,
-                  "name": named("摘要", i, "摘要" + "あ" * 21 + tail(i)), "classify": "",
-                  "color": colour(i)}
+                  "name": "摘要" + "あ" * 21 + tail(i), "classify": "", "color": colour(i)}
     else:
         path = "/account_items/json"
-        record = {"id": 0, "year": year, "code": 10000 + i,
-                  "name": named("科目", i, "科目" + tail(i)),
+        record = {"id": 0, "year": year, "code": 10000 + i, "name": "科目" + tail(i),
                   "category": 1 + i % 5, "color": colour(i)}
     connection.request("POST", path, json.dumps(record, ensure_ascii=False).encode(),
                        {"Content-Type": "application/json"})
@@ -614,12 +607,10 @@ summary=()
 ROW='%-8s %-17s %-19s %7s %7s %7s %7s %6s %4s %-15s %-15s %8s %6s %4s %6s %5s %s\n'
 
 run_case() {
-  local renderer=$1 case_name=$2 kind count length=0
+  local renderer=$1 case_name=$2 kind count
   case $case_name in
     demo) kind=descriptions count=0 ;;
     demo_accounts) kind=accounts count=0 ;;
-    longdescriptions*) kind=descriptions count=1 length=${case_name#longdescriptions} ;;
-    longaccounts*) kind=accounts count=1 length=${case_name#longaccounts} ;;
     descriptions*) kind=descriptions count=${case_name#descriptions} ;;
     accounts*) kind=accounts count=${case_name#accounts} ;;
     *) echo "unknown case $case_name" >&2; return 1 ;;
@@ -631,7 +622,7 @@ run_case() {
     curl -s -o /dev/null -X POST http://127.0.0.1:5555/__control/reset && break
     sleep 0.2
   done
-  if [ "$count" -gt 0 ]; then add_records "$kind" "$count" "$length"; else
+  if [ "$count" -gt 0 ]; then add_records "$kind" "$count"; else
     curl -s -o /dev/null -X DELETE http://127.0.0.1:5555/__control/requests
   fi
   start_display || return 1
