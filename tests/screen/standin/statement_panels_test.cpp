@@ -139,3 +139,39 @@ TEST_F(StatementPanels, AFailingServiceCostsAboutOneMessageASecond) {
     EXPECT_TRUE(step_until(
         h, [&] { return !h.mod().io_loop->io_busy(); }, 100));
 }
+
+TEST_F(StatementPanels, AnotherPeriodStartsAtTheTopTheSameLinesKeepThePlace) {
+    // a period with more lines than the panels show at once
+    const auto year = static_cast<unsigned>(h.store().year.load());
+    control.seed_masters(year, 150, 0, 8);
+    control.seed(year, 600);
+    const unsigned first = control.compile(year, false);
+    h.store().journal_closed_id = first;
+    ASSERT_TRUE(step_until(
+        h, [&] { return panels->get_scroll_height() > 650 * 2; }, 300));
+    h.step(3);
+    auto* scroll = panels->get_rows().get_scroll();
+    h.wheel(500, 300, 0, -8);
+    h.step(3);
+    const int scrolled = scroll->offset_y;
+    ASSERT_LT(scrolled, 0);
+
+    // the same lines fetched again
+    auto placed = panels->get_placing_count();
+    h.store().set_version("financial_statements", "fetched again");
+    ASSERT_TRUE(step_until(
+        h, [&] { return panels->get_placing_count() > placed; }, 300));
+    h.step(2);
+    EXPECT_EQ(scroll->offset_y, scrolled);
+
+    // another period: other figures
+    control.seed(year, 1);
+    const unsigned second = control.compile(year, false);
+    placed = panels->get_placing_count();
+    h.store().journal_closed_id = second;
+    ASSERT_TRUE(step_until(
+        h, [&] { return panels->get_placing_count() > placed; }, 300));
+    h.step(2);
+    EXPECT_EQ(scroll->offset_y, 0);
+    h.screenshot("statement_panels_another_period.png");
+}

@@ -84,6 +84,7 @@ void FinancialStatementTablePanelsComponent::place_rows() {
         },
         same ? WindowedScrollBoxComponent::Continuity::same()
              : WindowedScrollBoxComponent::Continuity::other());
+    ++placing_count;
 }
 
 void FinancialStatementTablePanelsComponent::configure() {

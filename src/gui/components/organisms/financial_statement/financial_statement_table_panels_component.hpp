@@ -36,6 +36,8 @@ class FinancialStatementTablePanelsComponent : public Component {
     const kiv::gui::scroll::Place& panel(std::size_t index) const { return panels[index]; }
     int get_scroll_height() const { return scroll_height; }
     std::uint64_t get_layout_count() const { return layout_count; }
+    // Grows by one each time the rows are placed again (the tables took up new lines).
+    std::uint64_t get_placing_count() const { return placing_count; }
     const WindowedScrollBoxComponent& get_rows() const { return *rows; }
 
   private:
@@ -51,4 +53,5 @@ class FinancialStatementTablePanelsComponent : public Component {
     std::array<std::shared_ptr<const FinancialStatementTableComponent::Taken>, 5> placed_taken{};
     int scroll_height = 0;
     std::uint64_t layout_count = 0;
+    std::uint64_t placing_count = 0;
 };
