@@ -10,6 +10,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "gui/capture/sdl/sdl_capture.hpp"
 #include "gui/components/root/index_component.hpp"
 
 namespace kiv::screen {

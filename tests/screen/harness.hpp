@@ -38,7 +38,6 @@ class Harness;
 // The first window besides the main one that has this size ("" when none is open): the
 // application's operation windows are 512 x 384, its pickers 384 x 288.
 std::string window_sized(const Harness& h, int width, int height);
-
 // The longest side of any texture the engine holds: the per-window textures (images, texts,
 // tooltips) and every capture's picture. 0 when it holds none.
 int largest_texture_side(const SDL_Engine& engine);

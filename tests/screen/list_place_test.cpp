@@ -141,13 +141,14 @@ class MarkedDescriptions : public ScrolledList {
         for (marked = 0; list.place(marked).y + scroll()->offset_y < 0; ++marked) {
         }
         marked_y = list.place(marked).y + scroll()->offset_y;
-        ASSERT_TRUE(kiv::screen::button_face(h.pixel(6, marked_y + 6), grey_face));
+        // Below the label: a name as wide as the list has its ink from the face's left edge.
+        ASSERT_TRUE(kiv::screen::button_face(h.pixel(6, marked_y + 20), grey_face));
         name = kiv::screen::numbered_name(static_cast<unsigned>(marked), 28);
         h.step(2);
     }
     bool shows_expected(const Harness& h) const override {
-        return kiv::screen::button_face(h.pixel(6, marked_y + 6), marked_face) &&
-               kiv::screen::button_face(h.pixel(6, marked_y + 27 + 6), grey_face);
+        return kiv::screen::button_face(h.pixel(6, marked_y + 20), marked_face) &&
+               kiv::screen::button_face(h.pixel(6, marked_y + 27 + 20), grey_face);
     }
 
   private:

@@ -1,7 +1,7 @@
 // Lists whose length the service decides, in the real pickers, at lengths below and above the
 // 16,384 px that the renderer the client gets under X takes for a texture, and at 20,000
 // records: the first button shows, the last shows after scrolling to the end and a click on
-// it chooses it, no capture the engine holds is longer than that limit, and only the buttons
+// it chooses it, no texture the engine holds is longer than that limit, and only the buttons
 // in view are built.
 #include <gtest/gtest.h>
 
@@ -117,7 +117,8 @@ TEST_P(LongList, FirstAndLastShowTheLastIsChosenAndNoCaptureIsLongerThanTheLimit
 
     auto face_of = [&](std::size_t index) {
         const auto& place = list.place(index);
-        return h.pixel(window, place.x + 6, top + place.y + list.get_scroll()->offset_y + 6);
+        // Below the label: a name as wide as the list has its ink from the face's left edge.
+        return h.pixel(window, place.x + 6, top + place.y + list.get_scroll()->offset_y + 20);
     };
     // The description names are grey until chosen; account items show their own colours.
     const Rgba grey{80, 80, 80, 255};
@@ -137,10 +138,7 @@ TEST_P(LongList, FirstAndLastShowTheLastIsChosenAndNoCaptureIsLongerThanTheLimit
     EXPECT_LT(list.built_count(), 200u) << "only the buttons in view are built";
     h.screenshot(window, std::string("long_list_") + c.name + "_end.png");
 
-    for (const auto& [id, capture] : h.engine().captures) {
-        EXPECT_LE(capture->picture_width(), int(kiv::config::capture::max_side)) << id;
-        EXPECT_LE(capture->picture_height(), int(kiv::config::capture::max_side)) << id;
-    }
+    EXPECT_LE(kiv::screen::largest_texture_side(h.engine()), int(kiv::config::capture::max_side));
 
     kiv::screen::click_in(h, window, place.x + 6, last_y + 6);
     h.step(2);

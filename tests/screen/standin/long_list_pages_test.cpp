@@ -2,7 +2,7 @@
 // subsidiary book's description choice (選択) and the journal form's account-item picker, with
 // the year's lists made long before the pages ask for them. The first button is drawn, one
 // turn of the wheel brings the end into view with the last button drawn, a click on it chooses
-// that very record, and no capture the engine holds is longer than the renderer takes.
+// that very record, and no texture the engine holds is longer than the renderer takes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -159,11 +159,9 @@ class LongListPages : public ::testing::TestWithParam<LongPagesCase> {
     bool end_in_view(const std::string& window, const std::vector<LongPagesArea>& found) {
         return !found.empty() && found.back().y1 + 12 < h.frame(window)->h;
     }
-    void expect_no_capture_past_the_limit() {
-        for (const auto& [id, capture] : h.engine().captures) {
-            EXPECT_LE(capture->picture_width(), int(kiv::config::capture::max_side)) << id;
-            EXPECT_LE(capture->picture_height(), int(kiv::config::capture::max_side)) << id;
-        }
+    void expect_no_texture_past_the_limit() {
+        EXPECT_LE(kiv::screen::largest_texture_side(h.engine()),
+                  int(kiv::config::capture::max_side));
     }
     void wait_idle() {
         ASSERT_TRUE(kiv::screen::step_until(
@@ -228,7 +226,7 @@ TEST_P(LongListSubjournalChoice, FirstAndLastAreDrawnAndTheLastChosenListsItsEnt
         h, [&] { return end_in_view(window, areas(window, top)); }, 100));
     const LongPagesArea end = areas(window, top).back();
     EXPECT_TRUE(shows_face(window, end, long_pages_grey)) << face(window, end);
-    expect_no_capture_past_the_limit();
+    expect_no_texture_past_the_limit();
     h.screenshot(window, std::string("long_pages_") + c.name + "_end.png");
 
     kiv::screen::click_in(h, window, end.cx(), end.cy());
@@ -241,7 +239,7 @@ TEST_P(LongListSubjournalChoice, FirstAndLastAreDrawnAndTheLastChosenListsItsEnt
         [&] { return h.pixel(long_pages_description_x, long_pages_row_y(0)) == long_pages_white; },
         400));
     EXPECT_EQ(h.pixel(long_pages_description_x, long_pages_row_y(1)), long_pages_background);
-    expect_no_capture_past_the_limit();
+    expect_no_texture_past_the_limit();
     h.screenshot(window, std::string("long_pages_") + c.name + "_chosen.png");
     h.screenshot(std::string("long_pages_") + c.name + "_table.png");
 }
@@ -316,7 +314,7 @@ TEST_P(LongListJournalPicker, FirstAndLastAreDrawnAndTheLastGoesIntoTheDebitInpu
     const LongPagesArea end = areas(picker, top).back();
     EXPECT_TRUE(shows_face(picker, end, colour_of(last)))
         << face(picker, end) << " " << last["color"];
-    expect_no_capture_past_the_limit();
+    expect_no_texture_past_the_limit();
     h.screenshot(picker, std::string("long_pages_") + c.name + "_end.png");
 
     kiv::screen::click_in(h, picker, end.cx(), end.cy());
@@ -356,7 +354,7 @@ TEST_P(LongListJournalPicker, FirstAndLastAreDrawnAndTheLastGoesIntoTheDebitInpu
     EXPECT_EQ(posted["debit_account_code"].asUInt(), last["code"].asUInt()) << last["name"];
     EXPECT_EQ(posted["credit_account_code"].asUInt(), 101u);
     EXPECT_EQ(posted["debit_money"].asInt(), 1000);
-    expect_no_capture_past_the_limit();
+    expect_no_texture_past_the_limit();
 }
 
 // Items of eight characters stand two to a row of 27 pixels: 3,000 of them take 40,500 pixels.

@@ -1,5 +1,7 @@
 #include "gui/components/molecules/breadcrumb/breadcrumb_btn_component.hpp"
 
+#include <algorithm>
+
 #include "gui/text/calc_text_width.hpp"
 
 BreadcrumbBtnComponent::BreadcrumbBtnComponent(kiv::gui::MOD mod, unsigned char r, unsigned char g,
@@ -8,10 +10,10 @@ BreadcrumbBtnComponent::BreadcrumbBtnComponent(kiv::gui::MOD mod, unsigned char 
                                                unsigned char tr, unsigned char tg, unsigned char tb,
                                                std::pair<unsigned, std::string> item,
                                                std::function<void(unsigned)> on_select,
-                                               unsigned margin)
+                                               unsigned margin, unsigned max_width)
     : Component(mod, false) {
     text = std::make_unique<TextComponent>(mod, false, item.second, size, tr, tg, tb);
-    const auto [outer_w, outer_h] = extent(item.second, size, margin);
+    const auto [outer_w, outer_h] = extent(item.second, size, margin, max_width);
     box = std::make_unique<BoxComponent>(mod, outer_w - margin, outer_h - margin, br, bg, bb, 255,
                                          kiv::gui::box::CENTER);
     image = std::make_unique<ImageComponent>(mod, "button.png");
@@ -44,8 +46,9 @@ void BreadcrumbBtnComponent::configure() {
 }
 
 std::pair<unsigned, unsigned> BreadcrumbBtnComponent::extent(std::string_view label, unsigned size,
-                                                             unsigned margin) {
-    return {calc_text_width(label, size) + size / 2 + margin, size * 4 / 3 + margin};
+                                                             unsigned margin, unsigned max_width) {
+    const unsigned wide = calc_text_width(label, size) + size / 2 + margin;
+    return {std::min(wide, max_width), size * 4 / 3 + margin};
 }
 
 void BreadcrumbBtnComponent::set_position(int x, int y) {

@@ -3,6 +3,7 @@
 // rectangle that adds a margin around it. A click anywhere on the rectangle, margin
 // included, reports the item's key. Copies share their views, so moving one moves all.
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,12 +20,14 @@
 class BreadcrumbBtnComponent : public Component {
   public:
     // (r, g, b, a) colours the rectangle, (br, bg, bb) the button and its image, (tr, tg, tb)
-    // the label; item is (key, label).
+    // the label; item is (key, label). A button is never wider than `max_width`: a label
+    // longer than that is cut by its text, which then shows that it is cut.
     BreadcrumbBtnComponent(kiv::gui::MOD mod, unsigned char r, unsigned char g, unsigned char b,
                            unsigned char a, unsigned char br, unsigned char bg, unsigned char bb,
                            unsigned size, unsigned char tr, unsigned char tg, unsigned char tb,
                            std::pair<unsigned, std::string> item,
-                           std::function<void(unsigned)> on_select, unsigned margin);
+                           std::function<void(unsigned)> on_select, unsigned margin,
+                           unsigned max_width = std::numeric_limits<unsigned>::max());
     BreadcrumbBtnComponent(const BreadcrumbBtnComponent& other);
     BreadcrumbBtnComponent& operator=(const BreadcrumbBtnComponent& other);
     ~BreadcrumbBtnComponent() override;
@@ -33,8 +36,9 @@ class BreadcrumbBtnComponent : public Component {
 
     // Outer size, margin included, of a button with this label, text size and margin: what a
     // list lays out before it builds any button.
-    static std::pair<unsigned, unsigned> extent(std::string_view label, unsigned size,
-                                                unsigned margin);
+    static std::pair<unsigned, unsigned> extent(
+        std::string_view label, unsigned size, unsigned margin,
+        unsigned max_width = std::numeric_limits<unsigned>::max());
     // Position relative to the button's parent.
     void set_position(int x, int y);
 

@@ -48,7 +48,7 @@ void BreadcrumbsBtnListComponent::set_buttons(std::vector<ListedButton> listed) 
     extents.reserve(shared->size());
     for (const ListedButton& button : *shared) {
         const auto [w, h] =
-            BreadcrumbBtnComponent::extent(button.item.second, look.text_size, look.margin);
+            BreadcrumbBtnComponent::extent(button.item.second, look.text_size, look.margin, width);
         extents.push_back({w, h});
     }
     // One line of room below the last row, as the picker lists always had.
@@ -59,13 +59,14 @@ void BreadcrumbsBtnListComponent::set_buttons(std::vector<ListedButton> listed) 
     for (std::size_t i = 0; i < extents.size(); ++i)
         places.push_back(
             {layout.positions[i].x, layout.positions[i].y, extents[i].w, extents[i].h});
-    auto build = [mod = mod, look = look, buttons = std::move(shared)](
+    auto build = [mod = mod, look = look, width = width, buttons = std::move(shared)](
                      std::size_t index,
                      const kiv::gui::scroll::Place& place) -> std::unique_ptr<Component> {
         const ListedButton& button = buttons->at(index);
         auto made = std::make_unique<BreadcrumbBtnComponent>(
             mod, look.r, look.g, look.b, look.a, button.r, button.g, button.b, look.text_size,
-            look.text_r, look.text_g, look.text_b, button.item, button.on_select, look.margin);
+            look.text_r, look.text_g, look.text_b, button.item, button.on_select, look.margin,
+            width);
         made->set_position(place.x, place.y);
         return made;
     };
