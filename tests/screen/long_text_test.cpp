@@ -153,15 +153,16 @@ TEST(LongText, ANameLongerThanItsBoxShowsWhatFitsAndTheEllipsis) {
         const auto mark = s.pixels(20 + s.width_of(expected) - mark_w, 60, mark_w, s.line_height());
         s.h.screenshot(std::string("long_text_cell_") + (n.bytes > 4000 ? "mb" : "1200") + ".png");
 
-        // The tooltip's box is the window: as many lines as its height holds, none wider
-        // than the window less its margin, the last one ending with the ellipsis.
+        // The tooltip's box is the room above its item (474 pixels): as many lines as that
+        // holds, none wider than the window less its margin, the last one ending with the
+        // ellipsis, the whole tooltip inside the window.
         point_at(s.h, 60, 476);
         EXPECT_LE(largest_texture_side(s.h.engine()), int(kiv::config::capture::max_side));
         const auto [tip_w, tip_h] = s.texture_size(s.tip->get_view()->id);
-        const int lines = 480 / s.line_height();
+        const int lines = 474 / s.line_height();
         ASSERT_LE(tip_w, 640 - 10);
         EXPECT_GE(tip_h, lines * s.line_height());
-        ASSERT_LE(tip_h, 480);
+        ASSERT_LE(tip_h, 474);
         const int left = 630 - static_cast<int>(tip_w);
         const int last_line = 474 - static_cast<int>(tip_h) + (lines - 1) * s.line_height();
         const std::string last = s.cut_to(630, n.character);

@@ -82,6 +82,36 @@ TEST(TooltipPlacement, PushedBackIntoTheWindow) {
     EXPECT_EQ(place_tooltip({-500, 10, 600, 20}, 60, 20, hover::BELOW, 1024, 768)->x, -500);
 }
 
+// A tooltip as tall as its room, placed where place_tooltip puts it, ends inside the window.
+TEST(TooltipPlacement, ATooltipAsTallAsItsRoomEndsInsideTheWindow) {
+    struct Case {
+        TooltipAnchor item;
+        hover::POS pos;
+        std::int32_t room;
+    };
+    const std::vector<Case> cases = {
+        {{10, 50, 20, 20}, hover::ABOVE, 50},
+        {{10, 50, 20, 20}, hover::BELOW, 768 - 70},
+        {{10, 50, 20, 20}, hover::RIGHT, 768 - 50},
+        {{10, 50, 20, 20}, hover::LEFT, 768 - 50},
+        // an item reaching below the window lifts its tooltip by the overflow
+        {{10, 750, 20, 40}, hover::ABOVE, 750 - 22},
+        {{10, 750, 20, 40}, hover::BELOW, 0},
+        {{10, 750, 20, 40}, hover::RIGHT, 768 - 728},
+        // an item above the window: the room is the window, no more
+        {{10, -100, 20, 20}, hover::RIGHT, 768},
+        {{10, -100, 20, 20}, hover::ABOVE, 0},
+    };
+    for (const Case& c : cases) {
+        const std::int32_t room = kiv::gui::sdl::tooltip_room_height(c.item, c.pos, 768);
+        EXPECT_EQ(room, c.room) << int(c.pos) << " at " << c.item.y;
+        const auto placed = place_tooltip(c.item, 60, room, c.pos, 1024, 768);
+        ASSERT_TRUE(placed.has_value());
+        EXPECT_LE(placed->y + placed->h, 768) << int(c.pos) << " at " << c.item.y;
+        if (room > 0) EXPECT_GE(placed->y, std::min(0, c.item.y)) << int(c.pos);
+    }
+}
+
 TEST(PointerInside, StrictOnEdgesAndClipBounds) {
     kiv::gui::ViewIdentity view;
     view.x = 100;

@@ -19,13 +19,14 @@ namespace {
 constexpr const char* kFile = "src/gui/drawer/sdl/hover/sdl_drawer_hover";
 
 // The tooltip's box is the window: as wide as its text is estimated (and a margin), never
-// wider than the window less the margin kept at its right edge, and as high as the window.
+// wider than the window less the margin kept at its right edge, and as high as the window
+// leaves room on the item's side where the tooltip goes.
 kiv::gui::text_fit::Box tooltip_box(const kiv::gui::Hover<std::nullptr_t>& view, int window_w,
-                                    int window_h, std::uint32_t side) {
+                                    int room_h, std::uint32_t side) {
     const std::int64_t wide = std::int64_t{view.calc_text_width()} + 10;
     const std::int64_t room = std::max<std::int64_t>(1, std::int64_t{window_w} - 10);
     return {static_cast<int>(std::min({wide, room, std::int64_t{side}})),
-            static_cast<int>(std::clamp<std::int64_t>(window_h, 0, side))};
+            static_cast<int>(std::clamp<std::int64_t>(room_h, 0, side))};
 }
 }  // namespace
 
@@ -43,9 +44,9 @@ struct SDL_DrawerHover::Tooltip {
     std::uint32_t text_r = 0;
     std::uint32_t text_g = 0;
     std::uint32_t text_b = 0;
-    // The window and renderer it was cut for.
+    // The window's width, the height left beside the item and the renderer it was cut for.
     int window_w = 0;
-    int window_h = 0;
+    int room_h = 0;
     std::uint32_t side = 0;
 
     Tooltip() = default;
@@ -60,11 +61,11 @@ struct SDL_DrawerHover::Tooltip {
     // The texture is still the engine's (a closed window takes its textures along) and
     // shows what the view asks for now.
     bool current(const std::string& view_key, const kiv::gui::Hover<std::nullptr_t>& view,
-                 int view_window_w, int view_window_h, std::uint32_t view_side) const {
+                 int view_window_w, int view_room_h, std::uint32_t view_side) const {
         if (texture == nullptr || key != view_key) return false;
         const auto found = engine->textures.find(key);
         if (found == engine->textures.end() || found->second.get() != texture) return false;
-        return window_w == view_window_w && window_h == view_window_h && side == view_side &&
+        return window_w == view_window_w && room_h == view_room_h && side == view_side &&
                text == view.text && font == view.font && size == view.size &&
                text_r == view.text_r && text_g == view.text_g && text_b == view.text_b;
     }
@@ -103,7 +104,9 @@ void SDL_DrawerHover::operator()(kiv::gui::Hover<std::nullptr_t>* view) {
 
     const std::string key = view->window + view->id;
     const std::uint32_t side = longest_side(renderer);
-    if (!tooltip->current(key, *view, window_w, window_h, side)) {
+    const TooltipAnchor anchor{view->x, view->y, view->w, view->h};
+    const int room_h = tooltip_room_height(anchor, view->pos, window_h);
+    if (!tooltip->current(key, *view, window_w, room_h, side)) {
         tooltip->release();
         const std::string font_key = view->font + std::to_string(view->size);
         kiv::assert::check_contains(engine->fonts, font_key, kFile, __LINE__, "");
@@ -111,7 +114,7 @@ void SDL_DrawerHover::operator()(kiv::gui::Hover<std::nullptr_t>* view) {
         // Alpha 0: the font library then draws the glyphs fully opaque.
         const SDL_Color colour{static_cast<Uint8>(view->text_r), static_cast<Uint8>(view->text_g),
                                static_cast<Uint8>(view->text_b), 0};
-        const text_fit::Box box = tooltip_box(*view, window_w, window_h, side);
+        const text_fit::Box box = tooltip_box(*view, window_w, room_h, side);
         const text_fit::Fitted fitted =
             text_fit::fit_box(kiv::gui::drawable(view->text), box, FontMeasure(font));
         SurfaceHandle surface(render_fitted(font, fitted.text, colour));
@@ -137,14 +140,13 @@ void SDL_DrawerHover::operator()(kiv::gui::Hover<std::nullptr_t>* view) {
         tooltip->text_g = view->text_g;
         tooltip->text_b = view->text_b;
         tooltip->window_w = window_w;
-        tooltip->window_h = window_h;
+        tooltip->room_h = room_h;
         tooltip->side = side;
     }
     kiv::assert::check_pointer(tooltip->texture, kFile, __LINE__);
 
     const auto placed =
-        place_tooltip(TooltipAnchor{view->x, view->y, view->w, view->h}, tooltip->width,
-                      tooltip->height, view->pos, window_w, window_h);
+        place_tooltip(anchor, tooltip->width, tooltip->height, view->pos, window_w, window_h);
     kiv::assert::check_boolean(placed.has_value(), kFile, __LINE__,
                                "[DRAWER] HOVER POSITION OUT OF RANGE");
     const SDL_FRect source{0.0F, 0.0F, static_cast<float>(tooltip->width),

@@ -1,5 +1,7 @@
 #include "gui/drawer/sdl/hover/tooltip_placement.hpp"
 
+#include <algorithm>
+
 namespace kiv::gui::sdl {
 
 namespace {
@@ -45,6 +47,30 @@ std::optional<TooltipRect> place_tooltip(const TooltipAnchor& anchor, std::int32
         rect.y = narrow(rect.y - (item_bottom - window_h));
     }
     return rect;
+}
+
+std::int32_t tooltip_room_height(const TooltipAnchor& anchor, kiv::gui::hover::POS pos,
+                                 std::int32_t window_h) {
+    const std::int64_t top = anchor.y;
+    const std::int64_t bottom = top + anchor.h;
+    // place_tooltip lifts everything by what the item reaches below the window
+    const std::int64_t lift = std::max<std::int64_t>(0, bottom - window_h);
+    std::int64_t room = window_h;
+    switch (pos) {
+        case kiv::gui::hover::ABOVE:
+            room = top - lift;
+            break;
+        case kiv::gui::hover::BELOW:
+            room = std::int64_t{window_h} - (bottom - lift);
+            break;
+        case kiv::gui::hover::RIGHT:
+        case kiv::gui::hover::LEFT:
+            room = std::int64_t{window_h} - (top - lift);
+            break;
+        default:
+            break;
+    }
+    return narrow(std::clamp<std::int64_t>(room, 0, std::max<std::int32_t>(window_h, 0)));
 }
 
 bool pointer_inside(const kiv::gui::ViewIdentity& view, float mouse_x, float mouse_y) {

@@ -31,6 +31,12 @@ std::optional<TooltipRect> place_tooltip(const TooltipAnchor& anchor, std::int32
                                          std::int32_t texture_h, kiv::gui::hover::POS pos,
                                          std::int32_t window_w, std::int32_t window_h);
 
+// The height a tooltip beside the anchor may take and still end inside the window where
+// place_tooltip puts it (0 when there is no room at all): a tooltip that wraps a long text is
+// cut to it rather than run past the window's edge.
+std::int32_t tooltip_room_height(const TooltipAnchor& anchor, kiv::gui::hover::POS pos,
+                                 std::int32_t window_h);
+
 // True when the pointer lies strictly inside the view's rectangle and strictly inside its
 // clip bounds: a pointer on an edge does not count.
 bool pointer_inside(const kiv::gui::ViewIdentity& view, float mouse_x, float mouse_y);
