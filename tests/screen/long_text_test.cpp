@@ -34,6 +34,9 @@ constexpr int long_size = 18;
 constexpr int long_cell_w = 300;
 // A label sized by the width estimate of 1,200 full-width characters.
 constexpr unsigned long_label_w = 21600;
+// The top of the item whose tooltip goes above it: the tooltip may take the 300 pixels above, not
+// the window's 480.
+constexpr int tip_item_y = 300;
 
 std::string repeated(std::string_view character, std::size_t bytes) {
     std::string text;
@@ -49,7 +52,7 @@ struct LongName {
 };
 
 // A cell and a reference that shows, whole, what the cell must show; a label as wide as its
-// width estimate; and an item near the window's bottom with the name as its tooltip above it.
+// width estimate; and an item low in the window with the name as its tooltip above it.
 struct LongTextScreen {
     Harness h;
     std::shared_ptr<TextComponent> cell, reference, label;
@@ -74,7 +77,7 @@ struct LongTextScreen {
                 Panel label_box(mod, 20, 100, long_label_w, 24, long_blue.r, long_blue.g,
                                 long_blue.b, 255);
                 label_box.add(*label);
-                Panel item(mod, 20, 474, 100, 5, 90, 90, 90, 255);
+                Panel item(mod, 20, tip_item_y, 100, 5, 90, 90, 90, 255);
                 item.add(*tip);
                 Panel root(mod, 0, 0, 640, 480);
                 root.add(cell_box).add(reference_box).add(label_box).add(item);
@@ -153,18 +156,17 @@ TEST(LongText, ANameLongerThanItsBoxShowsWhatFitsAndTheEllipsis) {
         const auto mark = s.pixels(20 + s.width_of(expected) - mark_w, 60, mark_w, s.line_height());
         s.h.screenshot(std::string("long_text_cell_") + (n.bytes > 4000 ? "mb" : "1200") + ".png");
 
-        // The tooltip's box is the room above its item (474 pixels): as many lines as that
-        // holds, none wider than the window less its margin, the last one ending with the
+        // The tooltip's box is the room above its item: as many lines as that holds, none wider than the window less its margin, the last one ending with the
         // ellipsis, the whole tooltip inside the window.
-        point_at(s.h, 60, 476);
+        point_at(s.h, 60, tip_item_y + 2);
         EXPECT_LE(largest_texture_side(s.h.engine()), int(kiv::config::capture::max_side));
         const auto [tip_w, tip_h] = s.texture_size(s.tip->get_view()->id);
-        const int lines = 474 / s.line_height();
+        const int lines = tip_item_y / s.line_height();
         ASSERT_LE(tip_w, 640 - 10);
         EXPECT_GE(tip_h, lines * s.line_height());
-        ASSERT_LE(tip_h, 474);
+        ASSERT_LE(tip_h, tip_item_y);
         const int left = 630 - static_cast<int>(tip_w);
-        const int last_line = 474 - static_cast<int>(tip_h) + (lines - 1) * s.line_height();
+        const int last_line = tip_item_y - static_cast<int>(tip_h) + (lines - 1) * s.line_height();
         const std::string last = s.cut_to(630, n.character);
         const int mark_x = left + s.width_of(last) - s.width_of(kiv::gui::text_fit::ellipsis);
         EXPECT_EQ(s.pixels(mark_x, last_line, mark_w, s.line_height()), mark);
