@@ -41,14 +41,8 @@ echo "screenshots and logs: $OUT"
 YEAR=$(date -u +%Y)
 [ "$(date -u +%-m)" -le 3 ] && YEAR=$((YEAR - 1))
 
-pids=()
-stop_started() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  pids=()
-}
-trap stop_started EXIT
+# shellcheck source=bench/client_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/client_session.sh"
 
 # The X side, driven through ctypes: no X tools beyond the libraries SDL itself uses.
 cp "$(dirname "${BASH_SOURCE[0]}")/x_client.py" "$OUT/x_client.py"
@@ -369,24 +363,6 @@ for i in range(count):
 connection.request("DELETE", "/__control/requests")
 connection.getresponse().read()
 PY
-}
-
-start_display() {
-  local n
-  for _ in $(seq 20); do
-    n=$((200 + RANDOM % 500))
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 50); do
-      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-        DISPLAY_NAME=":$n"
-        return 0
-      fi
-      sleep 0.2
-    done
-  done
-  return 1
 }
 
 # one key of a run's results

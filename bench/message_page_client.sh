@@ -24,14 +24,8 @@ mkdir -p "$OUT"
 OUT=$(cd "$OUT" && pwd)
 echo "screenshots and logs: $OUT"
 
-pids=()
-stop_started() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  pids=()
-}
-trap stop_started EXIT
+# shellcheck source=bench/client_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/client_session.sh"
 
 cp "$(dirname "${BASH_SOURCE[0]}")/x_client.py" "$(dirname "${BASH_SOURCE[0]}")/push_messages.sh" "$OUT/"
 cat >"$OUT/drive.py" <<'PY'
@@ -100,18 +94,7 @@ for _ in $(seq 100); do
   curl -s -o /dev/null -X POST http://127.0.0.1:5555/__control/reset && break
   sleep 0.2
 done
-DISPLAY_NAME=""
-for _ in $(seq 20); do
-  n=$((200 + RANDOM % 500))
-  [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 50); do
-    if xdpyinfo -display ":$n" >/dev/null 2>&1; then DISPLAY_NAME=":$n"; break 2; fi
-    sleep 0.2
-  done
-done
-[ -n "$DISPLAY_NAME" ] || { echo "no display" >&2; exit 1; }
+start_display || { echo "no display" >&2; exit 1; }
 DISPLAY=$DISPLAY_NAME "$CLIENT" >"$OUT/client.out" 2>"$OUT/client.err" &
 client=$!
 pids+=("$client")

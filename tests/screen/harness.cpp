@@ -299,6 +299,19 @@ void TempTree::add_file(const std::string& relative, const std::string& content)
     std::ofstream(path) << content;
 }
 
+int message_text_width(const Harness& h, int top) {
+    int left = 1024, right = -1;
+    for (int y = top + 2; y < top + 20; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            const Rgba c = h.pixel(x, y);
+            if ((c.r + c.g + c.b) / 3 < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    return right < 0 ? 0 : right - left + 1;
+}
+
 int largest_texture_side(const SDL_Engine& engine) {
     float longest = 0.0F;
     const auto measure = [&longest](SDL_Texture* texture) {

@@ -42,6 +42,10 @@ std::string window_sized(const Harness& h, int width, int height);
 // tooltips) and every capture's picture. 0 when it holds none.
 int largest_texture_side(const SDL_Engine& engine);
 
+// Width of the text drawn in the main window's white message row whose top is at y `top`: from
+// its leftmost to its rightmost dark pixel; 0 when the row holds no text.
+int message_text_width(const Harness& h, int top);
+
 // Whether a pixel inside a picker's button shows the button's face colour: the button picture
 // tints it with a light vertical shading, from the colour itself at the top to seven eighths
 // of it at the bottom.

@@ -30,21 +30,6 @@ constexpr Rgba other_face{0xa0, 0xb0, 0xc0, 255};
 constexpr Rgba grey_face{80, 80, 80, 255};
 constexpr Rgba marked_face{255, 0, 0, 255};
 
-int brightness(Rgba c) {
-    return (c.r + c.g + c.b) / 3;
-}
-
-// Width of the text drawn in the white message row whose top is at y of the window.
-int message_text_width(const Harness& h, int top) {
-    int left = 1024, right = -1;
-    for (int y = top + 2; y < top + 20; ++y)
-        for (int x = 0; x < 1024; ++x)
-            if (brightness(h.pixel(x, y)) < 128) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-    return right < 0 ? 0 : right - left + 1;
-}
 
 // One scrolled list, scrolled down and then built again by the change a case is about.
 class ScrolledList {
@@ -175,14 +160,14 @@ class GrownMessages : public ScrolledList {
     std::string window(const Harness& h) const override { return h.main_window(); }
     kiv::gui::Scroll<std::nullptr_t>* scroll() const override { return messages->get_scroll(); }
     void change(Harness& h) override {
-        top_width = message_text_width(h, 0);
+        top_width = kiv::screen::message_text_width(h, 0);
         ASSERT_GT(top_width, 0);
         push(h, 5);
         h.step(2);
         ASSERT_EQ(messages->row_count(), 105u);
     }
     bool shows_expected(const Harness& h) const override {
-        return message_text_width(h, 0) == top_width;
+        return kiv::screen::message_text_width(h, 0) == top_width;
     }
 
   private:
@@ -262,11 +247,11 @@ TEST(MessagePage, BuildsOnlyTheRowsInViewAndShowsTheNewestAtTheEnd) {
     EXPECT_EQ(messages->get_scroll()->offset_y, messages->get_scroll()->min_y);
     EXPECT_LE(messages->built_count(), in_view);
     // the newest message is the last row, at the window's bottom
-    const int width_1999 = message_text_width(h, 768 - 22);
+    const int width_1999 = kiv::screen::message_text_width(h, 768 - 22);
     h.store().push_message(SystemMessage("message 1999" + std::string(10, 'W')));
     h.wheel(500, 400, 0, -1e6F);
     h.step(3);
-    EXPECT_GT(message_text_width(h, 768 - 22), width_1999 + 50);
+    EXPECT_GT(kiv::screen::message_text_width(h, 768 - 22), width_1999 + 50);
     h.screenshot("list_place_messages_end.png");
 }
 

@@ -64,18 +64,6 @@ int icon_left_part(const Harness& h, int cell) {
     return brightest(h, cell + 8, 8, cell + 25, 42);
 }
 
-// Width of the text drawn in the white message row whose top is at y: from its leftmost to
-// its rightmost dark pixel.
-int message_text_width(const Harness& h, int top) {
-    int left = 1024, right = -1;
-    for (int y = top + 2; y < top + 20; ++y)
-        for (int x = 0; x < 1024; ++x)
-            if (brightness(h.pixel(x, y)) < 128) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-    return right < 0 ? 0 : right - left + 1;
-}
 
 bool only(const Harness& h, int x0, int y0, int x1, int y1, Rgba colour) {
     for (int y = y0; y < y1; ++y)
@@ -336,7 +324,7 @@ TEST(Shell, MessagePageShowsTheNewestMessagesUpToTheStoresLimit) {
     h.step();
     // The first 34 rows are whole in the window: the widths of messages 0 to 33.
     std::vector<int> width;
-    for (int i = 0; i < 34; ++i) width.push_back(message_text_width(h, i * row));
+    for (int i = 0; i < 34; ++i) width.push_back(kiv::screen::message_text_width(h, i * row));
     // From message 1 on: message 0 ends in the ink of the stamp's bracket, short of its cell.
     const double letter = (width[33] - width[1]) / 32.0;
     ASSERT_GT(letter, 5);
@@ -346,28 +334,28 @@ TEST(Shell, MessagePageShowsTheNewestMessagesUpToTheStoresLimit) {
     EXPECT_EQ(messages->row_count(), limit);
     EXPECT_EQ(h.store().message_count(), limit);
     // The oldest kept message comes first, the next after it.
-    EXPECT_NEAR(message_text_width(h, 0), width[dropped], 1);
-    EXPECT_NEAR(message_text_width(h, row), width[dropped + 1], 1);
+    EXPECT_NEAR(kiv::screen::message_text_width(h, 0), width[dropped], 1);
+    EXPECT_NEAR(kiv::screen::message_text_width(h, row), width[dropped + 1], 1);
     h.screenshot("shell_messages_limit_top.png");
 
     // The scroll range follows the kept rows: at its end the newest is the last row.
     scroll_to_end();
     const int last_top = 768 - row;
     const double newest = width[dropped] + letter * (limit - 1);
-    EXPECT_NEAR(message_text_width(h, last_top), newest, 2);
+    EXPECT_NEAR(kiv::screen::message_text_width(h, last_top), newest, 2);
     EXPECT_EQ(h.pixel(1000, 767), (Rgba{255, 255, 255, 255}));
     EXPECT_EQ(h.pixel(1000, last_top), background);
     h.screenshot("shell_messages_limit_end.png");
 
     // Rows dropped above the view leave the rows in view on their messages; the new ones come
     // in below, as they do below the limit.
-    const int shown = message_text_width(h, last_top);
+    const int shown = kiv::screen::message_text_width(h, last_top);
     push(5);
     h.step(2);
     EXPECT_EQ(messages->row_count(), limit);
-    EXPECT_EQ(message_text_width(h, last_top), shown);
+    EXPECT_EQ(kiv::screen::message_text_width(h, last_top), shown);
     scroll_to_end();
-    EXPECT_NEAR(message_text_width(h, last_top), newest + 5 * letter, 2);
+    EXPECT_NEAR(kiv::screen::message_text_width(h, last_top), newest + 5 * letter, 2);
 }
 
 TEST(Shell, YearListOffersThirtyYearsAndAChoiceRebuildsOnTheAccountItemPage) {

@@ -12,6 +12,7 @@
 #include <regex>
 #include <set>
 
+#include "posted_journal.hpp"
 #include "web_environment.hpp"
 
 namespace kiv::test {
@@ -49,25 +50,7 @@ bool is_datetime(const Json::Value& value) {
 // The blank journal record with the keys a form fills.
 Json::Value journal(const std::string& date, unsigned debit, unsigned credit, int money,
                     unsigned description_id = 0) {
-    Json::Value v(Json::objectValue);
-    v["id"] = 0u;
-    v["date"] = date;
-    v["debit_account_code"] = debit;
-    v["debit_account_name"] = "";
-    v["debit_account_category"] = 0u;
-    v["debit_money"] = money;
-    v["credit_account_code"] = credit;
-    v["credit_account_name"] = "";
-    v["credit_account_category"] = 0u;
-    v["credit_money"] = money;
-    v["journal_description_id"] = description_id;
-    v["journal_description_name"] = "";
-    v["journal_description_classify"] = "";
-    v["journal_description"] = "テスト";
-    v["valid"] = true;
-    v["always_on"] = false;
-    v["updated_at"] = "";
-    return v;
+    return kiv::test::posted_journal(date, debit, credit, money, description_id, "テスト");
 }
 
 // An account item of this year not yet saved, as the item form posts it.

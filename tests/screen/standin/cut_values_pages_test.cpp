@@ -20,6 +20,7 @@
 #include "utils/json.hpp"
 #include "web/io_loop/io_loop.hpp"
 #include "widgets_input.hpp"
+#include "posted_journal.hpp"
 
 using kiv::screen::Harness;
 using kiv::screen::Rgba;
@@ -108,25 +109,11 @@ class CutValuesPages : public ::testing::Test {
         return control.send(drogon::Post, path, record.toStyledString()).status;
     }
     int entry(unsigned day, int debit, int credit, int money, unsigned description_id) {
-        Json::Value e;
-        e["id"] = 0u;
-        e["date"] = std::to_string(year) + "-05-0" + std::to_string(day) + " 00:00:00";
-        e["debit_account_code"] = cut_values_accounts[debit].code;
-        e["debit_account_name"] = "";
-        e["debit_account_category"] = 0u;
-        e["debit_money"] = money;
-        e["credit_account_code"] = cut_values_accounts[credit].code;
-        e["credit_account_name"] = "";
-        e["credit_account_category"] = 0u;
-        e["credit_money"] = money;
-        e["journal_description_id"] = description_id;
-        e["journal_description_name"] = "";
-        e["journal_description_classify"] = "";
-        e["journal_description"] = "";
-        e["valid"] = true;
-        e["always_on"] = false;
-        e["updated_at"] = "";
-        return post("/journals/json", e);
+        return post("/journals/json",
+                    kiv::test::posted_journal(
+                        std::to_string(year) + "-05-0" + std::to_string(day) + " 00:00:00",
+                        cut_values_accounts[debit].code, cut_values_accounts[credit].code, money,
+                        description_id));
     }
     void wait_idle() {
         ASSERT_TRUE(kiv::screen::step_until(

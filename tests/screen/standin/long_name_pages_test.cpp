@@ -17,6 +17,7 @@
 #include "store/store.hpp"
 #include "web/io_loop/io_loop.hpp"
 #include "widgets_input.hpp"
+#include "posted_journal.hpp"
 
 using kiv::screen::Harness;
 
@@ -59,24 +60,8 @@ class LongNamePages : public ::testing::TestWithParam<LongNameCase> {
             h, [&] { return !h.mod().io_loop->io_busy(); }, 500));
         ASSERT_EQ(account(long_code, kiv::screen::numbered_name(1, GetParam().characters), 3), 200);
         ASSERT_EQ(account(short_code, long_name_short, 4), 200);
-        Json::Value e;
-        e["id"] = 0u;
-        e["date"] = std::to_string(year) + "-05-01 00:00:00";
-        e["debit_account_code"] = long_code;
-        e["debit_account_name"] = "";
-        e["debit_account_category"] = 0u;
-        e["debit_money"] = 1000;
-        e["credit_account_code"] = short_code;
-        e["credit_account_name"] = "";
-        e["credit_account_category"] = 0u;
-        e["credit_money"] = 1000;
-        e["journal_description_id"] = 0u;
-        e["journal_description_name"] = "";
-        e["journal_description_classify"] = "";
-        e["journal_description"] = "";
-        e["valid"] = true;
-        e["always_on"] = false;
-        e["updated_at"] = "";
+        const Json::Value e = kiv::test::posted_journal(
+            std::to_string(year) + "-05-01 00:00:00", long_code, short_code, 1000);
         ASSERT_EQ(control.send(drogon::Post, "/journals/json", e.toStyledString()).status, 200);
         closed_id = control.compile(year, false);
         h.store().year = static_cast<int>(year);
