@@ -119,9 +119,6 @@ class CutValuesPages : public ::testing::Test {
         ASSERT_TRUE(kiv::screen::step_until(
             h, [&] { return !h.mod().io_loop->io_busy(); }, 500));
     }
-    std::vector<kiv::screen::InkSpot> ink(const SDL_Rect& cell) const {
-        return kiv::screen::ink_spots(h, h.main_window(), cell, kiv::screen::dark_ink);
-    }
     bool drawn_whole(const ShownValue& v) const {
         return kiv::screen::drawn_whole(h, h.main_window(), v.cell, v.text, font);
     }
@@ -150,8 +147,18 @@ class CutValuesPages : public ::testing::Test {
             }
         }
     }
-    bool white_at(const SDL_Rect& cell) {
-        return h.pixel(cell.x + cell.w - 2, cell.y + 2) == Rgba{255, 255, 255, 255};
+    // Whether every value shows as expect_true_values wants it: the rows come in their own time
+    // (their fetch, their page's worker, their capture), so a test waits for this before it checks.
+    bool values_true(const std::vector<ShownValue>& values, const std::vector<std::string>& whole,
+                     const std::vector<std::string>& cut) {
+        for (const auto& v : values) {
+            const bool is_whole = drawn_whole(v), is_cut = shows_cut_mark(v);
+            if (!is_whole && !is_cut) return false;
+            if (!is_whole && std::find(whole.begin(), whole.end(), v.text) != whole.end())
+                return false;
+            if (!is_cut && std::find(cut.begin(), cut.end(), v.text) != cut.end()) return false;
+        }
+        return true;
     }
 };
 
@@ -172,11 +179,11 @@ std::vector<ShownValue> entry_values(const char* where) {
 TEST_F(CutValuesPages, TheJournalTellsEveryCodeAndAmountApart) {
     h.store().page = kiv::gui::page::JOURNAL;
     const auto values = entry_values("journal");
-    ASSERT_TRUE(kiv::screen::step_until(
-        h, [&] { return white_at(values[2].cell) && !ink(values[2].cell).empty(); }, 600));
-    h.step(5);
+    const std::vector<std::string> whole{"1234", "2147483647"}, cut{"4294967295"};
+    EXPECT_TRUE(
+        kiv::screen::step_until(h, [&] { return values_true(values, whole, cut); }, 600));
     h.screenshot("cut_values_journal.png");
-    expect_true_values(values, {"1234", "2147483647"}, {"4294967295"});
+    expect_true_values(values, whole, cut);
     EXPECT_FALSE(drawn_alike(values[0].cell, values[2].cell)) << "123456 drawn as 1234";
     EXPECT_FALSE(drawn_alike(values[0].cell, values[1].cell)) << "12345 drawn as 1234";
     EXPECT_LE(kiv::screen::largest_texture_side(h.engine()), int(kiv::config::capture::max_side));
@@ -197,11 +204,11 @@ TEST_F(CutValuesPages, TheSubsidiaryBookTellsEveryCodeAndAmountApart) {
         << "the description's button";
     kiv::screen::click_in(h, window, 10, 50);
     const auto values = entry_values("subsidiary book");
-    ASSERT_TRUE(kiv::screen::step_until(
-        h, [&] { return white_at(values[2].cell) && !ink(values[2].cell).empty(); }, 600));
-    h.step(5);
+    const std::vector<std::string> whole{"1234", "2147483647"}, cut{"4294967295"};
+    EXPECT_TRUE(
+        kiv::screen::step_until(h, [&] { return values_true(values, whole, cut); }, 600));
     h.screenshot("cut_values_subjournal.png");
-    expect_true_values(values, {"1234", "2147483647"}, {"4294967295"});
+    expect_true_values(values, whole, cut);
     EXPECT_FALSE(drawn_alike(values[0].cell, values[2].cell)) << "123456 drawn as 1234";
     EXPECT_FALSE(drawn_alike(values[0].cell, values[1].cell)) << "12345 drawn as 1234";
 }
@@ -226,16 +233,11 @@ TEST_F(CutValuesPages, TheLedgerAndTheStatementsDrawTheLargestAmountTrue) {
                               std::to_string(line["credit_money"].asInt())});
     }
     ASSERT_FALSE(values.empty());
-    ASSERT_TRUE(kiv::screen::step_until(
-        h,
-        [&] {
-            return !ink(cut_values_cell(ledger_debit_x, 100, 3)).empty() ||
-                   !ink(cut_values_cell(ledger_credit_x, 100, 3)).empty();
-        },
-        600));
-    h.step(5);
+    const std::vector<std::string> whole{"1234", "2147483647"};
+    EXPECT_TRUE(
+        kiv::screen::step_until(h, [&] { return values_true(values, whole, {}); }, 600));
     h.screenshot("cut_values_ledger.png");
-    expect_true_values(values, {"1234", "2147483647"}, {});
+    expect_true_values(values, whole, {});
 
     // The statements: 資産 (1234, the largest amount) stands first on the left, 負債 (12345)
     // first on the right.
@@ -248,14 +250,16 @@ TEST_F(CutValuesPages, TheLedgerAndTheStatementsDrawTheLargestAmountTrue) {
          {statement_right_x + statement_amount_x, statement_line_y, 248, 23},
          std::to_string(cut_values_most)},
     };
-    ASSERT_TRUE(kiv::screen::step_until(
-        h, [&] { return !ink(statements[0].cell).empty(); }, 600));
-    h.step(5);
-    h.screenshot("cut_values_statements.png");
     // The service may book a liability as a negative amount: either way the whole figure.
     std::vector<ShownValue> shown = statements;
-    for (auto& v : shown)
-        if (!drawn_whole(v)) v.text = "-" + v.text;
+    const auto signed_whole = [&] {
+        shown = statements;
+        for (auto& v : shown)
+            if (!drawn_whole(v)) v.text = "-" + v.text;
+        return drawn_whole(shown[0]) && drawn_whole(shown[1]);
+    };
+    EXPECT_TRUE(kiv::screen::step_until(h, signed_whole, 600));
+    h.screenshot("cut_values_statements.png");
     expect_true_values(shown, {shown[0].text, shown[1].text}, {});
     EXPECT_LE(kiv::screen::largest_texture_side(h.engine()), int(kiv::config::capture::max_side));
 }

@@ -78,21 +78,21 @@ class LongNamePages : public ::testing::TestWithParam<LongNameCase> {
         item["color"] = "#a0b0c0";
         return control.send(drogon::Post, "/account_items/json", item.toStyledString()).status;
     }
-    bool inked(const SDL_Rect& cell) const {
-        return !kiv::screen::ink_spots(h, h.main_window(), cell, kiv::screen::dark_ink).empty();
-    }
-    // Shows the page, waits for both cells to be drawn, and checks them.
+    // Shows the page and waits for the long cell to show its cut mark beside the short one drawn
+    // whole: the rows come in their own time (their fetch, their page's worker, their capture),
+    // and ink in a cell may still be the page before's.
     void expect_cut_beside_whole(const char* where, kiv::gui::page::MAIN page,
                                  const SDL_Rect& long_cell, const SDL_Rect& short_cell) {
         h.store().page = page;
-        ASSERT_TRUE(kiv::screen::step_until(
-            h, [&] { return inked(long_cell) && inked(short_cell); }, 600))
-            << where;
-        h.step(5);
+        const auto cut = [&] { return kiv::screen::shows_cut_mark(h, h.main_window(), long_cell); };
+        const auto whole = [&] {
+            return kiv::screen::drawn_whole(h, h.main_window(), short_cell, long_name_short, font);
+        };
+        const bool shown = kiv::screen::step_until(h, [&] { return cut() && whole(); }, 600);
         h.screenshot(std::string("long_name_") + GetParam().name + "_" + where + ".png");
-        EXPECT_TRUE(kiv::screen::shows_cut_mark(h, h.main_window(), long_cell)) << where;
-        EXPECT_TRUE(kiv::screen::drawn_whole(h, h.main_window(), short_cell, long_name_short, font))
-            << where;
+        EXPECT_TRUE(shown) << where;
+        EXPECT_TRUE(cut()) << where;
+        EXPECT_TRUE(whole()) << where;
         EXPECT_LE(kiv::screen::largest_texture_side(h.engine()),
                   int(kiv::config::capture::max_side))
             << where;
