@@ -1,5 +1,6 @@
 # Sourced by the scripts that drive the real client on an Xvfb display: the processes they start
-# (stopped together, and on exit) and a display of their own. Needs OUT, the folder for logs.
+# (stopped together, and on exit), the stand-in service and a display of their own. Needs OUT,
+# the folder for logs, and SERVICE, the stand-in's executable.
 pids=()
 stop_started() {
   local pid
@@ -26,4 +27,15 @@ start_display() {
     done
   done
   return 1
+}
+
+# Starts the stand-in service with its output in the file $1 and waits until it answers, with
+# its records reset to the demo data.
+start_service() {
+  "$SERVICE" >"$1" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    curl -s -o /dev/null -X POST http://127.0.0.1:5555/__control/reset && break
+    sleep 0.2
+  done
 }

@@ -195,18 +195,13 @@ def main():
     result["marked_lines_per_s_still"] = f"{(marked_lines(logs) - lines_before) / seconds:.1f}"
     result["title_still"] = title(main_window)
 
-    # to the end: a wheel step a frame (a frame takes the last wheel event it pumps), in rounds
-    # until the list stands still
+    # to the end: about a notch a frame, in rounds until the list stands still
     budget = float(os.environ.get("LONG_LIST_SCROLL_SECONDS", "600"))
 
     def to_end():
         steps, began, last = 0, time.time(), grab(*region)[2]
         while time.time() - began < budget and alive():
-            for _ in range(250):
-                for down in (1, 0):
-                    xtst.XTestFakeButtonEvent(display, 5, down, 0)
-                x11.XFlush(display)
-                time.sleep(0.012)
+            wheel(250, pause=0.012)
             steps += 250
             time.sleep(0.5)
             now = grab(*region)[2]
@@ -222,23 +217,18 @@ def main():
     # 60 notches turned fast (in one burst, several to a frame) move the list as far as 60
     # turned slowly (one every 30 ms, more than a frame): both from the top, the same picture
     def turn(notches, button, pause):
-        for _ in range(notches):
-            for down in (1, 0):
-                xtst.XTestFakeButtonEvent(display, button, down, 0)
-            x11.XFlush(display)
-            if pause:
-                time.sleep(pause)
+        wheel(notches, button, pause)
         time.sleep(2)
 
-    turn(60, 5, 0.03)
+    turn(60, WHEEL_DOWN, 0.03)
     slow = grab(*region)[2]
     result["shot_slow60"] = screenshot(prefix + "_slow60.png")
-    turn(200, 4, 0.03)
+    turn(200, WHEEL_UP, 0.03)
     top = grab(*region)[2]
-    turn(60, 5, 0)
+    turn(60, WHEEL_DOWN, 0)
     fast = grab(*region)[2]
     result["shot_fast60"] = screenshot(prefix + "_fast60.png")
-    turn(200, 4, 0.03)
+    turn(200, WHEEL_UP, 0.03)
     result["wheel_60_moved"] = "yes" if changed(top, slow) > 0 else "no"
     result["wheel_60_fast_as_slow"] = "yes" if changed(slow, fast) == 0 else \
         f"no({changed(slow, fast)}_pixels_differ)"
@@ -384,12 +374,7 @@ run_case() {
     *) echo "unknown case $case_name" >&2; return 1 ;;
   esac
   local prefix="$OUT/${renderer}_${case_name}"
-  "$SERVICE" >"$prefix.service.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do
-    curl -s -o /dev/null -X POST http://127.0.0.1:5555/__control/reset && break
-    sleep 0.2
-  done
+  start_service "$prefix.service.log"
   local long=0
   [[ $case_name == long* ]] && long=1
   if [ "$count" -gt 0 ]; then LONG_NAMES=$long add_records "$kind" "$count"; else

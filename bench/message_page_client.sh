@@ -69,11 +69,7 @@ def main():
     move(main_window[1] + SCREEN_W // 2, main_window[2] + SCREEN_H // 2)
     # the rows' texts repeat within a second, so the screen cannot tell when the end is reached:
     # the notches are counted instead, one every 20 ms (more than a frame), enough for all rows
-    for _ in range(notches):
-        for down in (1, 0):
-            xtst.XTestFakeButtonEvent(display, 5, down, 0)
-        x11.XFlush(display)
-        time.sleep(0.02)
+    wheel(notches, pause=0.02)
     point("page_end", notches=notches)
     # away to the account-item page (the last page button)
     click_in(main_window, 275, 25)
@@ -88,12 +84,7 @@ def main():
 main()
 PY
 
-"$SERVICE" >"$OUT/service.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  curl -s -o /dev/null -X POST http://127.0.0.1:5555/__control/reset && break
-  sleep 0.2
-done
+start_service "$OUT/service.log"
 start_display || { echo "no display" >&2; exit 1; }
 DISPLAY=$DISPLAY_NAME "$CLIENT" >"$OUT/client.out" 2>"$OUT/client.err" &
 client=$!

@@ -125,6 +125,20 @@ def click_in(window, x, y):
     click(window[1] + x, window[2] + y)
 
 
+WHEEL_DOWN, WHEEL_UP = 5, 4
+
+
+def wheel(notches, button=WHEEL_DOWN, pause=0.0):
+    """Turns the wheel where the pointer is: `notches` presses of the wheel's button, `pause`
+    seconds after each (none: all in one burst)."""
+    for _ in range(notches):
+        for down in (1, 0):
+            xtst.XTestFakeButtonEvent(display, button, down, 0)
+        x11.XFlush(display)
+        if pause:
+            time.sleep(pause)
+
+
 def grab(x, y, w, h):
     """Pixels of the screen as RGB bytes, rows top to bottom."""
     x0, y0 = max(0, x), max(0, y)
