@@ -121,6 +121,26 @@ TEST(DomPasses, DrawLayersRunZeroToElevenAndLayerTwelveNeverDraws) {
                                               "top", "top-child"}));
 }
 
+// A view that fails to draw (a text the font refuses, a texture the renderer will not make) is
+// reported and left out; the views after it, in its layer and above, are drawn in the same frame.
+TEST(DomPasses, AViewThatFailsToDrawIsLeftOutAndTheRestAreDrawn) {
+    Nodes nodes;
+    auto log = makeLog();
+    for (const auto& [name, parent] : std::vector<std::pair<std::string, std::string>>{
+             {"index", ""}, {"before", "index"}, {"broken", "index"}, {"after", "index"}})
+        nodes.make(name, parent);
+    for (const char* name : {"index", "before", "after"}) nodes.record(name, kiv::gui::DRAW, log);
+    nodes["broken"].addDispatcher(
+        kiv::gui::DRAW, kiv::gui::makeDispatcher(
+                            &nodes.view, [](PlainView*) { throw std::runtime_error("refused"); }));
+    kiv::gui::EventHandler handler;
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(kiv::gui::runFramePasses(*nodes.index, handler));
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(*log, (std::vector<std::string>{"index", "before", "after"}));
+    EXPECT_NE(reported.find("refused"), std::string::npos);
+}
+
 TEST(DomPasses, NodeNumbersArePositionsAmongTheParentsChildren) {
     Nodes nodes;
     nodes.make("index");

@@ -108,7 +108,9 @@ TEST(TooltipPlacement, ATooltipAsTallAsItsRoomEndsInsideTheWindow) {
         const auto placed = place_tooltip(c.item, 60, room, c.pos, 1024, 768);
         ASSERT_TRUE(placed.has_value());
         EXPECT_LE(placed->y + placed->h, 768) << int(c.pos) << " at " << c.item.y;
-        if (room > 0) EXPECT_GE(placed->y, std::min(0, c.item.y)) << int(c.pos);
+        if (room > 0) {
+            EXPECT_GE(placed->y, std::min(0, c.item.y)) << int(c.pos);
+        }
     }
 }
 

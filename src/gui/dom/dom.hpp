@@ -172,6 +172,7 @@ class DOM : public std::enable_shared_from_this<DOM> {
     // Drawing destroys no node, so the frame's queue holds plain addresses.
     using DrawQueue = std::array<std::vector<DOM*>, DRAW_LAYER_COUNT>;
     void collectDrawQueue(DrawQueue& queue);
+    static void drawOne(DOM& node);
     // A memoised node whose layout is done: until it is requeued, the views below keep
     // what the layout gave them, so the walks need visit only the dispatchers that can act.
     bool settled() const { return flags_.memoised && flags_.view_props_done; }

@@ -1,5 +1,8 @@
 // The per-frame walks of the view tree: each node before its children, children in the
 // order they were attached.
+#include <exception>
+#include <iostream>
+
 #include "gui/dom/dom.hpp"
 
 namespace kiv::gui {
@@ -77,7 +80,7 @@ void DOM::dispatchCapture() {
 }
 
 void DOM::dispatchDrawLayer(std::uint32_t layer) {
-    if (inherited_props_.layer == layer) dispatch(DRAW);
+    if (inherited_props_.layer == layer) drawOne(*this);
     forEachChild([layer](DOM& child) { child.dispatchDrawLayer(layer); });
 }
 
@@ -103,8 +106,20 @@ void DOM::dispatchDrawLayers() {
             if (i + 8 < layer.size()) __builtin_prefetch(layer[i + 8]);
             if (i + 4 < layer.size()) prefetchHandler<DRAW>(layer[i + 4]);
             if (i + 2 < layer.size()) prefetchSubject<DRAW>(layer[i + 2]);
-            layer[i]->dispatch(DRAW);
+            drawOne(*layer[i]);
         }
+    }
+}
+
+// One view that fails to draw (a text the font refuses, a texture the renderer will not make)
+// is reported and left out: the views after it in its window are still drawn this frame.
+void DOM::drawOne(DOM& node) {
+    try {
+        node.dispatch(DRAW);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
+    } catch (...) {
+        std::cerr << "a view failed to draw" << std::endl;
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <exception>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,39 +35,33 @@ struct TextPaint {
 
     void operator()(SDL_Surface* surface, SDL_Rect area) const {
         if (shown.empty()) return;
-        const float half = TTF_GetFontSize(font) / 2;
-        kiv::assert::check_boolean(half != 0.0F, source, __LINE__, SDL_GetError());
         // The strip is one line: the text is cut to the view's width with the same measure
         // as a text drawn live, and no wider than the picture it is painted into.
         const int room = static_cast<int>(std::min<std::int64_t>(w, surface->w));
+        const FontMeasure measure(font);
         const std::string fitted =
-            text_fit::fit_box(shown, text_fit::Box{room, 0}, FontMeasure(font), caret_end).text;
+            text_fit::fit_box(shown, text_fit::Box{room, 0}, measure, caret_end).text;
         // the strip behind the text: w wide, one line and two pixels high
         const SDL_Rect strip = onSurface(x, y, w, size + 2, area);
-        if (fitted.empty()) {
-            kiv::assert::check_boolean(fillOpaque(surface, strip, r, g, b), source, __LINE__,
-                                       SDL_GetError());
-            return;
-        }
+        kiv::assert::check_boolean(fillOpaque(surface, strip, r, g, b), source, __LINE__,
+                                   SDL_GetError());
+        if (fitted.empty()) return;
 
-        SurfaceHandle glyphs;
+        // The whole line is red while the input method composes. Alpha 0: the font library
+        // then draws the glyphs fully opaque.
+        const SDL_Color colour =
+            composing ? SDL_Color{255, 0, 0, 0} : SDL_Color{text_r, text_g, text_b, 0};
+        const SurfaceHandle glyphs(render_fitted(font, fitted, colour));
+        // the font refuses a text it draws nothing of: a blank cell, not a fault
+        if (!glyphs && draws_nothing(measure, fitted)) return;
         try {
-            // The whole line is red while the input method composes. Alpha 0: the font
-            // library then draws the glyphs fully opaque.
-            const SDL_Color colour =
-                composing ? SDL_Color{255, 0, 0, 0} : SDL_Color{text_r, text_g, text_b, 0};
-            glyphs.reset(render_fitted(font, fitted, colour));
             kiv::assert::check_pointer(glyphs.get(), source, __LINE__,
                                        fitted + ", " + std::to_string(fitted.size()) + ", " +
                                            std::to_string(w) + SDL_GetError());
-        } catch (const std::exception& error) {
-            std::cerr << error.what() << std::endl;
-            return;
-        } catch (...) {
+        } catch (const kiv::assert::Error&) {
+            // Already reported, once: the cell is painted again only when its text changes.
             return;
         }
-        kiv::assert::check_boolean(fillOpaque(surface, strip, r, g, b), source, __LINE__,
-                                   SDL_GetError());
         SDL_Rect to = onSurface(x, y, w, size, area);
         kiv::assert::check_boolean(SDL_BlitSurface(glyphs.get(), nullptr, surface, &to), source,
                                    __LINE__, SDL_GetError());

@@ -155,7 +155,7 @@ class ListPickerWindowComponent : public Component {
         }
         append_child(window.get());
         if (!mod.store->windows.at(id)) return;
-        check_capture();
+        lay_out_again_if_changed();
         window->append_child(window_bg_layer.get());
         window_bg_layer->append_child(header_capture.get());
         window_bg_layer->append_child(list.get());
@@ -175,7 +175,8 @@ class ListPickerWindowComponent : public Component {
     }
     // The key of the picker's open flag in the store's open-window map.
     std::string get_id() const { return window->get_id(); }
-    // Buttons shown now, and the lowest vertical scroll offset of the list.
+    // Every button of the list, in view or not, and the lowest vertical scroll offset of the
+    // list.
     std::size_t button_count() const { return list->size(); }
     int get_scroll_min_y() const { return list->get_scroll()->min_y; }
     unsigned get_list_height() const { return list->get_height(); }
@@ -258,8 +259,8 @@ class ListPickerWindowComponent : public Component {
         header_height = other.header_height;
     }
 
-    // Builds the buttons again from a newer list or another narrowing text.
-    void check_capture() {
+    // Lays the buttons out again from a newer list or another narrowing text.
+    void lay_out_again_if_changed() {
         const std::string version = holder.get_version();
         const std::string text = narrowing_text();
         if (version == built_from->version && text == built_from->narrowing) return;

@@ -115,9 +115,12 @@ void SDL_DrawerHover::operator()(kiv::gui::Hover<std::nullptr_t>* view) {
         const SDL_Color colour{static_cast<Uint8>(view->text_r), static_cast<Uint8>(view->text_g),
                                static_cast<Uint8>(view->text_b), 0};
         const text_fit::Box box = tooltip_box(*view, window_w, room_h, side);
+        const FontMeasure measure(font);
         const text_fit::Fitted fitted =
-            text_fit::fit_box(kiv::gui::drawable(view->text), box, FontMeasure(font));
+            text_fit::fit_box(kiv::gui::drawable(view->text), box, measure);
         SurfaceHandle surface(render_fitted(font, fitted.text, colour));
+        // a label the font draws nothing of has no tooltip, and is no fault
+        if (!surface && draws_nothing(measure, fitted.text)) return;
         try {
             kiv::assert::check_pointer(surface.get(), kFile, __LINE__,
                                        fitted.text + ", " + std::to_string(fitted.text.size()) +

@@ -29,6 +29,15 @@ int FontMeasure::line_height() const {
     return std::max(1, TTF_GetFontLineSkip(font));
 }
 
+bool draws_nothing(const FontMeasure& measure, std::string_view fitted) {
+    while (!fitted.empty()) {
+        const std::size_t end = std::min(fitted.find('\n'), fitted.size());
+        if (measure.width(fitted.substr(0, end)) != 0) return false;
+        fitted.remove_prefix(std::min(end + 1, fitted.size()));
+    }
+    return true;
+}
+
 SDL_Surface* render_fitted(TTF_Font* font, const std::string& fitted, SDL_Color colour) {
     // A wrap width of 0 breaks the lines only where the cut put a '\n'.
     return TTF_RenderText_Blended_Wrapped(font, fitted.c_str(), fitted.size(), colour, 0);

@@ -30,6 +30,11 @@ class FontMeasure final : public kiv::gui::text_fit::TextMeasure {
     TTF_Font* font;  // not owned
 };
 
+// Whether the font draws nothing of a cut text: none of its lines has any width (it holds only
+// zero-width characters, a lone soft hyphen or byte-order mark, ...). The font library refuses
+// to render such a text, though it is no fault: it is a blank view.
+bool draws_nothing(const FontMeasure& measure, std::string_view fitted);
+
 // Renders a text that text_fit cut: its lines, joined by '\n', one below the other. Null when
 // the font library fails (SDL_GetError tells why).
 SDL_Surface* render_fitted(TTF_Font* font, const std::string& fitted, SDL_Color colour);
