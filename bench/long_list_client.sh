@@ -23,6 +23,8 @@
 # LONG_LIST_CASES: "demo demo_accounts descriptions700 accounts3000 descriptions10000" by default;
 # "longdescriptions" and "longaccounts" are six records of which the last two have names of
 # 1,200 and 20,000 characters (a label far wider than any texture a GPU renderer takes);
+# "blankdescriptions" and "blankaccounts" six records of which the last has a name of zero-width
+# characters only (the font draws nothing of it);
 # STILL_SECONDS: the still period (20); LONG_LIST_SCROLL_SECONDS: the longest time the wheel
 # turns (600; a frame loop that crawls never gets to the end).
 set -euo pipefail
@@ -325,6 +327,9 @@ digits = "０１２３４５６７８９"
 def tail(i):
     return "".join(digits[int(d)] for d in f"{i:05d}")
 def long_name(i, name):
+    # the blank-name cases: the last name only characters the font draws nothing of
+    if os.environ.get("BLANK_NAMES") == "1":
+        return "\u200b\u200d\u2060\ufeff\u00ad" if i + 1 == count else name
     # the long-name cases: the last but one 1,200 characters, the last 20,000, each ending in its
     # number so the cut shows where it falls
     if os.environ.get("LONG_NAMES") != "1" or i + 2 < count:
@@ -369,15 +374,18 @@ run_case() {
     demo_accounts) kind=accounts count=0 ;;
     longdescriptions) kind=descriptions count=6 ;;
     longaccounts) kind=accounts count=6 ;;
+    blankdescriptions) kind=descriptions count=6 ;;
+    blankaccounts) kind=accounts count=6 ;;
     descriptions*) kind=descriptions count=${case_name#descriptions} ;;
     accounts*) kind=accounts count=${case_name#accounts} ;;
     *) echo "unknown case $case_name" >&2; return 1 ;;
   esac
   local prefix="$OUT/${renderer}_${case_name}"
   start_service "$prefix.service.log"
-  local long=0
+  local long=0 blank=0
   [[ $case_name == long* ]] && long=1
-  if [ "$count" -gt 0 ]; then LONG_NAMES=$long add_records "$kind" "$count"; else
+  [[ $case_name == blank* ]] && blank=1
+  if [ "$count" -gt 0 ]; then LONG_NAMES=$long BLANK_NAMES=$blank add_records "$kind" "$count"; else
     curl -s -o /dev/null -X DELETE http://127.0.0.1:5555/__control/requests
   fi
   start_display || return 1
