@@ -3,29 +3,56 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using kiv::gui::breadcrumb::button_positions;
-using kiv::gui::breadcrumb::chip_positions;
+using kiv::gui::breadcrumb::chip_places;
+using kiv::gui::breadcrumb::ChipPlace;
 using kiv::gui::breadcrumb::Extent;
 using kiv::gui::breadcrumb::Point;
 using Points = std::vector<Point>;
+using Places = std::vector<ChipPlace>;
+
+namespace kiv::gui::breadcrumb {
+void PrintTo(const ChipPlace& place, std::ostream* out) {
+    *out << "(" << place.at.x << ", " << place.at.y << ") w " << place.w;
+}
+}  // namespace kiv::gui::breadcrumb
 
 TEST(ChipLayout, WrapsAfterAChipWhenTheNextOfTheSameWidthWouldNotFit) {
     struct Case {
         const char* name;
         std::vector<std::uint32_t> widths;
         std::uint32_t width;
-        Points expected;
+        Places expected;
     };
     const Case cases[] = {
         {"empty", {}, 300, {}},
-        {"three of 126 in 300", {126, 126, 126}, 300, {{0, 0}, {126, 0}, {0, 24}}},
-        {"one wider than the row keeps its row", {400, 50}, 300, {{0, 0}, {0, 24}}},
-        {"exact fit does not wrap", {100, 100, 100}, 300, {{0, 0}, {100, 0}, {200, 0}}},
-        // The estimate is the placed chip's width: a wider next chip may pass the width.
-        {"wider follower overhangs", {100, 250}, 300, {{0, 0}, {100, 0}}},
+        {"three of 126 in 300",
+         {126, 126, 126},
+         300,
+         {{{0, 0}, 126}, {{126, 0}, 126}, {{0, 24}, 126}}},
+        {"exact fit does not wrap",
+         {100, 100, 100},
+         300,
+         {{{0, 0}, 100}, {{100, 0}, 100}, {{200, 0}, 100}}},
+        // A chip is never wider than the row: one longer than the row is cut to it and keeps
+        // its row, and the next starts a new one.
+        {"one wider than the row is cut to it", {400, 50}, 300, {{{0, 0}, 300}, {{0, 24}, 50}}},
+        {"one as wide as the row", {300, 50}, 300, {{{0, 0}, 300}, {{0, 24}, 50}}},
+        {"a text of 135,000 pixels",
+         {135'000, 54, 135'000, 54},
+         341,
+         {{{0, 0}, 341}, {{0, 24}, 54}, {{54, 24}, 287}, {{0, 48}, 54}}},
+        // The estimate is the placed chip's width: a wider follower stays in the row, cut at
+        // its end, and the chip after it starts a new row.
+        {"wider follower is cut at the row's end",
+         {100, 250, 20},
+         300,
+         {{{0, 0}, 100}, {{100, 0}, 200}, {{0, 24}, 20}}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(chip_positions(c.widths, c.width, 24), c.expected) << c.name;
+        EXPECT_EQ(chip_places(c.widths, c.width, 24), c.expected) << c.name;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "gui/components/molecules/breadcrumb/bread_crumb_component.hpp"
 
+#include <algorithm>
+
 #include "gui/text/calc_text_width.hpp"
 #include "gui/theme.hpp"
 
@@ -9,8 +11,9 @@ BreadCrumbComponent::BreadCrumbComponent(kiv::gui::MOD mod, int x, int y, unsign
                                          unsigned char g, unsigned char b, unsigned char a,
                                          unsigned S, unsigned char tr, unsigned char tg,
                                          unsigned char tb, std::string key, std::string label,
-                                         std::function<void(std::string)> on_click)
-    : Component(mod, false) {
+                                         std::function<void(std::string)> on_click,
+                                         unsigned max_width)
+    : Component(mod, false), max_width(max_width) {
     const kiv::gui::ClassicTheme theme;
     const unsigned row_height = S * 4 / 3;
     text = std::make_unique<TextComponent>(mod, false, "> " + key + " ", S, tr, tg, tb);
@@ -46,5 +49,5 @@ void BreadCrumbComponent::configure() {
 }
 
 unsigned BreadCrumbComponent::get_width() const {
-    return calc_text_width(text->get_text());
+    return std::min(calc_text_width(text->get_text()), max_width);
 }

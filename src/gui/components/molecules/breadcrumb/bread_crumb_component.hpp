@@ -2,6 +2,7 @@
 // One breadcrumb chip: "> key " on a small background, a click reports the key and a
 // tooltip shows a short label below it.
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -15,18 +16,21 @@
 
 class BreadCrumbComponent : public Component {
   public:
-    // At (x, y) in its parent, background (r, g, b, a), text size S in (tr, tg, tb).
+    // At (x, y) in its parent, background (r, g, b, a), text size S in (tr, tg, tb). A chip is
+    // never wider than `max_width`: a longer text is cut by its text view, which then ends in
+    // the cut mark, and the whole chip still takes the click.
     BreadCrumbComponent(kiv::gui::MOD mod, int x, int y, unsigned char r, unsigned char g,
                         unsigned char b, unsigned char a, unsigned S, unsigned char tr,
                         unsigned char tg, unsigned char tb, std::string key, std::string label,
-                        std::function<void(std::string)> on_click);
+                        std::function<void(std::string)> on_click,
+                        unsigned max_width = std::numeric_limits<unsigned>::max());
     BreadCrumbComponent(const BreadCrumbComponent& other);
     BreadCrumbComponent& operator=(const BreadCrumbComponent& other);
     ~BreadCrumbComponent() override;
 
     void configure() override;
 
-    // The chip's width: the estimate of its text.
+    // The chip's width: the estimate of its text, at most `max_width`.
     unsigned get_width() const;
 
   private:
@@ -35,4 +39,5 @@ class BreadCrumbComponent : public Component {
     kiv::value_ptr<TextComponent> text;
     kiv::value_ptr<ClickComponent> click;
     kiv::value_ptr<HoverComponent> hover;
+    unsigned max_width;
 };

@@ -1,22 +1,26 @@
 #include "gui/components/molecules/breadcrumb/breadcrumb_layout.hpp"
 
+#include <algorithm>
+
 namespace kiv::gui::breadcrumb {
 
-std::vector<Point> chip_positions(const std::vector<std::uint32_t>& chip_widths,
-                                  std::uint32_t width, std::uint32_t row_height) {
-    std::vector<Point> positions;
-    positions.reserve(chip_widths.size());
+std::vector<ChipPlace> chip_places(const std::vector<std::uint32_t>& text_widths,
+                                   std::uint32_t width, std::uint32_t row_height) {
+    std::vector<ChipPlace> places;
+    places.reserve(text_widths.size());
     std::uint32_t x = 0;
     std::uint32_t y = 0;
-    for (const std::uint32_t chip : chip_widths) {
-        positions.push_back({static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)});
+    for (const std::uint32_t text : text_widths) {
+        const std::uint32_t room = x < width ? width - x : 0;
+        const std::uint32_t chip = std::min(text, room);
+        places.push_back({{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)}, chip});
         x += chip;
         if (x + chip > width) {
             x = 0;
             y += row_height;
         }
     }
-    return positions;
+    return places;
 }
 
 ButtonLayout button_positions(const std::vector<Extent>& buttons, std::uint32_t width,

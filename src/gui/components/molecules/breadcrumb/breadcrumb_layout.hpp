@@ -2,8 +2,8 @@
 // Flow layout of breadcrumb chips and breadcrumb buttons: left to right, wrapped into rows
 // so that a row stays within a width. Both layouts decide the wrap after placing an item,
 // from the width of the item that comes next (buttons) or of the item just placed
-// (chips), so an item is never moved once placed and a first item wider than the row
-// still keeps its row.
+// (chips), so an item is never moved once placed and the first item of a row keeps its row
+// however long its text is.
 #include <cstdint>
 #include <vector>
 
@@ -20,10 +20,19 @@ struct Extent {
     std::uint32_t h;
 };
 
-// Chips "> key ": after each chip, the row wraps when the next chip, estimated as wide as
-// this one, would pass `width`. Every chip is `row_height` high.
-std::vector<Point> chip_positions(const std::vector<std::uint32_t>& chip_widths,
-                                  std::uint32_t width, std::uint32_t row_height);
+struct ChipPlace {
+    Point at;
+    std::uint32_t w;
+    bool operator==(const ChipPlace&) const = default;
+};
+
+// Chips "> key " from the estimates of their texts: a chip is as wide as its text but never
+// reaches past `width`, so a text too long for the room left in its row is cut at the row's
+// end, where its cut mark can still be seen. After each chip, the row wraps when the next
+// chip, estimated as wide as this one, would pass `width`; a chip cut at the row's end is
+// thus always followed by a new row. Every chip is `row_height` high.
+std::vector<ChipPlace> chip_places(const std::vector<std::uint32_t>& text_widths,
+                                   std::uint32_t width, std::uint32_t row_height);
 
 struct ButtonLayout {
     std::vector<Point> positions;

@@ -14,11 +14,12 @@ BreadcrumbsListComponent::BreadcrumbsListComponent(
     std::vector<std::uint32_t> widths;
     widths.reserve(keys.size());
     for (const auto& key : keys) widths.push_back(calc_text_width("> " + key + " ", S));
-    const auto positions = kiv::gui::breadcrumb::chip_positions(widths, width, S * 4 / 3);
+    const auto places = kiv::gui::breadcrumb::chip_places(widths, width, S * 4 / 3);
     std::size_t i = 0;
     for (const auto& key : keys) {
-        breadcrumbs.emplace_back(mod, positions[i].x, positions[i].y, r, g, b, a, S, tr, tg, tb,
-                                 key, label, on_click);
+        const auto& place = places[i];
+        breadcrumbs.emplace_back(mod, place.at.x, place.at.y, r, g, b, a, S, tr, tg, tb, key, label,
+                                 on_click, place.w);
         ++i;
     }
     capture = std::make_unique<CaptureComponent>(mod, kiv::config::capture::OFF);

@@ -1,8 +1,8 @@
 #pragma once
 // A trail of breadcrumb chips, one per key, laid out left to right and wrapped into rows
-// within a width. The chips are fixed at construction: an owner that shows other keys
-// builds a new list. They hang under a capture in mode OFF, so they are drawn live even
-// inside a captured form.
+// within a width; no chip reaches past that width, a longer one is cut and shows it. The chips are
+// fixed at construction: an owner that shows other keys builds a new list. They hang under a
+// capture in mode OFF, so they are drawn live even inside a captured form.
 #include <functional>
 #include <list>
 #include <memory>
