@@ -58,11 +58,14 @@ Json::Value entries(const std::string& kind) {
 }
 
 int teardown_child();
+int held_thread_child();
 
 }  // namespace kiv::test
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--teardown-child") return kiv::test::teardown_child();
+    if (argc > 1 && std::string(argv[1]) == "--held-thread-child")
+        return kiv::test::held_thread_child();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new kiv::test::WebEnvironment);
     return RUN_ALL_TESTS();

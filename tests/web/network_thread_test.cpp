@@ -12,6 +12,7 @@
 #include <future>
 #include <thread>
 
+#include "stderr_capture.hpp"
 #include "web/callback/format/pplx_alert_callback.hpp"
 #include "web/request/request_task.hpp"
 #include "web/request/send.hpp"
@@ -85,33 +86,123 @@ int teardown_child() {
     return 0;
 }
 
+namespace {
+
+struct ChildRun {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Runs this test binary again as a child with `flag`: the framework's loop starts once per
+// process, and an ending process is what these tests look at.
+ChildRun run_child(std::string flag) {
+    const std::string name = flag.substr(2);
+    const std::string out = testing::TempDir() + name + ".out";
+    const std::string err = testing::TempDir() + name + ".err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe");
+    char* argv[] = {self.data(), flag.data(), nullptr};
+    pid_t child = -1;
+    ChildRun run;
+    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0 || waitpid(child, &run.status, 0) != child) {
+        run.err = "child not run";
+        run.status = -1;
+        return run;
+    }
+    run.out = read_file(out);
+    run.err = read_file(err);
+    return run;
+}
+
+}  // namespace
+
 TEST(NetworkThread, EndingWithARequestInFlightIsClean) {
     web().control->next("/journals/json", [] {
         Json::Value next;
         next["delay"] = true;
         return next;
     }());
-    const std::string output = testing::TempDir() + "teardown_child.out";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::string self = std::filesystem::read_symlink("/proc/self/exe");
-    std::string flag = "--teardown-child";
-    char* argv[] = {self.data(), flag.data(), nullptr};
-    pid_t child = -1;
-    ASSERT_EQ(posix_spawn(&child, self.c_str(), &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "child ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    std::ifstream in(output);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("[teardown] clean"), std::string::npos) << text;
+    const ChildRun run = run_child("--teardown-child");
+    ASSERT_TRUE(WIFEXITED(run.status)) << "child ended by signal " << WTERMSIG(run.status);
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.err;
+    EXPECT_NE(run.out.find("[teardown] clean"), std::string::npos) << run.out << run.err;
     // still held when the child ended: its request was in flight to the end
-    EXPECT_EQ(web().control->release(), 1u) << text;
+    EXPECT_EQ(web().control->release(), 1u) << run.out;
     web().control->reset();
+}
+
+// Ending the program while posted work holds the network thread past the destructor's wait: the
+// destructor says so and then waits on, so that when it returns the work and the thread have
+// ended and the process exits with nothing left running the framework's loop. The work is let go
+// only once the line is out, so the wait has surely passed.
+int held_thread_child() {
+    const std::string line = "[IOLoop] network thread did not end\n";
+    // Shared with the network thread: a thread left running would outlive this frame.
+    struct Held {
+        std::promise<void> holding;
+        std::promise<void> gate;
+        std::atomic<bool> work_ended{false};
+        std::atomic<bool> thread_ended{false};
+    };
+    // Destroyed as the network thread ends, after the loop it runs has returned.
+    struct ThreadEnd {
+        std::shared_ptr<Held> held;
+        ~ThreadEnd() { held->thread_ended = true; }
+    };
+    auto held = std::make_shared<Held>();
+    std::shared_future<void> gate = held->gate.get_future().share();
+    bool work_ended = false;
+    bool thread_ended = false;
+    bool line_written = false;
+    {
+        StderrCapture capture;
+        auto io = std::make_unique<kiv::web::IOLoop>();
+        io->start();
+        io->post_unchecked([held, gate] {
+            thread_local ThreadEnd end{held};
+            held->holding.set_value();
+            gate.wait();
+            held->work_ended = true;
+        });
+        held->holding.get_future().wait();
+        std::thread opener([&capture, &line, &line_written, held] {
+            // the limit only keeps a destructor that never writes the line from hanging here
+            line_written = capture.wait_for(line, std::chrono::seconds(60));
+            held->gate.set_value();
+        });
+        io.reset();
+        work_ended = held->work_ended;
+        thread_ended = held->thread_ended;
+        opener.join();
+    }
+    std::cout << "[held] line written: " << line_written << "\n"
+              << "[held] work ended: " << work_ended << "\n"
+              << "[held] thread ended: " << thread_ended << std::endl;
+    return 0;
+}
+
+TEST(NetworkThread, EndingWhileWorkHoldsTheThreadPastTheWaitJoinsIt) {
+    const ChildRun run = run_child("--held-thread-child");
+    ASSERT_TRUE(WIFEXITED(run.status)) << "child ended by signal " << WTERMSIG(run.status) << "\n"
+                                       << run.out << run.err;
+    // ThreadSanitizer ends a process that raced with a status of its own
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.err;
+    EXPECT_NE(run.out.find("[held] line written: 1\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("[held] work ended: 1\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("[held] thread ended: 1\n"), std::string::npos) << run.out;
 }
 
 }  // namespace kiv::test

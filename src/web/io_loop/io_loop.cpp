@@ -31,7 +31,7 @@ void hand_over(const kiv::web::IOLoop::MessageHandler& handler, std::string&& me
     }
 }
 
-// How long the destructor waits for the network thread to end.
+// How long the destructor waits for the network thread before it says so and waits on.
 constexpr auto network_end_wait = std::chrono::seconds(5);
 
 // The framework's event loop can run once per process.
@@ -88,12 +88,11 @@ IOLoop::~IOLoop() {
         return;
     }
     drogon::app().getLoop()->runInLoop(end_work);
-    if (network_ended_.wait_for(network_end_wait) == std::future_status::ready) {
-        network_.join();
-    } else {
+    if (network_ended_.wait_for(network_end_wait) != std::future_status::ready)
         std::cerr << "[IOLoop] network thread did not end" << std::endl;
-        network_.detach();
-    }
+    // Joined however long it takes: the thread runs the framework's loop, a static that exit
+    // destroys, and its work reaches objects destroyed after this one (the store).
+    network_.join();
 }
 
 std::shared_ptr<drogon::HttpClient> IOLoop::make_http_client(std::string base, std::uint16_t port) {

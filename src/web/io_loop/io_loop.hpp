@@ -42,9 +42,11 @@ class IOLoop {
     // thread.
     IOLoop();
     // Ends the batch-log channel and, on the network thread, every request still waiting for an
-    // answer (its coroutine resumes with an error and runs its end steps); then ends the network
-    // thread when this object started it, so that no posted work runs once the objects it
-    // reaches (this loop, the store) are gone.
+    // answer (its coroutine resumes with an error and runs its end steps); then, when this object
+    // started the network thread, waits for it to end and joins it, however long the work it
+    // runs takes, so that no posted work runs once the objects it reaches (this loop, the store,
+    // the framework's loop) are gone. A thread still running after 5 s is reported on standard
+    // error.
     ~IOLoop();
     IOLoop(const IOLoop&) = delete;
     IOLoop& operator=(const IOLoop&) = delete;
