@@ -136,7 +136,11 @@ TEST_F(StatementPanels, AFailingServiceCostsAboutOneMessageASecond) {
            since_start() < std::chrono::seconds(30))
         h.step();
     const auto messages = h.store().messages_snapshot();
-    const int requests = statement_requests();
+    // the period's tries only: the panels' first fetch, for no period, went out before the start
+    int requests = 0;
+    for (const auto& entry : control.requests())
+        requests += entry["path"].asString() == "/financial_statements/json" &&
+                    entry["query"].asString() == "journal_closed_id=1";
     // The tries are the fetch interval apart at least, however slow the frames ran meanwhile:
     // counted against the time that did pass, not the time the loop meant to run.
     const auto passed = since_start();
