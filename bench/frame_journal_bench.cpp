@@ -66,7 +66,8 @@ double process_cpu_seconds() {
 
 struct Session {
     kiv::test::StandinProcess standin{KIV_STANDIN_PATH};
-    kiv::screen::Harness h{kiv::screen::HarnessOptions{{}, true}};
+    // the program's own rest times: the still page's figures are those of frames that rest
+    kiv::screen::Harness h{kiv::screen::HarnessOptions{{}, true, kiv::rest::Times{}}};
     kiv::test::StandinControl control;
 
     Session() { control.seed(static_cast<unsigned>(h.store().year.load()), 100000); }

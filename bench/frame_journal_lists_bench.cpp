@@ -159,6 +159,8 @@ unsigned journal_gets(kiv::test::StandinControl& control) {
 kiv::screen::HarnessOptions watching_rows() {
     kiv::screen::HarnessOptions options;
     options.network = true;
+    // the program's own rest times: the figures run from a user's action to the painted screen
+    options.rest = kiv::rest::Times{};
     options.read_back = {SDL_Rect{blank_x, row0_y, 1, rows_per_page * row_height},
                          SDL_Rect{0, row0_y - 4, 900, 1}};
     return options;

@@ -46,7 +46,8 @@ class LongListSetup {
     LongListSetup(bool descriptions, unsigned count)
         : descriptions(descriptions),
           count(count),
-          h(kiv::screen::HarnessOptions{{}, false, {}, {SDL_Rect{0, 0, 40, 60}}}) {
+          h(kiv::screen::HarnessOptions{
+              {}, false, kiv::screen::every_frame_works, {SDL_Rect{0, 0, 40, 60}}}) {
         year = static_cast<unsigned>(h.store().year.load());
         if (descriptions) {
             h.set_root(

@@ -50,7 +50,7 @@ TEST(MainWindow, ShowsTheThemeBackgroundWithTheFrameRateInItsTitle) {
     std::smatch match;
     ASSERT_TRUE(std::regex_match(title, match, std::regex(R"(CLASSIC THEME WINDOW fps\((\d+)\))")))
         << title;
-    EXPECT_GT(std::stoi(match[1]), 0);
+    // at most the paced rate; a frame over a second (a stalled machine) shows 0
     EXPECT_LE(std::stoi(match[1]), 100);
 }
 

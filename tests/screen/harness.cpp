@@ -171,8 +171,10 @@ void Harness::mouse_move(int x, int y) {
     const float fy = static_cast<float>(y);
     SDL_WarpMouseInWindow(sdl_window(main_window_), fx, fy);
     // A window system moves the pointer asynchronously: wait until SDL has seen it, so the
-    // next pump samples the new position (the events gathered meanwhile stay queued).
-    for (int i = 0; i < 100; ++i) {
+    // next pump samples the new position (the events gathered meanwhile stay queued). A loaded
+    // machine's X server may take a while.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
         SDL_PumpEvents();
         float at_x = 0.0F;
         float at_y = 0.0F;

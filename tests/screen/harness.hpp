@@ -15,6 +15,7 @@
 //   h.screenshot("rect.png");
 #include <SDL3/SDL.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "config/messages.hpp"
+#include "project/frame_rest.hpp"
 #include "project/program.hpp"
 #include "screen_root_component.hpp"
 
@@ -57,6 +59,13 @@ inline bool button_face(Rgba pixel, Rgba face) {
            shaded(pixel.b, face.b);
 }
 
+// Rest times under which every frame works: a heartbeat of no length is due in every frame. A
+// test steps frames and looks at what they did; under the program's own times a frame after a
+// slow one (a loaded machine) may rest, and a change made outside any event would wait for the
+// next heartbeat. Tests about resting ask for the times they are about.
+inline constexpr kiv::rest::Times every_frame_works{std::chrono::milliseconds(0),
+                                                    std::chrono::milliseconds(0)};
+
 struct HarnessOptions {
     // The runnable tree: share/png and share/ttf beside bin/, which becomes the working
     // directory. Default: the build's staged tree.
@@ -64,8 +73,9 @@ struct HarnessOptions {
     // Start the network thread and open the WebSocket (tests that do must hold the
     // CTest resource lock "standin_ports").
     bool network = false;
-    // When a frame of a still screen rests (the program's own times unless a test needs others).
-    kiv::rest::Times rest = {};
+    // When a frame of a still screen rests: never, unless a test about resting names its times
+    // (kiv::rest::Times{} for the program's own).
+    kiv::rest::Times rest = every_frame_works;
     // Only these rectangles of each window are read back after a frame once its first frame
     // was read whole (empty: the whole window every time); pixel() elsewhere keeps the first
     // frame's. For a benchmark that inspects a few pixels: reading the whole window back is

@@ -28,6 +28,17 @@ TEST(FrameRest, AStillLoopWorksOnlyWhenTheHeartbeatIsDue) {
     for (const int ms : {100, 250}) EXPECT_TRUE(rest.works(t0 + milliseconds(ms), false)) << ms;
 }
 
+// The screen tests' harness runs every frame this way, whatever the machine's speed.
+TEST(FrameRest, WithAHeartbeatOfNoLengthEveryFrameWorks) {
+    const FrameRest::Clock::time_point t0{};
+    FrameRest rest(kiv::rest::Times{milliseconds(0), milliseconds(0)});
+    rest.worked(t0, true);
+    for (const int ms : {0, 1, 500}) {
+        EXPECT_TRUE(rest.works(t0 + milliseconds(ms), false)) << ms;
+        rest.worked(t0 + milliseconds(ms), false);
+    }
+}
+
 TEST(FrameRest, TheActiveTimeRunsFromTheLastMovementNotFromTheLastWork) {
     const FrameRest::Clock::time_point t0{};
     FrameRest rest(times);

@@ -466,7 +466,9 @@ TEST(PageBuilders, TheStoreWaitsForTheWorkersStillBuildingWithIt) {
         holder(recs(24));
         std::unique_ptr<Coro> coro;
         m.mark_stale();
-        for (int i = 0; i < 500 && building == 0; ++i) {
+        // a loaded machine may start the worker late
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (building == 0 && std::chrono::steady_clock::now() < deadline) {
             m.advance(coro, holder);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

@@ -475,6 +475,9 @@ TEST_F(StandinService, ACompileIsSeenAs3ThenThePeriodThen7OnTheChannel) {
     args["user"] = "user";
     args["year"] = fy();
     args["closed_off"] = false;
+    // The 3 goes out at once, the 7 no sooner than 1.5 s after it. Counted from before the
+    // request: the arrival of the 3 here can be late (this process stopped a while), never early.
+    const auto asked = std::chrono::steady_clock::now();
     ASSERT_EQ(
         web().control->send(drogon::Post, "/batchtes/compile", args.toStyledString(), 5678).status,
         200);
@@ -496,7 +499,7 @@ TEST_F(StandinService, ACompileIsSeenAs3ThenThePeriodThen7OnTheChannel) {
     EXPECT_EQ(received[0].first["status"].asUInt(), 7u);
     EXPECT_EQ(received[1].first["status"].asUInt(), 3u);
     EXPECT_EQ(received[2].first["status"].asUInt(), 7u);
-    EXPECT_GE(received[2].second - received[1].second, std::chrono::milliseconds(1500));
+    EXPECT_GE(received[2].second - asked, std::chrono::milliseconds(1500));
 
     EXPECT_FALSE(periods[0]["closed_off"].asBool());
     EXPECT_TRUE(is_datetime(periods[0]["created_at"]));

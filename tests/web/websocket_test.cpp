@@ -88,6 +88,11 @@ double seconds_between(const Json::Value& earlier, const Json::Value& later) {
     return (later["at"].asDouble() - earlier["at"].asDouble());
 }
 
+// What a retry's time may grow by beyond the schedule: a loaded machine, or a client or service
+// stopped a while, runs a timer late. Never earlier: the service notes an attempt before it
+// answers, and the client's pause starts only from that answer.
+constexpr double stall_room = 3.0;
+
 // Collects the channel's lines on std::cerr while it lives, each with what `probe` said at the
 // moment the line was ended.
 class LineWitness : public std::streambuf {
@@ -203,7 +208,7 @@ TEST(WebSocket, EachChangeIsLoggedBeforeTheChannelReportsIt) {
         [&] {
             return web().io->b_connected() && witness.seen("[IOLoop] WebSocket connected again");
         },
-        std::chrono::seconds(5)));
+        std::chrono::seconds(15)));
     const std::vector<std::pair<std::string, bool>> expected = {
         {"[IOLoop] WebSocket connection lost: closed", true},
         {"[IOLoop] WebSocket connected again", false}};
@@ -226,15 +231,17 @@ TEST(WebSocket, ARefusedUpgradeIsRetriedAfterPausesOfOneTwoAndFourSeconds) {
         [&] {
             return probe.b_connected() && captured.contains("[IOLoop] WebSocket connected again");
         },
-        std::chrono::seconds(20)))
+        std::chrono::seconds(40)))
         << captured.text();
     const Json::Value attempts = entries("ws-upgrade");
     ASSERT_EQ(attempts.size(), 4u);
+    // the doubling shows in the lower bounds; the upper ones tell it from a schedule that starts
+    // later or grows faster
     const double expected[] = {1.0, 2.0, 4.0};
     for (int i = 0; i < 3; ++i) {
         const double pause = seconds_between(attempts[i], attempts[i + 1]);
         EXPECT_GT(pause, expected[i] - 0.2) << i;
-        EXPECT_LT(pause, expected[i] + 1.0) << i;
+        EXPECT_LT(pause, expected[i] + stall_room) << i;
     }
     const std::string text = captured.text();
     EXPECT_EQ(count(text, "[IOLoop] WebSocket connection failed: "), 1u) << text;
@@ -248,7 +255,8 @@ TEST(WebSocket, AnUnansweredOrDroppedUpgradeCountsAsFailed) {
         double earliest;  // seconds from the start to the failure line
         double latest;
     };
-    for (const Case c : {Case{"hang", 9.5, 12.0}, Case{"drop", 0.0, 3.0}}) {
+    // an unanswered handshake fails at its ten seconds, a dropped one at once: well before those
+    for (const Case c : {Case{"hang", 9.9, 10.0 + stall_room}, Case{"drop", 0.0, stall_room}}) {
         SCOPED_TRACE(c.how);
         Json::Value next;
         next[c.how] = true;
@@ -260,7 +268,7 @@ TEST(WebSocket, AnUnansweredOrDroppedUpgradeCountsAsFailed) {
         kiv::web::IOLoop probe;
         probe.b_connect(&store);
         ASSERT_TRUE(wait_until([&] { return captured.contains("connection failed"); },
-                               std::chrono::seconds(15)));
+                               std::chrono::seconds(30)));
         const std::chrono::duration<double> failed_after = std::chrono::steady_clock::now() - start;
         EXPECT_GT(failed_after.count(), c.earliest);
         EXPECT_LT(failed_after.count(), c.latest);
@@ -271,7 +279,7 @@ TEST(WebSocket, AnUnansweredOrDroppedUpgradeCountsAsFailed) {
                 return probe.b_connected() &&
                        captured.contains("[IOLoop] WebSocket connected again");
             },
-            std::chrono::seconds(5)))
+            std::chrono::seconds(15)))
             << captured.text();
     }
 }

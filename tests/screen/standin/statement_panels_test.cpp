@@ -8,6 +8,7 @@
 #include <string>
 
 #include "atoms_scene.hpp"
+#include "config/request.hpp"
 #include "gui/components/organisms/financial_statement/financial_statement_table_panels_component.hpp"
 #include "harness.hpp"
 #include "standin_control.hpp"
@@ -128,11 +129,26 @@ TEST_F(StatementPanels, AFailingServiceCostsAboutOneMessageASecond) {
     for (int i = 0; i < 40; ++i) control.next("/financial_statements/json", fail);
     h.store().journal_closed_id = 1;
     const auto start = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(3500)) h.step();
+    const auto since_start = [&] { return std::chrono::steady_clock::now() - start; };
+    // a few intervals, with a failure answered among them
+    while ((since_start() < std::chrono::milliseconds(3500) ||
+            h.store().messages_snapshot().empty()) &&
+           since_start() < std::chrono::seconds(30))
+        h.step();
     const auto messages = h.store().messages_snapshot();
+    // the period's tries only: the panels' first fetch, for no period, went out before the start
+    int requests = 0;
+    for (const auto& entry : control.requests())
+        requests += entry["path"].asString() == "/financial_statements/json" &&
+                    entry["query"].asString() == "journal_closed_id=1";
+    // The tries are the fetch interval apart at least, however slow the frames ran meanwhile:
+    // counted against the time that did pass, not the time the loop meant to run.
+    const auto passed = since_start();
     ASSERT_FALSE(messages.empty());
-    EXPECT_LE(messages.size(), 5u);
-    EXPECT_LE(statement_requests(), 5);
+    const auto interval = std::chrono::milliseconds(kiv::config::request::fetch_interval_ms);
+    EXPECT_LE(requests, passed / interval + 1)
+        << "in " << passed / std::chrono::milliseconds(1) << " ms";
+    EXPECT_LE(static_cast<int>(messages.size()), requests);
     for (const auto& m : messages) EXPECT_EQ(m.text, "HTTP STATUS CODE: 500");
     // other actions still reach the service: the web layer is free between the tries
     h.step(1);
