@@ -9,11 +9,11 @@
 #include <iostream>
 #include <memory>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "../unit/cout_capture.hpp"
 #include "atoms_scene.hpp"
 #include "config/capture.hpp"
 #include "gui/components/atoms/capture/capture_component.hpp"
@@ -62,26 +62,6 @@ std::string listed_name(std::size_t index, const BlankName& blank) {
     return index == blank_index ? std::string(blank.text)
                                 : kiv::screen::numbered_name(static_cast<unsigned>(index), 6);
 }
-
-// What the program writes to standard output and standard error while it lives: a failed check
-// prints its located line on the one, a view that failed to draw is reported on the other.
-class PrintedLines {
-  public:
-    PrintedLines()
-        : out_(std::cout.rdbuf(printed_.rdbuf())), err_(std::cerr.rdbuf(printed_.rdbuf())) {}
-    PrintedLines(const PrintedLines&) = delete;
-    PrintedLines& operator=(const PrintedLines&) = delete;
-    ~PrintedLines() {
-        std::cout.rdbuf(out_);
-        std::cerr.rdbuf(err_);
-    }
-    std::string text() const { return printed_.str(); }
-
-  private:
-    std::ostringstream printed_;
-    std::streambuf* out_;
-    std::streambuf* err_;
-};
 
 bool reports_a_failure(const std::string& printed) {
     for (const char* mark : {"[CHECK", "zero width", "failed to draw"})
@@ -143,7 +123,10 @@ TEST_P(BlankNames, EveryOtherItemAndTheWindowAreDrawnAndTheBlankOneIsChosenWithN
     const std::string name = std::string(case_name({GetParam(), 0}));
     std::string printed;
     {
-        const PrintedLines lines;
+        // a failed check prints its located line on standard output, a view that failed to
+        // draw is reported on standard error
+        const kiv::test::StreamCapture out(std::cout);
+        const kiv::test::StreamCapture err(std::cerr);
         switch (place) {
             case BlankPlace::account_items:
                 show(
@@ -161,7 +144,7 @@ TEST_P(BlankNames, EveryOtherItemAndTheWindowAreDrawnAndTheBlankOneIsChosenWithN
                 break;
         }
         h.step(3);
-        printed = lines.text();
+        printed = out.out.str() + err.out.str();
     }
     h.screenshot(shown.window, "blank_name_" + name + ".png");
     EXPECT_FALSE(reports_a_failure(printed)) << printed;

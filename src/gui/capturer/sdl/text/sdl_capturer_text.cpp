@@ -38,9 +38,8 @@ struct TextPaint {
         // The strip is one line: the text is cut to the view's width with the same measure
         // as a text drawn live, and no wider than the picture it is painted into.
         const int room = static_cast<int>(std::min<std::int64_t>(w, surface->w));
-        const FontMeasure measure(font);
         const std::string fitted =
-            text_fit::fit_box(shown, text_fit::Box{room, 0}, measure, caret_end).text;
+            text_fit::fit_box(shown, text_fit::Box{room, 0}, FontMeasure(font), caret_end).text;
         // the strip behind the text: w wide, one line and two pixels high
         const SDL_Rect strip = onSurface(x, y, w, size + 2, area);
         kiv::assert::check_boolean(fillOpaque(surface, strip, r, g, b), source, __LINE__,
@@ -51,11 +50,11 @@ struct TextPaint {
         // then draws the glyphs fully opaque.
         const SDL_Color colour =
             composing ? SDL_Color{255, 0, 0, 0} : SDL_Color{text_r, text_g, text_b, 0};
-        const SurfaceHandle glyphs(render_fitted(font, fitted, colour));
-        // the font refuses a text it draws nothing of: a blank cell, not a fault
-        if (!glyphs && draws_nothing(measure, fitted)) return;
+        const RenderedText rendered = render_fitted(font, fitted, colour);
+        // a text the font draws nothing of: a blank cell, not a fault
+        if (rendered.blank) return;
         try {
-            kiv::assert::check_pointer(glyphs.get(), source, __LINE__,
+            kiv::assert::check_pointer(rendered.surface.get(), source, __LINE__,
                                        fitted + ", " + std::to_string(fitted.size()) + ", " +
                                            std::to_string(w) + SDL_GetError());
         } catch (const kiv::assert::Error&) {
@@ -63,8 +62,8 @@ struct TextPaint {
             return;
         }
         SDL_Rect to = onSurface(x, y, w, size, area);
-        kiv::assert::check_boolean(SDL_BlitSurface(glyphs.get(), nullptr, surface, &to), source,
-                                   __LINE__, SDL_GetError());
+        kiv::assert::check_boolean(SDL_BlitSurface(rendered.surface.get(), nullptr, surface, &to),
+                                   source, __LINE__, SDL_GetError());
     }
 };
 

@@ -115,21 +115,20 @@ void SDL_DrawerHover::operator()(kiv::gui::Hover<std::nullptr_t>* view) {
         const SDL_Color colour{static_cast<Uint8>(view->text_r), static_cast<Uint8>(view->text_g),
                                static_cast<Uint8>(view->text_b), 0};
         const text_fit::Box box = tooltip_box(*view, window_w, room_h, side);
-        const FontMeasure measure(font);
         const text_fit::Fitted fitted =
-            text_fit::fit_box(kiv::gui::drawable(view->text), box, measure);
-        SurfaceHandle surface(render_fitted(font, fitted.text, colour));
+            text_fit::fit_box(kiv::gui::drawable(view->text), box, FontMeasure(font));
+        const RenderedText rendered = render_fitted(font, fitted.text, colour);
         // a label the font draws nothing of has no tooltip, and is no fault
-        if (!surface && draws_nothing(measure, fitted.text)) return;
+        if (rendered.blank) return;
         try {
-            kiv::assert::check_pointer(surface.get(), kFile, __LINE__,
+            kiv::assert::check_pointer(rendered.surface.get(), kFile, __LINE__,
                                        fitted.text + ", " + std::to_string(fitted.text.size()) +
                                            ", " + std::to_string(box.width) + SDL_GetError());
         } catch (const kiv::assert::Error&) {
             // Already reported; no tooltip this frame, the next one tries again.
             return;
         }
-        const SizedTexture made = texture_within(renderer, surface.get(), side);
+        const SizedTexture made = texture_within(renderer, rendered.surface.get(), side);
         kiv::assert::check_pointer(made.texture, kFile, __LINE__, SDL_GetError());
         engine->textures.insert_or_assign(key, engine->ownTexture(made.texture));
         tooltip->key = key;

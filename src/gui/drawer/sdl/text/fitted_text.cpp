@@ -29,6 +29,8 @@ int FontMeasure::line_height() const {
     return std::max(1, TTF_GetFontLineSkip(font));
 }
 
+namespace {
+// None of the lines has any width.
 bool draws_nothing(const FontMeasure& measure, std::string_view fitted) {
     while (!fitted.empty()) {
         const std::size_t end = std::min(fitted.find('\n'), fitted.size());
@@ -37,10 +39,16 @@ bool draws_nothing(const FontMeasure& measure, std::string_view fitted) {
     }
     return true;
 }
+}  // namespace
 
-SDL_Surface* render_fitted(TTF_Font* font, const std::string& fitted, SDL_Color colour) {
+RenderedText render_fitted(TTF_Font* font, const std::string& fitted, SDL_Color colour) {
     // A wrap width of 0 breaks the lines only where the cut put a '\n'.
-    return TTF_RenderText_Blended_Wrapped(font, fitted.c_str(), fitted.size(), colour, 0);
+    RenderedText rendered{SurfaceHandle(TTF_RenderText_Blended_Wrapped(font, fitted.c_str(),
+                                                                       fitted.size(), colour, 0)),
+                          false};
+    // Measured only after a refusal: most texts draw.
+    if (!rendered.surface) rendered.blank = draws_nothing(FontMeasure(font), fitted);
+    return rendered;
 }
 
 SizedTexture texture_within(SDL_Renderer* renderer, SDL_Surface* surface, std::uint32_t side) {

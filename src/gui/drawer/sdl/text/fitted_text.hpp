@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "gui/engine/sdl/sdl_owned.hpp"
 #include "gui/text/text_fit.hpp"
 
 namespace kiv::gui::sdl {
@@ -30,14 +31,17 @@ class FontMeasure final : public kiv::gui::text_fit::TextMeasure {
     TTF_Font* font;  // not owned
 };
 
-// Whether the font draws nothing of a cut text: none of its lines has any width (it holds only
-// zero-width characters, a lone soft hyphen or byte-order mark, ...). The font library refuses
-// to render such a text, though it is no fault: it is a blank view.
-bool draws_nothing(const FontMeasure& measure, std::string_view fitted);
+struct RenderedText {
+    SurfaceHandle surface;
+    // No surface, and no fault: the font draws nothing of the text (it holds only zero-width
+    // characters, a lone soft hyphen or byte-order mark, ...), which the font library refuses
+    // to render. The view is blank.
+    bool blank = false;
+};
 
-// Renders a text that text_fit cut: its lines, joined by '\n', one below the other. Null when
-// the font library fails (SDL_GetError tells why).
-SDL_Surface* render_fitted(TTF_Font* font, const std::string& fitted, SDL_Color colour);
+// Renders a text that text_fit cut: its lines, joined by '\n', one below the other. No surface
+// when the text draws nothing (`blank`) or the font library fails (SDL_GetError tells why).
+RenderedText render_fitted(TTF_Font* font, const std::string& fitted, SDL_Color colour);
 
 struct SizedTexture {
     SDL_Texture* texture = nullptr;

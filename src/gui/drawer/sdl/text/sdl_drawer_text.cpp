@@ -92,16 +92,15 @@ void SDL_DrawerText::operator()(kiv::gui::Text<std::nullptr_t>* view) const {
         // Alpha 0: the font library then draws the glyphs fully opaque.
         const SDL_Color colour{static_cast<Uint8>(view->text_r), static_cast<Uint8>(view->text_g),
                                static_cast<Uint8>(view->text_b), 0};
-        const SurfaceHandle surface(render_fitted(font, fitted.text, colour));
+        const RenderedText rendered = render_fitted(font, fitted.text, colour);
         // Blank until it is made: a text that fails is reported once, and the frames after
-        // show nothing of it until what it shows changes. A text the font draws nothing of is
-        // refused too, but it is no fault. Measured only then: most texts draw.
+        // show nothing of it until what it shows changes.
         cache->blank = true;
-        if (!surface && draws_nothing(measure, fitted.text)) return;
-        kiv::assert::check_pointer(surface.get(), source, __LINE__,
+        if (rendered.blank) return;
+        kiv::assert::check_pointer(rendered.surface.get(), source, __LINE__,
                                    fitted.text + ", " + std::to_string(fitted.text.size()) + ", " +
                                        std::to_string(view->w) + SDL_GetError());
-        const SizedTexture made = texture_within(renderer, surface.get(), side);
+        const SizedTexture made = texture_within(renderer, rendered.surface.get(), side);
         kiv::assert::check_pointer(made.texture, source, __LINE__, SDL_GetError());
         engine->textures.insert_or_assign(key, engine->ownTexture(made.texture));
         cache->blank = false;
