@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
 
 #include "gui/components/app/app_component.hpp"
@@ -46,12 +47,21 @@ TEST(MainWindow, ShowsTheThemeBackgroundWithTheFrameRateInItsTitle) {
     EXPECT_EQ(h.pixel(512, 384), (Rgba{40, 40, 40, 255}));
     EXPECT_EQ(h.pixel(512, 0), (Rgba{80, 80, 80, 255}));
     EXPECT_EQ(h.pixel(1023, 767), (Rgba{192, 192, 192, 255}));
-    const std::string title = SDL_GetWindowTitle(h.sdl_window(h.main_window()));
-    std::smatch match;
-    ASSERT_TRUE(std::regex_match(title, match, std::regex(R"(CLASSIC THEME WINDOW fps\((\d+)\))")))
-        << title;
-    // at most the paced rate; a frame over a second (a stalled machine) shows 0
-    EXPECT_LE(std::stoi(match[1]), 100);
+    // The frame rate of the frames run shows in the title: at most the paced rate. A frame over a
+    // second (a stalled machine) shows 0, so a positive rate is awaited while frames run.
+    const std::regex titled(R"(CLASSIC THEME WINDOW fps\((\d+)\))");
+    std::string title;
+    int fps = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    do {
+        h.step();
+        title = SDL_GetWindowTitle(h.sdl_window(h.main_window()));
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(title, match, titled)) << title;
+        fps = std::stoi(match[1]);
+    } while (fps == 0 && std::chrono::steady_clock::now() < deadline);
+    EXPECT_GT(fps, 0) << title;
+    EXPECT_LE(fps, 100) << title;
 }
 
 TEST(RootChain, HangsTheApplicationUnderTheMainWindowOnPageOne) {

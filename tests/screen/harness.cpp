@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 
 #include "gui/capture/sdl/sdl_capture.hpp"
 #include "gui/components/root/index_component.hpp"
@@ -174,14 +175,19 @@ void Harness::mouse_move(int x, int y) {
     // next pump samples the new position (the events gathered meanwhile stay queued). A loaded
     // machine's X server may take a while.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
+    float at_x = 0.0F;
+    float at_y = 0.0F;
+    for (;;) {
         SDL_PumpEvents();
-        float at_x = 0.0F;
-        float at_y = 0.0F;
         SDL_GetMouseState(&at_x, &at_y);
         if (at_x == fx && at_y == fy) return;
+        if (std::chrono::steady_clock::now() >= deadline) break;
         SDL_Delay(2);
     }
+    // the hover the test goes on to check would be looked for under a pointer elsewhere
+    throw std::runtime_error("the pointer never came to (" + std::to_string(x) + ", " +
+                             std::to_string(y) + ") in window " + main_window_ + ": it is at (" +
+                             std::to_string(at_x) + ", " + std::to_string(at_y) + ")");
 }
 
 void Harness::press(int x, int y, std::uint8_t button) {

@@ -103,7 +103,8 @@ class Harness {
     void step(int frames = 1);
 
     // --- Input (queued in SDL; the next step pumps it) --------------------------------
-    // Moves the pointer inside the window (what the hover drawers read).
+    // Moves the pointer inside the window (what the hover drawers read). Throws when SDL has not
+    // seen it there within 10 s.
     void mouse_move(int x, int y);
     void press(int x, int y, std::uint8_t button = SDL_BUTTON_LEFT);
     void release(int x, int y, std::uint8_t button = SDL_BUTTON_LEFT);

@@ -28,6 +28,36 @@ TEST(FrameRest, AStillLoopWorksOnlyWhenTheHeartbeatIsDue) {
     for (const int ms : {100, 250}) EXPECT_TRUE(rest.works(t0 + milliseconds(ms), false)) << ms;
 }
 
+// The moments (ms after a first frame at 0 that moved or not) of the frames that work in a still
+// loop paced at 10 ms a frame over one second, under the program's own times.
+std::vector<int> working_frames(bool first_moved) {
+    const FrameRest::Clock::time_point t0{};
+    FrameRest rest;
+    rest.worked(t0, first_moved);
+    std::vector<int> worked;
+    for (int ms = 10; ms <= 1000; ms += 10) {
+        if (!rest.works(t0 + milliseconds(ms), false)) continue;
+        rest.worked(t0 + milliseconds(ms), false);
+        worked.push_back(ms);
+    }
+    return worked;
+}
+
+// The program's own times as the README states them, whatever the default of `Times` becomes: a
+// still screen works once every 100 ms (what changes with time alone, the frame rate in the title
+// among it, shows no later) and every frame for 400 ms after one in which anything moved. The
+// clock is the test's, so a loaded machine cannot move these moments.
+TEST(FrameRest, TheProgramsOwnTimesWorkAStillScreenEvery100MsAndEveryFrame400MsAfterAMove) {
+    std::vector<int> beats;
+    for (int ms = 100; ms <= 1000; ms += 100) beats.push_back(ms);
+    EXPECT_EQ(working_frames(false), beats);
+
+    std::vector<int> active;
+    for (int ms = 10; ms < 400; ms += 10) active.push_back(ms);
+    for (int ms = 490; ms <= 1000; ms += 100) active.push_back(ms);
+    EXPECT_EQ(working_frames(true), active);
+}
+
 // The screen tests' harness runs every frame this way, whatever the machine's speed.
 TEST(FrameRest, WithAHeartbeatOfNoLengthEveryFrameWorks) {
     const FrameRest::Clock::time_point t0{};

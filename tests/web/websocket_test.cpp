@@ -92,6 +92,8 @@ double seconds_between(const Json::Value& earlier, const Json::Value& later) {
 // stopped a while, runs a timer late. Never earlier: the service notes an attempt before it
 // answers, and the client's pause starts only from that answer.
 constexpr double stall_room = 3.0;
+// What the least late of several retries may run late: each would have to be stalled that long.
+constexpr double least_late_room = 1.0;
 
 // Collects the channel's lines on std::cerr while it lives, each with what `probe` said at the
 // moment the line was ended.
@@ -235,14 +237,21 @@ TEST(WebSocket, ARefusedUpgradeIsRetriedAfterPausesOfOneTwoAndFourSeconds) {
         << captured.text();
     const Json::Value attempts = entries("ws-upgrade");
     ASSERT_EQ(attempts.size(), 4u);
-    // the doubling shows in the lower bounds; the upper ones tell it from a schedule that starts
-    // later or grows faster
+    // A stall only lengthens a pause, so each pause is bounded below by its schedule outright:
+    // that is where the doubling shows. A stall lengthens the one pause it falls in, so a ratio
+    // of consecutive pauses moves either way with it, and a bound from above on each pause tight
+    // enough to see a second or two added to every pause would fail with it. Such an addition
+    // shows instead in the pause that kept closest to its schedule, late only when every retry
+    // was stalled.
     const double expected[] = {1.0, 2.0, 4.0};
+    double least_late = stall_room;
     for (int i = 0; i < 3; ++i) {
-        const double pause = seconds_between(attempts[i], attempts[i + 1]);
-        EXPECT_GT(pause, expected[i] - 0.2) << i;
-        EXPECT_LT(pause, expected[i] + stall_room) << i;
+        const double late = seconds_between(attempts[i], attempts[i + 1]) - expected[i];
+        EXPECT_GT(late, -0.2) << i;
+        EXPECT_LT(late, stall_room) << i;
+        least_late = std::min(least_late, late);
     }
+    EXPECT_LT(least_late, least_late_room);
     const std::string text = captured.text();
     EXPECT_EQ(count(text, "[IOLoop] WebSocket connection failed: "), 1u) << text;
     EXPECT_EQ(count(text, "[IOLoop] WebSocket connected again"), 1u) << text;
