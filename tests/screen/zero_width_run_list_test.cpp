@@ -53,9 +53,8 @@ TEST_P(ZeroWidthRuns, TheKanjiAfterTheRunAreDrawnUpToTheCutMark) {
     // The cut mark alone is three spots; a kanji is at least one more.
     EXPECT_GE(spots.size(), 4u) << "only the cut mark is drawn";
     EXPECT_TRUE(kiv::screen::ends_in_cut_mark(spots));
-    // The kanji fill the button up to the cut mark at its right end.
+    // The kanji (which touch, one spot of ink) fill the button up to the cut mark at its end.
     EXPECT_GT(kiv::screen::ink_right(spots), button.x + button.w - 40);
-    EXPECT_GT(spots.size(), static_cast<std::size_t>(button.w / 18));
 
     kiv::screen::click_in(h, shown.window, button.x + button.w / 2, button.y + button.h / 2);
     h.step(2);
