@@ -1,6 +1,7 @@
 // Fitting a text to a box (one line, lines, a caret kept in view), measured by a font whose
-// widths the input picks: a text that fits comes back whole; a cut one holds only whole
-// characters of the text (valid UTF-8 in, valid UTF-8 out) and the ellipsis, and each of its
+// widths the input picks: a text that fits comes back whole but for the characters that draw
+// nothing (ignorable.hpp), which are never drawn; a cut one holds only whole characters of the
+// rest (valid UTF-8 in, valid UTF-8 out) and the ellipsis, and each of its
 // lines fits the width once the box is wider than the ellipsis; the box's height bounds the
 // lines; what the capturer cuts holds no NUL.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "gui/text/ignorable.hpp"
 #include "gui/text/text_display.hpp"
 #include "gui/text/text_fit.hpp"
 
@@ -69,7 +71,8 @@ class FuzzMeasure : public fit::TextMeasure {
     int wide_;
 };
 
-// `shown` is `text` whole, or whole characters of it and the ellipsis.
+// `shown` is `text` whole, or whole characters of it and the ellipsis; `text` is what is drawn
+// of the input.
 void check_cut(const std::string& text, const fit::Fitted& fitted, const FuzzMeasure& measure,
                int width, bool caret) {
     if (!fitted.cut) {
@@ -112,11 +115,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int height = in.ConsumeIntegralInRange<int>(0, 200);
     const auto caret = in.ConsumeIntegral<std::uint16_t>();
     const std::string text = in.ConsumeRemainingBytesAsString();
+    const std::string drawn = kiv::gui::ignorable::without_ignorable(text);
 
-    check_cut(text, fit::one_line(text, width, measure), measure, width, false);
+    check_cut(drawn, fit::one_line(text, width, measure), measure, width, false);
     // an edited text's caret mark ends on a character boundary
     const std::size_t keep_end = fit::advance(text, 0, caret);
-    check_cut(text, fit::one_line_showing(text, keep_end, width, measure), measure, width, true);
+    check_cut(drawn, fit::one_line_showing(text, keep_end, width, measure), measure, width, true);
 
     const fit::Fitted lines = fit::fit_box(text, fit::Box{width, height}, measure);
     const std::size_t breaks =
@@ -128,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lined.erase(std::remove(lined.begin(), lined.end(), '\n'), lined.end());
         return lined;
     };
-    if (!lines.cut && unbroken(lines.text) != unbroken(text)) std::abort();
+    if (!lines.cut && unbroken(lines.text) != unbroken(drawn)) std::abort();
 
     // what the capturer hands the font library: the drawn text, cut to one line
     const fit::Fitted fitted = fit::one_line(

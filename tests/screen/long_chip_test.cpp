@@ -1,9 +1,11 @@
-// Filter chips far longer than the filter panel among ordinary ones: a classification of
-// 15,000 ASCII characters and one of 2,000 kanji. A long chip is cut at the panel's edge and
-// ends in the cut mark, the chip after it starts the next row, the short ones are drawn whole,
-// and a click on a long chip withdraws exactly its filter, by its full key.
+// Filter chips among ordinary ones, in a filter panel of 341 pixels: chips far longer than the
+// panel (a classification of 15,000 ASCII characters, one of 2,000 kanji) and one that fits a
+// row but not the room left after a short chip. A chip wraps before it would pass the panel's
+// edge and is drawn whole; only a chip wider than a whole row is cut there, ending in the cut
+// mark. A click on each chip withdraws exactly its filter, by its full key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <list>
 #include <memory>
 #include <ostream>
@@ -51,7 +53,6 @@ struct Chip {
 struct LongChipCase {
     const char* name;
     std::vector<Chip> chips;
-    std::size_t clicked;  // a long chip
 };
 
 void PrintTo(const LongChipCase& c, std::ostream* out) {
@@ -60,19 +61,19 @@ void PrintTo(const LongChipCase& c, std::ostream* out) {
 
 std::vector<LongChipCase> cases() {
     const std::string a = "name:水", b = "code:101", c = "name:電";
+    // 126 and 252 pixels: the two do not share a row of 341, the second fits one alone.
+    const std::string short_one = "classify:A", medium = "classify:分類名テスト長め";
     return {
-        {"long_ones_first",
-         {{ascii_long, 0, 0, true}, {kanji_long, 0, 1, true}, {a, 0, 2, false}},
-         0},
-        // A long chip after a short one is cut where the row ends, not where it would if it
-        // began the row.
+        {"long_ones_first", {{ascii_long, 0, 0, true}, {kanji_long, 0, 1, true}, {a, 0, 2, false}}},
+        // A long chip after a short one starts the next row, cut at its end.
         {"long_ones_after_short_ones",
          {{a, 0, 0, false},
-          {ascii_long, chip_width(a), 0, true},
-          {b, 0, 1, false},
-          {kanji_long, chip_width(b), 1, true},
-          {c, 0, 2, false}},
-         3},
+          {ascii_long, 0, 1, true},
+          {b, 0, 2, false},
+          {kanji_long, 0, 3, true},
+          {c, 0, 4, false}}},
+        {"short_then_medium", {{short_one, 0, 0, false}, {medium, 0, 1, false}}},
+        {"three_chips", {{a, 0, 0, false}, {b, chip_width(a), 0, false}, {medium, 0, 1, false}}},
     };
 }
 
@@ -116,7 +117,7 @@ bool light_ink(Rgba pixel) {
     return pixel.r > 128 && pixel.g > 128 && pixel.b > 128;
 }
 
-TEST_P(LongChips, ALongChipIsCutInsideThePanelAndWithdrawsItsOwnFilter) {
+TEST_P(LongChips, EachChipIsDrawnWholeOrCutAtTheRowAndWithdrawsItsOwnFilter) {
     const LongChipCase& c = GetParam();
     h.screenshot(std::string("long_chip_") + c.name + ".png");
     for (std::size_t i = 0; i < c.chips.size(); ++i) {
@@ -129,16 +130,21 @@ TEST_P(LongChips, ALongChipIsCutInsideThePanelAndWithdrawsItsOwnFilter) {
             << "chip " << i << (chip.long_text ? " shows no cut mark" : " is cut");
     }
 
-    const Chip& target = c.chips[c.clicked];
-    // Near the panel's edge: a long chip takes the click all the way to it.
-    h.click(PANEL_W - 12, CHIPS_TOP + target.row * CHIP_H + CHIP_H / 2);
-    h.step(2);
-    ASSERT_EQ(removed.size(), 1u);
-    EXPECT_TRUE(removed.front() == target.key) << "removed " << removed.front().substr(0, 40);
-    std::list<std::string> rest;
-    for (std::size_t i = 0; i < c.chips.size(); ++i)
-        if (i != c.clicked) rest.push_back(c.chips[i].key);
-    EXPECT_TRUE(panel->active_keys() == rest);
+    // From the last chip to the first, so that the chips before the one clicked keep their
+    // places; each near its right end: a long chip takes the click up to the panel's edge.
+    std::list<std::string> rest(keys->begin(), keys->end());
+    for (std::size_t i = c.chips.size(); i-- > 0;) {
+        const Chip& chip = c.chips[i];
+        const int right = chip.x + std::min(chip_width(chip.key), PANEL_W - chip.x);
+        removed.clear();
+        h.click(right - 12, CHIPS_TOP + chip.row * CHIP_H + CHIP_H / 2);
+        h.step(2);
+        ASSERT_EQ(removed.size(), 1u) << "chip " << i;
+        EXPECT_TRUE(removed.front() == chip.key)
+            << "chip " << i << " removed " << removed.front().substr(0, 40);
+        rest.pop_back();
+        EXPECT_TRUE(panel->active_keys() == rest) << "chip " << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Chips, LongChips, ::testing::ValuesIn(cases()),

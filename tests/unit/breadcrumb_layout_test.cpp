@@ -19,7 +19,7 @@ void PrintTo(const ChipPlace& place, std::ostream* out) {
 }
 }  // namespace kiv::gui::breadcrumb
 
-TEST(ChipLayout, WrapsAfterAChipWhenTheNextOfTheSameWidthWouldNotFit) {
+TEST(ChipLayout, WrapsBeforeAChipThatWouldEndPastTheWidth) {
     struct Case {
         const char* name;
         std::vector<std::uint32_t> widths;
@@ -36,20 +36,20 @@ TEST(ChipLayout, WrapsAfterAChipWhenTheNextOfTheSameWidthWouldNotFit) {
          {100, 100, 100},
          300,
          {{{0, 0}, 100}, {{100, 0}, 100}, {{200, 0}, 100}}},
-        // A chip is never wider than the row: one longer than the row is cut to it and keeps
-        // its row, and the next starts a new one.
-        {"one wider than the row is cut to it", {400, 50}, 300, {{{0, 0}, 300}, {{0, 24}, 50}}},
-        {"one as wide as the row", {300, 50}, 300, {{{0, 0}, 300}, {{0, 24}, 50}}},
-        {"a text of 135,000 pixels",
-         {135'000, 54, 135'000, 54},
-         341,
-         {{{0, 0}, 341}, {{0, 24}, 54}, {{54, 24}, 287}, {{0, 48}, 54}}},
-        // The estimate is the placed chip's width: a wider follower stays in the row, cut at
-        // its end, and the chip after it starts a new row.
-        {"wider follower is cut at the row's end",
+        // A chip that fits a row but not the room left in it goes whole to the next row.
+        {"short then medium",
          {100, 250, 20},
          300,
-         {{{0, 0}, 100}, {{100, 0}, 200}, {{0, 24}, 20}}},
+         {{{0, 0}, 100}, {{0, 24}, 250}, {{250, 24}, 20}}},
+        {"a filter and a longer classification", {126, 252}, 341, {{{0, 0}, 126}, {{0, 24}, 252}}},
+        // Only a chip wider than the row is cut, to the row's width, on a row of its own.
+        {"long then short", {400, 50}, 300, {{{0, 0}, 300}, {{0, 24}, 50}}},
+        {"short then long", {50, 400}, 300, {{{0, 0}, 50}, {{0, 24}, 300}}},
+        {"one as wide as the row", {300, 50}, 300, {{{0, 0}, 300}, {{0, 24}, 50}}},
+        {"texts of 135,000 pixels",
+         {135'000, 54, 135'000, 54},
+         341,
+         {{{0, 0}, 341}, {{0, 24}, 54}, {{0, 48}, 341}, {{0, 72}, 54}}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(chip_places(c.widths, c.width, 24), c.expected) << c.name;

@@ -1,6 +1,7 @@
 #pragma once
 // A font measure without a font, set like the shipped one at 18 px: a one-byte character is
-// 9 pixels wide, any longer one (kana, kanji, the ellipsis, the NUL mark) 18, lines 18 apart.
+// 9 pixels wide, any longer one (kana, kanji, the ellipsis, the NUL mark) 18, lines 18 apart;
+// a zero-width space and a soft hyphen, as the font sets them, 0.
 // Counts the bytes it was handed, so that a test can see how much of a text was measured.
 #include <cstddef>
 #include <string_view>
@@ -17,7 +18,7 @@ class MonoMeasure : public kiv::gui::text_fit::TextMeasure {
         std::size_t at = 0;
         while (at < text.size()) {
             const std::size_t next = kiv::gui::text_fit::advance(text, at, 1);
-            used += next - at == 1 ? 9 : 18;
+            used += advance_of(text.substr(at, next - at));
             if (used > width) break;
             at = next;
         }
@@ -28,7 +29,7 @@ class MonoMeasure : public kiv::gui::text_fit::TextMeasure {
         int used = 0;
         for (std::size_t at = 0; at < text.size();) {
             const std::size_t next = kiv::gui::text_fit::advance(text, at, 1);
-            used += next - at == 1 ? 9 : 18;
+            used += advance_of(text.substr(at, next - at));
             at = next;
         }
         return used;
@@ -38,6 +39,12 @@ class MonoMeasure : public kiv::gui::text_fit::TextMeasure {
 
     // Bytes handed to fitting() and width() so far.
     mutable std::size_t measured = 0;
+
+  private:
+    static int advance_of(std::string_view character) {
+        if (character == "\u200B" || character == "\u00AD") return 0;
+        return character.size() == 1 ? 9 : 18;
+    }
 };
 
 }  // namespace kiv::test

@@ -102,6 +102,85 @@ TEST(TextFit, AMegabyteIsMeasuredOnlyAsFarAsTheBoxReaches) {
     }
 }
 
+TEST(TextFit, CharactersThatDrawNothingTakeNoRoom) {
+    const auto repeated = [](const std::string& piece, std::size_t times) {
+        std::string text;
+        for (std::size_t i = 0; i < times; ++i) text += piece;
+        return text;
+    };
+    const std::string zero_width = "\u200B", soft_hyphen = "\u00AD", kanji = "\u9577";
+    const std::string kanji_2000 = repeated(kanji, 2000);
+    struct Case {
+        const char* name;
+        std::string text;
+        fit::Box box;
+        std::optional<std::size_t> caret_end;
+        std::string shown;
+        bool cut;
+    };
+    const Case cases[] = {
+        // (300 - 18) / 18 = 15 kanji and the ellipsis, however long the run before them
+        {"a run of 5",
+         repeated(zero_width, 5) + kanji_2000,
+         {300, 20},
+         {},
+         repeated(kanji, 15) + dots,
+         true},
+        {"a run of 200",
+         repeated(zero_width, 200) + kanji_2000,
+         {300, 20},
+         {},
+         repeated(kanji, 15) + dots,
+         true},
+        {"a run of 10,000",
+         repeated(zero_width, 10'000) + kanji_2000,
+         {300, 20},
+         {},
+         repeated(kanji, 15) + dots,
+         true},
+        {"a run between the kanji",
+         kanji + repeated(zero_width, 10'000) + kanji_2000,
+         {300, 20},
+         {},
+         repeated(kanji, 15) + dots,
+         true},
+        {"soft hyphens before a name that fits its cell",
+         repeated(soft_hyphen, 30) + "\u58f2\u4e0a\u9ad8",
+         {54, 20},
+         {},
+         "\u58f2\u4e0a\u9ad8",
+         false},
+        {"soft hyphens before a name cut in its cell",
+         repeated(soft_hyphen, 30) + "\u58f2\u4e0a\u9ad8",
+         {50, 20},
+         {},
+         "\u58f2" + dots,
+         true},
+        // what is drawn leaves them out; the font would draw nothing of them
+        {"inside a text that fits", "a" + zero_width + "b", {36, 20}, {}, "ab", false},
+        {"nothing but them", repeated(zero_width, 10'000), {300, 20}, {}, "", false},
+        {"lines after a run",
+         repeated(zero_width, 200) + kanji_2000,
+         {100, 40},
+         {},
+         repeated(kanji, 5) + "\n" + repeated(kanji, 4) + dots,
+         true},
+        {"a caret after a run",
+         "abcdefghij" + repeated(zero_width, 10'000) + "|",
+         {54, 20},
+         11 + 3 * 10'000,
+         dots + "hij|",
+         true},
+    };
+    for (const auto& c : cases) {
+        const kiv::test::MonoMeasure measure;
+        const fit::Fitted fitted = fit::fit_box(c.text, c.box, measure, c.caret_end);
+        EXPECT_EQ(fitted.text, c.shown) << c.name;
+        EXPECT_EQ(fitted.cut, c.cut) << c.name;
+        EXPECT_LT(measure.measured, 4 * fitted.text.size() + 1024) << c.name;
+    }
+}
+
 TEST(TextFit, TheEllipsisIsMeasuredWithWhatItFollows) {
     // a font that sets the ellipsis wider after a "W" than on its own
     struct Kerning : kiv::test::MonoMeasure {

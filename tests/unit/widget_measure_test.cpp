@@ -31,6 +31,16 @@ TEST(CalcTextWidth, CountsHalfSizePerByteCharAndFullSizePerWideChar) {
         {"> abc ", 18, 54},  // a breadcrumb chip
         {"実行", 37, 90},    // odd sizes use the floored half
         {"\x80", 36, 36},    // a stray continuation byte alone is one byte
+        // characters that draw nothing count nothing: 30 soft hyphens before "abc", a
+        // zero-width joiner inside a name, a name of zero-width characters only
+        {"\u00AD\u00AD\u00AD\u00AD\u00AD\u00AD\u00AD\u00AD\u00AD\u00AD\u00AD\u00AD\u00AD\u00AD"
+         "\u00AD"
+         "\u00AD\u00AD\u00AD\u00AD\u00AD\u00AD\u00AD\u00AD\u00AD\u00AD\u00AD\u00AD\u00AD\u00AD"
+         "\u00AD"
+         "abc",
+         36, 54},
+        {"\u5b9f\u200D\u884c", 36, 90},
+        {"\u200B\uFEFF\U000E0041", 36, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(calc_text_width(c.text, c.size), c.expected) << '"' << c.text << "\" " << c.size;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gui/text/drawable.hpp"
+#include "gui/text/ignorable.hpp"
 
 namespace kiv::gui {
 
@@ -18,6 +19,9 @@ unsigned calc_text_width(std::string_view text, unsigned size) {
     // measured as they stand, without a copy.
     if (text.find('\0') != std::string_view::npos)
         return calc_text_width(drawable(std::string(text)), size);
+    // Characters that draw nothing take no room (a name led by soft hyphens is no wider).
+    if (ignorable::contains_ignorable(text))
+        return calc_text_width(ignorable::without_ignorable(text), size);
     const unsigned half = size / 2;
     const std::size_t n = text.size();
     if (n == 0) return 0;

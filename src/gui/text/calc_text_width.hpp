@@ -2,7 +2,8 @@
 // A cheap width estimate for one line of UTF-8 text, used to size boxes around labels
 // before any font is opened: a one-byte character counts half the text size, a multi-byte
 // character the whole text size, and half a text size is added as a margin. A NUL counts as
-// the multi-byte mark it is drawn as (drawable.hpp).
+// the multi-byte mark it is drawn as (drawable.hpp); a character that draws nothing
+// (ignorable.hpp) counts nothing.
 #include <cstddef>
 #include <string_view>
 

@@ -4,21 +4,24 @@
 
 namespace kiv::gui::breadcrumb {
 
+Point Flow::place(std::uint32_t w, std::uint32_t row_height) {
+    if (x > 0 && x + w > width) {
+        x = 0;
+        y += row_height;
+    }
+    const Point at{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+    x += w;
+    return at;
+}
+
 std::vector<ChipPlace> chip_places(const std::vector<std::uint32_t>& text_widths,
                                    std::uint32_t width, std::uint32_t row_height) {
     std::vector<ChipPlace> places;
     places.reserve(text_widths.size());
-    std::uint32_t x = 0;
-    std::uint32_t y = 0;
+    Flow flow(width);
     for (const std::uint32_t text : text_widths) {
-        const std::uint32_t room = x < width ? width - x : 0;
-        const std::uint32_t chip = std::min(text, room);
-        places.push_back({{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)}, chip});
-        x += chip;
-        if (x + chip > width) {
-            x = 0;
-            y += row_height;
-        }
+        const std::uint32_t chip = std::min(text, width);
+        places.push_back({flow.place(chip, row_height), chip});
     }
     return places;
 }
@@ -27,20 +30,13 @@ ButtonLayout button_positions(const std::vector<Extent>& buttons, std::uint32_t 
                               std::uint32_t tail) {
     ButtonLayout layout{{}, 0};
     layout.positions.reserve(buttons.size());
-    std::uint32_t x = 0;
-    std::uint32_t y = 0;
+    Flow flow(width);
     std::uint32_t h = 0;
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        h = buttons[i].h;
-        layout.positions.push_back({static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)});
-        if (i + 1 == buttons.size()) break;
-        x += buttons[i].w;
-        if (x + buttons[i + 1].w > width) {
-            x = 0;
-            y += h;
-        }
+    for (const Extent& button : buttons) {
+        layout.positions.push_back(flow.place(button.w, h));
+        h = button.h;
     }
-    layout.height = y + h + tail;
+    layout.height = flow.row_top() + h + tail;
     return layout;
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 // Flow layout of breadcrumb chips and breadcrumb buttons: left to right, wrapped into rows
-// so that a row stays within a width. Both layouts decide the wrap after placing an item,
-// from the width of the item that comes next (buttons) or of the item just placed
-// (chips), so an item is never moved once placed and the first item of a row keeps its row
-// however long its text is.
+// so that a row stays within a width. An item that would end past the width starts a new row,
+// unless it starts its row already; an item is never moved once placed.
 #include <cstdint>
 #include <vector>
 
@@ -20,17 +18,30 @@ struct Extent {
     std::uint32_t h;
 };
 
+// The row cursor that both layouts share.
+class Flow {
+  public:
+    explicit Flow(std::uint32_t width) : width(width) {}
+    // Where an item `w` wide goes; a new row begins `row_height` below the current one.
+    Point place(std::uint32_t w, std::uint32_t row_height);
+    // The top of the current row.
+    std::uint32_t row_top() const { return y; }
+
+  private:
+    std::uint32_t width;
+    std::uint32_t x = 0;
+    std::uint32_t y = 0;
+};
+
 struct ChipPlace {
     Point at;
     std::uint32_t w;
     bool operator==(const ChipPlace&) const = default;
 };
 
-// Chips "> key " from the estimates of their texts: a chip is as wide as its text but never
-// reaches past `width`, so a text too long for the room left in its row is cut at the row's
-// end, where its cut mark can still be seen. After each chip, the row wraps when the next
-// chip, estimated as wide as this one, would pass `width`; a chip cut at the row's end is
-// thus always followed by a new row. Every chip is `row_height` high.
+// Chips "> key " from the estimates of their texts: a chip is as wide as its text and wraps
+// to a new row when it would end past `width`. Only a chip wider than a whole row is cut, to
+// the row's width, where its cut mark can still be seen. Every chip is `row_height` high.
 std::vector<ChipPlace> chip_places(const std::vector<std::uint32_t>& text_widths,
                                    std::uint32_t width, std::uint32_t row_height);
 
@@ -40,7 +51,7 @@ struct ButtonLayout {
     std::uint32_t height;
 };
 
-// Buttons: the next button goes to a new row when it would end past `width`.
+// Buttons: a row is as high as the button before the wrap.
 ButtonLayout button_positions(const std::vector<Extent>& buttons, std::uint32_t width,
                               std::uint32_t tail);
 

@@ -33,9 +33,9 @@ class FontMeasure final : public kiv::gui::text_fit::TextMeasure {
 
 struct RenderedText {
     SurfaceHandle surface;
-    // No surface, and no fault: the font draws nothing of the text (it holds only zero-width
-    // characters, a lone soft hyphen or byte-order mark, ...), which the font library refuses
-    // to render. The view is blank.
+    // No surface, and no fault: the font draws nothing of the text (combining marks with
+    // nothing to combine with, ...; text_fit has already left out the characters that draw
+    // nothing), which the font library refuses to render. The view is blank.
     bool blank = false;
 };
 
