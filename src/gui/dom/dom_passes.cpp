@@ -120,7 +120,9 @@ void DOM::paintGuarded(int operation) {
         if (failing) quiet.emplace();
         try {
             dispatch(operation);
-            failing = false;
+            // a view that paints again is forgotten; most never failed, and their node is
+            // not written
+            if (failing) failing = false;
             return;
         } catch (const kiv::assert::Error& error) {
             said = error.what();
