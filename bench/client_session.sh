@@ -10,13 +10,16 @@ stop_started() {
 }
 trap stop_started EXIT
 
-# Starts Xvfb on a free display number, 1024 x 768, and sets DISPLAY_NAME to it.
+# Starts Xvfb on a free display number, 1024 x 768, and sets DISPLAY_NAME to it. Without -noreset
+# the server resets whenever its last client leaves (the readiness probe below, the renderer
+# probe, a client that ended), and a client that connects just then is dropped by the reset: its
+# video start fails ("No available video device").
 start_display() {
   local n
   for _ in $(seq 20); do
     n=$((200 + RANDOM % 500))
     [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$OUT/xvfb.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 50); do
       if xdpyinfo -display ":$n" >/dev/null 2>&1; then

@@ -33,11 +33,15 @@ year=$(date +%Y)
 curl -s -o /dev/null --max-time 300 -X POST -H 'Content-Type: application/json' \
   -d "{\"year\": $year, \"count\": 100000}" "$DATA/seed"
 
-# a display of the window's size: the window lies at its origin
+# a display of the window's size: the window lies at its origin; kept through its clients'
+# comings and goings (-noreset), and taken once it answers
 display=":$((200 + RANDOM % 500))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-sleep 2
+for _ in $(seq 50); do
+  xdpyinfo -display "$display" >/dev/null 2>&1 && break
+  sleep 0.2
+done
 DISPLAY=$display SDL_RENDER_DRIVER=software "$CLIENT" >"$work/client.log" 2>&1 &
 client=$!
 pids+=("$client")

@@ -20,6 +20,16 @@ bool throw_unless(bool condition, const std::string& report);
 
 [[noreturn]] void fail(const std::string& report);
 
+// While one lives on this thread, a failed check throws without printing its line: its catcher
+// decides whether the line is told, so that a check failing in every frame is told once.
+class QuietReports {
+  public:
+    QuietReports();
+    ~QuietReports();
+    QuietReports(const QuietReports&) = delete;
+    QuietReports& operator=(const QuietReports&) = delete;
+};
+
 inline void check_boolean(bool condition, std::string_view file, long line,
                           std::string_view message) {
     if (!condition)

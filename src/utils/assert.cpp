@@ -16,8 +16,20 @@ std::string with_location(std::string_view file, long line, std::string_view tex
     return report;
 }
 
+namespace {
+thread_local int quiet_depth = 0;
+}  // namespace
+
+QuietReports::QuietReports() {
+    ++quiet_depth;
+}
+
+QuietReports::~QuietReports() {
+    --quiet_depth;
+}
+
 void fail(const std::string& report) {
-    std::cout << report << std::endl;
+    if (quiet_depth == 0) std::cout << report << std::endl;
     throw Error(report);
 }
 

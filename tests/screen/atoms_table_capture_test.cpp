@@ -242,6 +242,37 @@ TEST(CaptureAtom, AChangedTextIsPaintedAgainAndAnUnchangedViewIsNot) {
     EXPECT_NE(region(recoloured), recoloured_before);
 }
 
+// The strip behind a captured text is painted before the text: a text that turns into one the
+// font draws nothing of (zero-width characters only) leaves its cell's background, not the text
+// it showed before.
+TEST(CaptureAtom, ATextThatTurnsBlankLeavesItsCellsBackground) {
+    Harness h;
+    std::unique_ptr<Panel> p;
+    h.set_root(
+        [&](kiv::gui::MOD mod) {
+            p = std::make_unique<Panel>(mod, true, 1);
+            return ChildGenerator(Scene(mod, [&](Scene& s) { p->attach(s); }));
+        },
+        500, 340);
+    h.step(4);
+    auto* text = p->labels[0]->get_text();
+    const Rgba cell{255, 255, 255, 255};
+    const auto ink = [&] {
+        int n = 0;
+        for (int y = text->y; y < text->y + 22; ++y)
+            for (int x = text->x; x < text->x + static_cast<int>(text->w); ++x)
+                n += h.pixel(x, y) != cell;
+        return n;
+    };
+    ASSERT_GT(ink(), 20);
+
+    text->text = "\u200B\u200D\u2060";
+    h.step(4);
+    EXPECT_EQ(text->captured_text, text->text);
+    EXPECT_EQ(ink(), 0);
+    h.screenshot("atoms_capture_blank_text.png");
+}
+
 TEST(CaptureAtom, ModeOffInsideACaptureIsDrawnLive) {
     Harness h;
     std::shared_ptr<CaptureComponent> outer, inner;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "atoms_scene.hpp"
 #include "config/capture.hpp"
@@ -63,6 +65,22 @@ TEST(EngineLoading, AFileThatMerelyNamesPngMustBeAPicture) {
     EXPECT_THROW(Harness({.tree = tree.path()}), kiv::assert::Error);
     EXPECT_THAT(testing::internal::GetCapturedStdout(),
                 testing::HasSubstr("[CHECK POINTER] NULL POINTER: "));
+}
+
+// SDL's reason is read after the call it explains: a video start that fails says why.
+TEST(EngineLoading, AVideoStartThatFailsPrintsSdlsReason) {
+    ASSERT_EQ(setenv("KIV_SCREEN_VIDEO", "no-such-video-driver", 1), 0);
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(Harness{}, kiv::assert::Error);
+    const std::string out = testing::internal::GetCapturedStdout();
+    unsetenv("KIV_SCREEN_VIDEO");
+    const auto at = out.find("sdl_engine.cpp,");
+    ASSERT_NE(at, std::string::npos) << out;
+    const std::string line = out.substr(at, out.find('\n', at) - at);
+    const std::string failed = "):[CHECK BOOLEAN] FALSE: ";
+    ASSERT_NE(line.find(failed), std::string::npos) << line;
+    const std::string reason = line.substr(line.find(failed) + failed.size());
+    EXPECT_THAT(reason, testing::HasSubstr("no-such-video-driver")) << out;
 }
 
 TEST(EngineWindows, AClosedWindowIsReleasedAndOpensAgainUnderItsName) {

@@ -4,10 +4,12 @@
 // rectangle miss the scrolled items.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "../unit/cout_capture.hpp"
 #include "gui/components/atoms/click/click_component.hpp"
 #include "gui/components/atoms/highlight/highlight_component.hpp"
 #include "gui/components/atoms/hover/hover_component.hpp"
@@ -187,6 +189,24 @@ TEST_F(HoverScreen, TooltipTextureFollowsTheTextAndIsReleasedWithItsAtom) {
     for (const auto& [key, texture] : h.engine().textures) {
         EXPECT_EQ(key.find(old_id), std::string::npos) << key;
     }
+}
+
+// A label the font draws nothing of (zero-width characters only) is refused by the font library:
+// the item has no tooltip, and that is no fault to report.
+TEST_F(HoverScreen, ALabelTheFontDrawsNothingOfShowsNoTooltipAndReportsNothing) {
+    tip->get_view()->text = "\u200B\u200D\u2060";
+    std::string printed;
+    {
+        const kiv::test::StreamCapture out(std::cout);
+        const kiv::test::StreamCapture err(std::cerr);
+        point_at(h, 60, 30);
+        h.step(2);
+        printed = out.out.str() + err.out.str();
+    }
+    EXPECT_EQ(printed.find("[CHECK"), std::string::npos) << printed;
+    EXPECT_EQ(count(h, kTooltip, 0, 0, 640, 480), 0);
+    EXPECT_GT(h.pixel(80, 36).b, kItem.b);  // the item is still lit
+    EXPECT_EQ(textures_of(*tip), 0);
 }
 
 // Needs a window system that moves the mouse focus between windows (Xvfb): SDL's

@@ -2,8 +2,13 @@
 // subtrees, and a failure inside a pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
 #include <stdexcept>
+#include <tuple>
 
+#include "assert/assert.hpp"
+#include "cout_capture.hpp"
 #include "gui/dom/dom.hpp"
 #include "gui/dom/frame_passes.hpp"
 #include "gui_fakes.hpp"
@@ -121,24 +126,87 @@ TEST(DomPasses, DrawLayersRunZeroToElevenAndLayerTwelveNeverDraws) {
                                               "top", "top-child"}));
 }
 
-// A view that fails to draw (a text the font refuses, a texture the renderer will not make) is
-// reported and left out; the views after it, in its layer and above, are drawn in the same frame.
+namespace {
+std::size_t lines(const std::string& printed) {
+    return static_cast<std::size_t>(std::count(printed.begin(), printed.end(), '\n'));
+}
+}  // namespace
+
+// A view that fails to draw or to be captured (a text the font refuses, a texture the renderer
+// will not make) is reported and left out; the views after it, in its pass, its layer and above,
+// are captured and drawn in the same frame. One that fails in every frame is told once, and again
+// when what it shows changes: at a hundred frames a second a line per frame buries the rest.
 TEST(DomPasses, AViewThatFailsToDrawIsLeftOutAndTheRestAreDrawn) {
+    for (const int failing : {kiv::gui::DRAW, kiv::gui::CAPTURE}) {
+        SCOPED_TRACE(failing);
+        Nodes nodes;
+        auto log = makeLog();
+        for (const auto& [name, parent] : std::vector<std::pair<std::string, std::string>>{
+                 {"index", ""}, {"before", "index"}, {"broken", "index"}, {"after", "index"}})
+            nodes.make(name, parent);
+        for (const char* name : {"index", "before", "after"}) {
+            nodes.record(name, kiv::gui::CAPTURE, log);
+            nodes.record(name, kiv::gui::DRAW, log);
+        }
+        PlainView shown;  // what the broken view shows
+        // a check that fails prints its located line on standard output
+        nodes["broken"].addDispatcher(failing, kiv::gui::makeDispatcher(&shown, [](PlainView*) {
+                                          kiv::assert::check_boolean(false, "src/broken", 7,
+                                                                     "refused");
+                                      }));
+        kiv::gui::EventHandler handler;
+        const auto frames = [&](int count) {
+            const kiv::test::StreamCapture out(std::cout);
+            const kiv::test::StreamCapture err(std::cerr);
+            for (int frame = 0; frame < count; ++frame) {
+                log->clear();
+                EXPECT_NO_THROW(kiv::gui::runFramePasses(*nodes.index, handler));
+            }
+            return std::pair{out.out.str(), err.out.str()};
+        };
+
+        auto [out, err] = frames(1);
+        EXPECT_EQ(*log, (std::vector<std::string>{"index", "before", "after", "index", "before",
+                                                  "after"}));
+        EXPECT_EQ(out, "(src/broken,7):[CHECK BOOLEAN] FALSE: refused\n");
+        EXPECT_EQ(err, out);
+
+        std::tie(out, err) = frames(50);
+        EXPECT_EQ(lines(out) + lines(err), 0u) << out << err;
+        EXPECT_EQ(log->size(), 6u);
+
+        // moved only: the same view in another place
+        shown.x = 40;
+        std::tie(out, err) = frames(5);
+        EXPECT_EQ(lines(out) + lines(err), 0u) << out << err;
+
+        shown.w = 30;
+        std::tie(out, err) = frames(50);
+        EXPECT_EQ(lines(out), 1u) << out;
+        EXPECT_EQ(err, out);
+    }
+}
+
+// A failure that passes is forgotten: when the view fails again, it is told again.
+TEST(DomPasses, AViewThatDrawsAgainIsToldWhenItFailsOnceMore) {
     Nodes nodes;
-    auto log = makeLog();
-    for (const auto& [name, parent] : std::vector<std::pair<std::string, std::string>>{
-             {"index", ""}, {"before", "index"}, {"broken", "index"}, {"after", "index"}})
-        nodes.make(name, parent);
-    for (const char* name : {"index", "before", "after"}) nodes.record(name, kiv::gui::DRAW, log);
-    nodes["broken"].addDispatcher(
-        kiv::gui::DRAW, kiv::gui::makeDispatcher(
-                            &nodes.view, [](PlainView*) { throw std::runtime_error("refused"); }));
+    nodes.make("index");
+    auto broken = std::make_shared<bool>(true);
+    nodes["index"].addDispatcher(kiv::gui::DRAW,
+                                 kiv::gui::makeDispatcher(&nodes.view, [broken](PlainView*) {
+                                     if (*broken) throw std::runtime_error("refused");
+                                 }));
     kiv::gui::EventHandler handler;
-    testing::internal::CaptureStderr();
-    EXPECT_NO_THROW(kiv::gui::runFramePasses(*nodes.index, handler));
-    const std::string reported = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(*log, (std::vector<std::string>{"index", "before", "after"}));
-    EXPECT_NE(reported.find("refused"), std::string::npos);
+    std::string told;
+    {
+        const kiv::test::StreamCapture err(std::cerr);
+        for (const bool fails : {true, true, false, true, true}) {
+            *broken = fails;
+            kiv::gui::runFramePasses(*nodes.index, handler);
+        }
+        told = err.out.str();
+    }
+    EXPECT_EQ(told, "refused\nrefused\n");
 }
 
 TEST(DomPasses, NodeNumbersArePositionsAmongTheParentsChildren) {

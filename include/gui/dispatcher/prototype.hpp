@@ -2,6 +2,7 @@
 // The type-erased handler that a view-tree node runs for one operation id: one view
 // record bound to one functor. Atoms build them in their constructors; the node keeps them.
 #include <concepts>
+#include <cstddef>
 #include <memory>
 
 #include "gui/dom/node_storage.hpp"
@@ -27,6 +28,9 @@ class DispatcherPrototype {
     // only looks at laid-out fields and is closed). Walks of a settled subtree leave such
     // dispatchers out.
     virtual bool idle() const { return false; }
+    // A number for what the view shows (gui/view/view.hpp), 0 for a record that is no view:
+    // a view that keeps failing is told again only when it changes.
+    virtual std::size_t shows() const { return 0; }
     // The record the handler works on, read without a call so that a walk can ask for it
     // ahead of time.
     const void* subject() const { return subject_; }
@@ -54,6 +58,16 @@ class DispatcherTypeErasure : public virtual DispatcherPrototype {
             return functor_.idle(view_);
         else
             return false;
+    }
+
+    // Found by argument lookup beside the view record's definition.
+    std::size_t shows() const override {
+        if constexpr (requires(const T& record) {
+                          { view_shows(record) } -> std::convertible_to<std::size_t>;
+                      })
+            return view_shows(*view_);
+        else
+            return 0;
     }
 
     T* view() const { return view_; }

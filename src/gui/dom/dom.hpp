@@ -116,7 +116,6 @@ class DOM : public std::enable_shared_from_this<DOM> {
     void dispatchTableProps();
     void dispatchViewProps();
     void dispatchCapture();
-    void dispatchDrawLayer(std::uint32_t layer);
     void dispatchDrawLayers();
 
   private:
@@ -172,7 +171,11 @@ class DOM : public std::enable_shared_from_this<DOM> {
     // Drawing destroys no node, so the frame's queue holds plain addresses.
     using DrawQueue = std::array<std::vector<DOM*>, DRAW_LAYER_COUNT>;
     void collectDrawQueue(DrawQueue& queue);
-    static void drawOne(DOM& node);
+    // Runs the handler of a pass that paints (DRAW, CAPTURE). One view that fails (a text the
+    // font refuses, a texture the renderer will not make) is reported and left out, and the
+    // pass goes on with the next view; a view that fails in every frame is told once, and
+    // again only when what it shows or what its failure says changes.
+    void paintGuarded(int operation);
     // A memoised node whose layout is done: until it is requeued, the views below keep
     // what the layout gave them, so the walks need visit only the dispatchers that can act.
     bool settled() const { return flags_.memoised && flags_.view_props_done; }
@@ -202,6 +205,9 @@ class DOM : public std::enable_shared_from_this<DOM> {
         std::unique_ptr<DrawQueue> draw_queue;
         // Only settled memoised nodes have one.
         std::unique_ptr<LiveDispatchers> live;
+        // What the view showed and its failure said when its drawing (0) or capture (1) last
+        // failed and was told; valid while the pass flag says the view is failing.
+        std::array<std::size_t, 2> told_failure{};
     };
     SideRecord& side();
 

@@ -1,8 +1,12 @@
 // The per-frame walks of the view tree: each node before its children, children in the
 // order they were attached.
 #include <exception>
+#include <functional>
 #include <iostream>
+#include <optional>
+#include <string>
 
+#include "assert/assert.hpp"
 #include "gui/dom/dom.hpp"
 
 namespace kiv::gui {
@@ -62,7 +66,7 @@ DOM* DOM::liveBelow(const Link& link) const {
 // A settled subtree is painted into its capture already, or holds views that wait for a
 // window: only those can act, and which they are changes with layout alone.
 void DOM::dispatchCapture() {
-    dispatch(CAPTURE);
+    paintGuarded(CAPTURE);
     if (!settled()) {
         forEachChild<CAPTURE>([](DOM& child) { child.dispatchCapture(); });
         return;
@@ -75,13 +79,8 @@ void DOM::dispatchCapture() {
     }
     // By index: the list is only rebuilt by this walk, and a capture run may requeue.
     for (std::size_t i = 0; i < live.size(); ++i) {
-        if (DOM* node = liveBelow(live[i])) node->dispatch(CAPTURE);
+        if (DOM* node = liveBelow(live[i])) node->paintGuarded(CAPTURE);
     }
-}
-
-void DOM::dispatchDrawLayer(std::uint32_t layer) {
-    if (inherited_props_.layer == layer) drawOne(*this);
-    forEachChild([layer](DOM& child) { child.dispatchDrawLayer(layer); });
 }
 
 // Drawing the layers one after the other in walk order is the same as walking the tree
@@ -106,21 +105,44 @@ void DOM::dispatchDrawLayers() {
             if (i + 8 < layer.size()) __builtin_prefetch(layer[i + 8]);
             if (i + 4 < layer.size()) prefetchHandler<DRAW>(layer[i + 4]);
             if (i + 2 < layer.size()) prefetchSubject<DRAW>(layer[i + 2]);
-            drawOne(*layer[i]);
+            layer[i]->paintGuarded(DRAW);
         }
     }
 }
 
-// One view that fails to draw (a text the font refuses, a texture the renderer will not make)
-// is reported and left out: the views after it in its window are still drawn this frame.
-void DOM::drawOne(DOM& node) {
-    try {
-        node.dispatch(DRAW);
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << std::endl;
-    } catch (...) {
-        std::cerr << "a view failed to draw" << std::endl;
+void DOM::paintGuarded(int operation) {
+    bool& failing = operation == DRAW ? flags_.draw_failing : flags_.capture_failing;
+    std::string said;
+    bool check = false;
+    {
+        // Told already: a check that fails again keeps its line back until there is news.
+        std::optional<kiv::assert::QuietReports> quiet;
+        if (failing) quiet.emplace();
+        try {
+            dispatch(operation);
+            // a view that paints again is forgotten; most never failed, and their node is
+            // not written
+            if (failing) failing = false;
+            return;
+        } catch (const kiv::assert::Error& error) {
+            said = error.what();
+            check = true;
+        } catch (const std::exception& error) {
+            said = error.what();
+        } catch (...) {
+            said = operation == DRAW ? "a view failed to draw" : "a view failed to be captured";
+        }
     }
+    const DispatcherPrototype* handler = findDispatcher(operation);
+    const std::size_t failure =
+        (handler ? handler->shows() : 0) * 31 + std::hash<std::string>{}(said);
+    std::size_t& told = side().told_failure[operation == DRAW ? 0 : 1];
+    if (failing && told == failure) return;
+    // The quiet run kept the check's own line back: it goes where the check prints it.
+    if (failing && check) std::cout << said << std::endl;
+    failing = true;
+    told = failure;
+    std::cerr << said << std::endl;
 }
 
 void DOM::collectDrawQueue(DrawQueue& queue) {

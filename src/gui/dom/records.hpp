@@ -64,6 +64,9 @@ struct PassFlags {
     // flags, since only layout changes which of them are live.
     bool live_capture_known = false;
     bool live_draw_known = false;
+    // The view's drawing or capture failed in its last run and was told.
+    bool draw_failing = false;
+    bool capture_failing = false;
 };
 
 struct ScrollOffset {

@@ -1,8 +1,10 @@
 #pragma once
 // The view part shared by every view record: window, capture identity, layer, geometry,
 // clip bounds, colour, and the flags that say which of them a view takes from its parent.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "gui/dom/records.hpp"
 #include "gui/object/subject/subject.hpp"
@@ -75,5 +77,21 @@ struct ViewIdentity {
 // A copy keeps the same own id and observer set.
 template <class T>
 struct View : Subject<View<T>>, ViewIdentity {};
+
+struct TextFields;
+
+// One number for what a view shows: its window, size, scale and colours, and its text where it
+// has one; not where it stands, so a view that keeps failing is not told again at every scroll
+// step. A view that fails to draw is reported again only when this changes.
+std::size_t shown_part(const ViewIdentity& view);
+std::size_t shown_part(const TextFields& text);
+
+template <class V>
+std::size_t view_shows(const V& view) {
+    std::size_t shows = shown_part(static_cast<const ViewIdentity&>(view));
+    if constexpr (std::is_base_of_v<TextFields, V>)
+        shows = shows * 31 + shown_part(static_cast<const TextFields&>(view));
+    return shows;
+}
 
 }  // namespace kiv::gui

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assert/assert.hpp"
+#include "gui/engine/sdl/sdl_check.hpp"
 #include "gui/engine/sdl/window_canvas.hpp"
 
 namespace kiv::gui::sdl {
@@ -26,17 +27,16 @@ SDL_Capture::SDL_Capture(SDL_Renderer* renderer, std::string window_name, std::i
     const int w = static_cast<int>(std::min(width_, max_side));
     const int h = static_cast<int>(std::min(height_, max_side));
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(SDL_CreateSurface(w, h, format));
-    kiv::assert::check_pointer(surface.get(), SDL_GetError());
+    kiv::gui::sdl::check_made(surface.get());
     SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
-    kiv::assert::check_pointer(texture, SDL_GetError());
+    kiv::gui::sdl::check_made(texture);
     // Until it is stored, the texture is released here when a later step fails.
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> guard(texture, &SDL_DestroyTexture);
     // The texture starts as the surface does, in the background colour: the surface itself is
     // uploaded, so a capture costs no third picture of its size (fresh memory is slow to touch).
     const Uint32 colour = SDL_MapSurfaceRGB(surface.get(), red, green, blue);
-    kiv::assert::check_boolean(SDL_FillSurfaceRect(surface.get(), nullptr, colour), SDL_GetError());
-    kiv::assert::check_boolean(SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch),
-                               SDL_GetError());
+    kiv::gui::sdl::check_call(SDL_FillSurfaceRect(surface.get(), nullptr, colour));
+    kiv::gui::sdl::check_call(SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch));
     tasks_ = std::make_unique<std::queue<Task>>();
     picture_w_ = w;
     picture_h_ = h;
@@ -79,8 +79,8 @@ void SDL_Capture::write() {
         tasks_->pop();
         task(surface_, rect());
     }
-    kiv::assert::check_boolean(
-        SDL_UpdateTexture(texture_, nullptr, surface_->pixels, surface_->pitch), SDL_GetError());
+    kiv::gui::sdl::check_call(
+        SDL_UpdateTexture(texture_, nullptr, surface_->pixels, surface_->pitch));
     WindowCanvas::contentChanged(texture_);
 }
 

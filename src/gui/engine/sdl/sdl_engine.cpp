@@ -8,6 +8,7 @@
 
 #include "assert/assert.hpp"
 #include "config/gui.hpp"
+#include "gui/engine/sdl/sdl_check.hpp"
 #include "gui/text/drawable.hpp"
 #include "gui/theme.hpp"
 
@@ -38,8 +39,8 @@ SDL_Engine::SDL_Engine(kiv::gui::EventHandler* handler) : event_handler(handler)
     }
     // The input method's composition text is drawn by the program itself.
     SDL_SetHint(SDL_HINT_IME_IMPLEMENTED_UI, "composition");
-    kiv::assert::check_boolean(SDL_Init(SDL_INIT_VIDEO), SDL_GetError());
-    kiv::assert::check_boolean(TTF_Init(), SDL_GetError());
+    kiv::gui::sdl::check_call(SDL_Init(SDL_INIT_VIDEO));
+    kiv::gui::sdl::check_call(TTF_Init());
     loadImages();
     loadFonts();
 }
@@ -58,7 +59,7 @@ void SDL_Engine::loadImages() {
         const std::string file = entry.path().filename().string();
         if (!contains(file, "png") || file.starts_with(".")) continue;
         SDL_Surface* surface = IMG_Load(entry.path().string().c_str());
-        kiv::assert::check_pointer(surface, SDL_GetError());
+        kiv::gui::sdl::check_made(surface);
         surfaces.insert_or_assign(file, kiv::gui::sdl::SurfaceHandle(surface));
     }
 }
@@ -72,7 +73,7 @@ void SDL_Engine::loadFonts() {
         if (!contains(file, "ttf")) continue;
         for (const unsigned int size : theme.font_sizes) {
             TTF_Font* font = TTF_OpenFont(entry.path().string().c_str(), static_cast<float>(size));
-            kiv::assert::check_pointer(font, SDL_GetError());
+            kiv::gui::sdl::check_made(font);
             fonts.insert_or_assign(file + std::to_string(size), kiv::gui::sdl::FontHandle(font));
         }
     }
@@ -82,26 +83,26 @@ void SDL_Engine::createWindow(std::string name, std::string title, std::string i
                               int height, SDL_WindowFlags flags) {
     SDL_Window* created =
         SDL_CreateWindow(kiv::gui::drawable(std::move(title)).c_str(), width, height, flags);
-    kiv::assert::check_pointer(created, SDL_GetError());
+    kiv::gui::sdl::check_made(created);
     windows.insert_or_assign(name, kiv::gui::sdl::WindowHandle(created));
     SDL_Window* window = getWindow(name);
 
     SDL_Renderer* renderer = SDL_CreateRenderer(window, nullptr);
-    kiv::assert::check_pointer(renderer, SDL_GetError());
+    kiv::gui::sdl::check_made(renderer);
     renderers.insert_or_assign(name, kiv::gui::sdl::RendererHandle(renderer));
     canvases.insert_or_assign(name, std::make_unique<kiv::gui::sdl::WindowCanvas>(renderer));
 
     for (const auto& [file, surface] : surfaces) {
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface.get());
-        kiv::assert::check_pointer(texture, SDL_GetError());
+        kiv::gui::sdl::check_made(texture);
         textures.insert_or_assign(name + file, ownTexture(texture));
         if (file == icon) SDL_SetWindowIcon(window, surface.get());
     }
 
     const auto [area, inserted] = text_input_areas.insert_or_assign(name, SDL_Rect{0, 0, 100, 100});
     (void)inserted;
-    kiv::assert::check_boolean(SDL_SetTextInputArea(window, &area->second, 0), SDL_GetError());
-    kiv::assert::check_boolean(SDL_StartTextInput(window), SDL_GetError());
+    kiv::gui::sdl::check_call(SDL_SetTextInputArea(window, &area->second, 0));
+    kiv::gui::sdl::check_call(SDL_StartTextInput(window));
 }
 
 bool SDL_Engine::hasWindow(std::string name) const {

@@ -3,6 +3,7 @@
 #include "assert/assert.hpp"
 #include "gui/capturer/sdl/capture_protocol.hpp"
 #include "gui/capturer/sdl/fill/opaque_fill.hpp"
+#include "gui/engine/sdl/sdl_check.hpp"
 
 namespace kiv::gui::sdl {
 
@@ -23,20 +24,18 @@ void paintFilledRect(SDL_Engine* engine, kiv::gui::View<std::nullptr_t>* view, c
          a = view->a, source](SDL_Surface* surface, SDL_Rect area) {
             SDL_Rect to = onSurface(x, y, w, h, area);
             if (a == 255) {
-                kiv::assert::check_boolean(fillOpaque(surface, to, r, g, b), source, __LINE__,
-                                           SDL_GetError());
+                check_call(fillOpaque(surface, to, r, g, b), source, __LINE__);
                 return;
             }
             SurfaceHandle fill(
                 SDL_CreateSurface(static_cast<int>(w), static_cast<int>(h), surface->format));
-            kiv::assert::check_pointer(fill.get(), source, __LINE__, SDL_GetError());
+            check_made(fill.get(), source, __LINE__);
             const SDL_PixelFormatDetails* details = SDL_GetPixelFormatDetails(fill->format);
-            kiv::assert::check_pointer(details, source, __LINE__, SDL_GetError());
-            kiv::assert::check_boolean(
+            check_made(details, source, __LINE__);
+            check_call(
                 SDL_FillSurfaceRect(fill.get(), nullptr, SDL_MapRGBA(details, nullptr, r, g, b, a)),
-                source, __LINE__, SDL_GetError());
-            kiv::assert::check_boolean(SDL_BlitSurface(fill.get(), nullptr, surface, &to), source,
-                                       __LINE__, SDL_GetError());
+                source, __LINE__);
+            check_call(SDL_BlitSurface(fill.get(), nullptr, surface, &to), source, __LINE__);
         },
         footprint);
 }

@@ -2,6 +2,7 @@
 
 #include "assert/assert.hpp"
 #include "gui/capturer/sdl/capture_protocol.hpp"
+#include "gui/engine/sdl/sdl_check.hpp"
 
 namespace kiv::gui::sdl {
 
@@ -23,13 +24,12 @@ void SDL_CapturerImage::operator()(kiv::gui::Image<std::nullptr_t>* view) const 
          b = view->color_b](SDL_Surface* surface, SDL_Rect area) {
             // A copy: the cached picture itself is never tinted.
             SurfaceHandle copy(SDL_DuplicateSurface(engine->findSurface(file)));
-            kiv::assert::check_pointer(copy.get(), source, __LINE__, SDL_GetError());
-            kiv::assert::check_boolean(SDL_SetSurfaceColorMod(copy.get(), r, g, b), source,
-                                       __LINE__, SDL_GetError());
+            check_made(copy.get(), source, __LINE__);
+            check_call(SDL_SetSurfaceColorMod(copy.get(), r, g, b), source, __LINE__);
             SDL_Rect to = onSurface(x, y, w, h, area);
-            kiv::assert::check_boolean(
+            check_call(
                 SDL_BlitSurfaceScaled(copy.get(), nullptr, surface, &to, SDL_SCALEMODE_LINEAR),
-                source, __LINE__, SDL_GetError());
+                source, __LINE__);
         },
         PaintFootprint::within(bounds));
 }

@@ -10,6 +10,7 @@
 #include "gui/capturer/sdl/capture_protocol.hpp"
 #include "gui/capturer/sdl/fill/opaque_fill.hpp"
 #include "gui/drawer/sdl/text/fitted_text.hpp"
+#include "gui/engine/sdl/sdl_check.hpp"
 #include "gui/text/text_display.hpp"
 #include "gui/text/text_fit.hpp"
 
@@ -42,8 +43,7 @@ struct TextPaint {
             text_fit::fit_box(shown, text_fit::Box{room, 0}, FontMeasure(font), caret_end).text;
         // the strip behind the text: w wide, one line and two pixels high
         const SDL_Rect strip = onSurface(x, y, w, size + 2, area);
-        kiv::assert::check_boolean(fillOpaque(surface, strip, r, g, b), source, __LINE__,
-                                   SDL_GetError());
+        check_call(fillOpaque(surface, strip, r, g, b), source, __LINE__);
         if (fitted.empty()) return;
 
         // The whole line is red while the input method composes. Alpha 0: the font library
@@ -54,16 +54,15 @@ struct TextPaint {
         // a text the font draws nothing of: a blank cell, not a fault
         if (rendered.blank) return;
         try {
-            kiv::assert::check_pointer(rendered.surface.get(), source, __LINE__,
-                                       fitted + ", " + std::to_string(fitted.size()) + ", " +
-                                           std::to_string(w) + SDL_GetError());
+            check_made(rendered.surface.get(), source, __LINE__,
+                       fitted + ", " + std::to_string(fitted.size()) + ", " + std::to_string(w));
         } catch (const kiv::assert::Error&) {
             // Already reported, once: the cell is painted again only when its text changes.
             return;
         }
         SDL_Rect to = onSurface(x, y, w, size, area);
-        kiv::assert::check_boolean(SDL_BlitSurface(rendered.surface.get(), nullptr, surface, &to),
-                                   source, __LINE__, SDL_GetError());
+        check_call(SDL_BlitSurface(rendered.surface.get(), nullptr, surface, &to), source,
+                   __LINE__);
     }
 };
 

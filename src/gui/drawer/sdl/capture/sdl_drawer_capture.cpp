@@ -9,6 +9,7 @@
 #include "assert/assert.hpp"
 #include "gui/dom/operation.hpp"
 #include "gui/drawer/sdl/texture_limit.hpp"
+#include "gui/engine/sdl/sdl_check.hpp"
 #include "gui/engine/sdl/sdl_engine.hpp"
 #include "utils/uuid.hpp"
 
@@ -55,8 +56,7 @@ void SDL_DrawerCapture::operator()(kiv::gui::Capture<std::nullptr_t>* view) cons
     const SDL_FRect from{0.0F, 0.0F, w, h};
     const SDL_FRect to{static_cast<float>(view->x), static_cast<float>(view->y), w, h};
     try {
-        kiv::assert::check_boolean(canvas->texture(capture.texture(), from, to), source, __LINE__,
-                                   SDL_GetError());
+        check_call(canvas->texture(capture.texture(), from, to), source, __LINE__);
     } catch (const std::exception& error) {
         std::cout << "[ERROR] RENDER DESTROY CAPTURE" << std::endl;
         engine->destroyCaptures(view->window);

@@ -9,6 +9,7 @@
 #include "gui/drawer/sdl/hover/tooltip_placement.hpp"
 #include "gui/drawer/sdl/text/fitted_text.hpp"
 #include "gui/drawer/sdl/texture_limit.hpp"
+#include "gui/engine/sdl/sdl_check.hpp"
 #include "gui/engine/sdl/sdl_engine.hpp"
 #include "gui/text/drawable.hpp"
 #include "gui/text/text_fit.hpp"
@@ -99,8 +100,7 @@ void SDL_DrawerHover::operator()(kiv::gui::Hover<std::nullptr_t>* view) {
     SDL_Window* window = engine->windows.at(view->window).get();
     int window_w = 0;
     int window_h = 0;
-    kiv::assert::check_boolean(SDL_GetWindowSize(window, &window_w, &window_h), kFile, __LINE__,
-                               SDL_GetError());
+    check_call(SDL_GetWindowSize(window, &window_w, &window_h), kFile, __LINE__);
 
     const std::string key = view->window + view->id;
     const std::uint32_t side = longest_side(renderer);
@@ -121,15 +121,15 @@ void SDL_DrawerHover::operator()(kiv::gui::Hover<std::nullptr_t>* view) {
         // a label the font draws nothing of has no tooltip, and is no fault
         if (rendered.blank) return;
         try {
-            kiv::assert::check_pointer(rendered.surface.get(), kFile, __LINE__,
-                                       fitted.text + ", " + std::to_string(fitted.text.size()) +
-                                           ", " + std::to_string(box.width) + SDL_GetError());
+            check_made(rendered.surface.get(), kFile, __LINE__,
+                       fitted.text + ", " + std::to_string(fitted.text.size()) + ", " +
+                           std::to_string(box.width));
         } catch (const kiv::assert::Error&) {
             // Already reported; no tooltip this frame, the next one tries again.
             return;
         }
         const SizedTexture made = texture_within(renderer, rendered.surface.get(), side);
-        kiv::assert::check_pointer(made.texture, kFile, __LINE__, SDL_GetError());
+        check_made(made.texture, kFile, __LINE__);
         engine->textures.insert_or_assign(key, engine->ownTexture(made.texture));
         tooltip->key = key;
         tooltip->texture = made.texture;
@@ -158,8 +158,7 @@ void SDL_DrawerHover::operator()(kiv::gui::Hover<std::nullptr_t>* view) {
 
     canvas->fill(destination, drawColour(view->r, view->g, view->b, view->a));
     try {
-        kiv::assert::check_boolean(canvas->texture(tooltip->texture, source, destination), kFile,
-                                   __LINE__, SDL_GetError());
+        check_call(canvas->texture(tooltip->texture, source, destination), kFile, __LINE__);
     } catch (const std::exception& error) {
         std::cout << "[ERROR] HOVER DESTROY TEXT TEXTURE" << std::endl;
         tooltip->release();

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "assert/assert.hpp"
+#include "gui/engine/sdl/sdl_check.hpp"
 #include "gui/engine/sdl/sdl_engine.hpp"
 
 namespace kiv::gui::sdl {
@@ -21,13 +22,11 @@ void SDL_DrawerImage::operator()(kiv::gui::Image<std::nullptr_t>* view) const {
     SDL_GetTextureSize(texture, &width, &height);
     try {
         // The modulation belongs to the window's shared texture: set it before every draw.
-        kiv::assert::check_boolean(
-            SDL_SetTextureColorMod(texture, view->color_r, view->color_g, view->color_b),
-            SDL_GetError());
+        check_call(SDL_SetTextureColorMod(texture, view->color_r, view->color_g, view->color_b));
         const SDL_FRect source{0.0F, 0.0F, width, height};
         const SDL_FRect destination{static_cast<float>(view->x), static_cast<float>(view->y),
                                     static_cast<float>(view->w), static_cast<float>(view->h)};
-        kiv::assert::check_boolean(canvas->texture(texture, source, destination), SDL_GetError());
+        check_call(canvas->texture(texture, source, destination));
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
     }

@@ -1,6 +1,7 @@
 #include "gui/drawer/sdl/scroll/outside_clip.hpp"
 
 #include "assert/assert.hpp"
+#include "gui/engine/sdl/sdl_check.hpp"
 #include "gui/engine/sdl/sdl_engine.hpp"
 
 namespace kiv::gui::sdl {
@@ -9,9 +10,7 @@ std::pair<int, int> window_size(SDL_Engine* engine, const kiv::gui::ViewIdentity
     kiv::assert::check_contains(engine->windows, view.window, "");
     int window_w = 0;
     int window_h = 0;
-    kiv::assert::check_boolean(
-        SDL_GetWindowSize(engine->windows.at(view.window).get(), &window_w, &window_h),
-        SDL_GetError());
+    check_call(SDL_GetWindowSize(engine->windows.at(view.window).get(), &window_w, &window_h));
     return {window_w, window_h};
 }
 

@@ -7,6 +7,7 @@
 #include "assert/assert.hpp"
 #include "gui/drawer/sdl/text/fitted_text.hpp"
 #include "gui/drawer/sdl/texture_limit.hpp"
+#include "gui/engine/sdl/sdl_check.hpp"
 #include "gui/engine/sdl/sdl_engine.hpp"
 #include "gui/text/text_display.hpp"
 #include "gui/text/text_fit.hpp"
@@ -97,11 +98,11 @@ void SDL_DrawerText::operator()(kiv::gui::Text<std::nullptr_t>* view) const {
         // show nothing of it until what it shows changes.
         cache->blank = true;
         if (rendered.blank) return;
-        kiv::assert::check_pointer(rendered.surface.get(), source, __LINE__,
-                                   fitted.text + ", " + std::to_string(fitted.text.size()) + ", " +
-                                       std::to_string(view->w) + SDL_GetError());
+        check_made(rendered.surface.get(), source, __LINE__,
+                   fitted.text + ", " + std::to_string(fitted.text.size()) + ", " +
+                       std::to_string(view->w));
         const SizedTexture made = texture_within(renderer, rendered.surface.get(), side);
-        kiv::assert::check_pointer(made.texture, source, __LINE__, SDL_GetError());
+        check_made(made.texture, source, __LINE__);
         engine->textures.insert_or_assign(key, engine->ownTexture(made.texture));
         cache->blank = false;
         cache->texture_w = made.w;
@@ -110,7 +111,7 @@ void SDL_DrawerText::operator()(kiv::gui::Text<std::nullptr_t>* view) const {
     if (cache->blank) return;
 
     SDL_Texture* texture = engine->findTexture(key);
-    kiv::assert::check_pointer(texture, source, __LINE__, SDL_GetError());
+    check_made(texture, source, __LINE__);
     const float w =
         static_cast<float>(std::min(static_cast<std::uint32_t>(cache->texture_w), view->w));
     const float h =
@@ -118,8 +119,7 @@ void SDL_DrawerText::operator()(kiv::gui::Text<std::nullptr_t>* view) const {
     const SDL_FRect from{0.0F, 0.0F, w, h};
     const SDL_FRect to{static_cast<float>(view->x), static_cast<float>(view->y), w, h};
     try {
-        kiv::assert::check_boolean(canvas->texture(texture, from, to), source, __LINE__,
-                                   SDL_GetError());
+        check_call(canvas->texture(texture, from, to), source, __LINE__);
     } catch (const std::exception& error) {
         std::cout << "[ERROR] RENDER DESTROY TEXT TEXTURE" << std::endl;
         if (engine->textures.contains(key)) engine->destroyTextures(key);

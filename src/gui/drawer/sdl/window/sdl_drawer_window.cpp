@@ -1,6 +1,7 @@
 #include "gui/drawer/sdl/window/sdl_drawer_window.hpp"
 
 #include "assert/assert.hpp"
+#include "gui/engine/sdl/sdl_check.hpp"
 #include "gui/engine/sdl/sdl_engine.hpp"
 #include "gui/text/drawable.hpp"
 
@@ -27,10 +28,10 @@ void SDL_DrawerWindow::operator()(kiv::gui::Window<std::nullptr_t>* view) const 
     // Unchanged titles are not sent again: the window system would be told every frame.
     const char* shown = SDL_GetWindowTitle(window);
     if (shown == nullptr || title != shown) {
-        kiv::assert::check_boolean(SDL_SetWindowTitle(window, title.c_str()), SDL_GetError());
+        check_call(SDL_SetWindowTitle(window, title.c_str()));
     }
     canvas->clear(drawColour(view->r, view->g, view->b, view->a));
-    if (view->raise) kiv::assert::check_boolean(SDL_RaiseWindow(window), SDL_GetError());
+    if (view->raise) check_call(SDL_RaiseWindow(window));
 }
 
 }  // namespace kiv::gui::sdl
