@@ -17,17 +17,31 @@ namespace fit = kiv::gui::text_fit;
 namespace {
 const std::string dots = "\u2026";
 const std::string a_kana = "\u3042", i_kana = "\u3044", u_kana = "\u3046";
+
+struct Case {
+    const char* name;
+    std::string text;
+    fit::Box box;
+    std::optional<std::size_t> caret_end;
+    std::string shown;
+    bool cut;
+};
+
+// What each box shows; with `bounded`, also that the measuring went no further than a few times
+// what shows, whatever the text's length.
+template <std::size_t N>
+void expect_fits(const Case (&cases)[N], bool bounded) {
+    for (const auto& c : cases) {
+        const kiv::test::MonoMeasure measure;
+        const fit::Fitted fitted = fit::fit_box(c.text, c.box, measure, c.caret_end);
+        EXPECT_EQ(fitted.text, c.shown) << c.name;
+        EXPECT_EQ(fitted.cut, c.cut) << c.name;
+        if (bounded) EXPECT_LT(measure.measured, 4 * fitted.text.size() + 1024) << c.name;
+    }
+}
 }  // namespace
 
 TEST(TextFit, ABoxShowsTheTextOrItsStartAndTheEllipsis) {
-    struct Case {
-        const char* name;
-        std::string text;
-        fit::Box box;
-        std::optional<std::size_t> caret_end;
-        std::string shown;
-        bool cut;
-    };
     const Case cases[] = {
         // one line (a box lower than two lines of 18)
         {"fits whole", "1234", {36, 20}, {}, "1234", false},
@@ -69,12 +83,7 @@ TEST(TextFit, ABoxShowsTheTextOrItsStartAndTheEllipsis) {
         {"caret in a text that fits", "abc|", {54, 20}, 4, "abc|", false},
         {"caret after a line break", "a\nbc|", {54, 20}, 5, dots + "bc|", true},
     };
-    for (const auto& c : cases) {
-        const kiv::test::MonoMeasure measure;
-        const fit::Fitted fitted = fit::fit_box(c.text, c.box, measure, c.caret_end);
-        EXPECT_EQ(fitted.text, c.shown) << c.name;
-        EXPECT_EQ(fitted.cut, c.cut) << c.name;
-    }
+    expect_fits(cases, false);
 }
 
 TEST(TextFit, AMegabyteIsMeasuredOnlyAsFarAsTheBoxReaches) {
@@ -110,14 +119,6 @@ TEST(TextFit, CharactersThatDrawNothingTakeNoRoom) {
     };
     const std::string zero_width = "\u200B", soft_hyphen = "\u00AD", kanji = "\u9577";
     const std::string kanji_2000 = repeated(kanji, 2000);
-    struct Case {
-        const char* name;
-        std::string text;
-        fit::Box box;
-        std::optional<std::size_t> caret_end;
-        std::string shown;
-        bool cut;
-    };
     const Case cases[] = {
         // (300 - 18) / 18 = 15 kanji and the ellipsis, however long the run before them
         {"a run of 5",
@@ -172,13 +173,7 @@ TEST(TextFit, CharactersThatDrawNothingTakeNoRoom) {
          dots + "hij|",
          true},
     };
-    for (const auto& c : cases) {
-        const kiv::test::MonoMeasure measure;
-        const fit::Fitted fitted = fit::fit_box(c.text, c.box, measure, c.caret_end);
-        EXPECT_EQ(fitted.text, c.shown) << c.name;
-        EXPECT_EQ(fitted.cut, c.cut) << c.name;
-        EXPECT_LT(measure.measured, 4 * fitted.text.size() + 1024) << c.name;
-    }
+    expect_fits(cases, true);
 }
 
 TEST(TextFit, TheEllipsisIsMeasuredWithWhatItFollows) {
