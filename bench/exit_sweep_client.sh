@@ -12,7 +12,10 @@
 # It starts the stand-in service on the fixed ports: run it inside tests/standin/own_network.sh.
 #   bench/exit_sweep_client.sh [BUILD_DIR ...]        (default: build build-asan, those that exist)
 # EXIT_SWEEP_DELAYS: the delays in ms (default "0 50 100 ... 1500"); EXIT_SWEEP_OUT: the folder
-# for the logs (default: a new one under /tmp).
+# for the logs (default: a new one under /tmp); EXIT_SWEEP_END: "button" (default) presses the
+# shutdown button, "display" ends the X server instead, so that the display's library ends the
+# client through exit() (its exit code is then the library's, 1; a clean end is that code and no
+# report).
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if [ "$#" -gt 0 ]; then
@@ -22,6 +25,7 @@ else
   for dir in build build-asan; do [ -d "$ROOT/$dir" ] && BUILDS+=("$ROOT/$dir"); done
 fi
 DELAYS=${EXIT_SWEEP_DELAYS:-$(seq -s ' ' 0 50 1500)}
+END=${EXIT_SWEEP_END:-button}
 OUT=${EXIT_SWEEP_OUT:-$(mktemp -d /tmp/exit_sweep_client.XXXXXX)}
 mkdir -p "$OUT"
 OUT=$(cd "$OUT" && pwd)
@@ -70,6 +74,8 @@ if not asked:
     print("failure=no_request")
     sys.exit(0)
 time.sleep(delay)
+if len(sys.argv) > 4 and sys.argv[4] == "display":
+    sys.exit(0)
 for _ in range(20):
     if not alive(pid):
         break
@@ -83,6 +89,7 @@ PY
 source "$ROOT/bench/client_session.sh"
 
 start_display || { echo "no X display" >&2; exit 1; }
+display_pid=${pids[-1]}
 for BUILD_DIR in "${BUILDS[@]}"; do
   BUILD_DIR=$(cd "$BUILD_DIR" && pwd)
   name=$(basename "$BUILD_DIR")
@@ -106,7 +113,11 @@ for BUILD_DIR in "${BUILDS[@]}"; do
     ) &
     client=$!
     DISPLAY=$DISPLAY_NAME python3 "$OUT/drive.py" "$client" "$delay" "/journals/json?year=$YEAR" \
-      >"$OUT/$name-$delay.drive" 2>&1 || true
+      "$END" >"$OUT/$name-$delay.drive" 2>&1 || true
+    if [ "$END" = display ]; then
+      # the display goes while the client runs: its library ends the client through exit()
+      kill "$display_pid" 2>/dev/null || true
+    fi
     # the end of a sanitizer build includes its leak check
     for _ in $(seq 600); do
       kill -0 "$client" 2>/dev/null || break
@@ -128,11 +139,18 @@ for BUILD_DIR in "${BUILDS[@]}"; do
     found=$(grep -cE "$REPORTED" "$log" || true)
     tries=$((tries + 1))
     [ "$found" -gt 0 ] && reports=$((reports + 1))
-    [ "$code" = 0 ] && [ "$found" = 0 ] && clean=$((clean + 1))
+    expected=0
+    [ "$END" = display ] && expected=1
+    [ "$code" = "$expected" ] && [ "$found" = 0 ] && clean=$((clean + 1))
+    if [ "$END" = display ]; then
+      start_display || { echo "no X display" >&2; exit 1; }
+      display_pid=${pids[-1]}
+    fi
     echo "$name delay=${delay}ms exit=$code report_lines=$found $(tr '\n' ' ' <"$OUT/$name-$delay.drive")"
   done
   load_after=$(cut -d' ' -f1-3 /proc/loadavg)
-  echo "$name: tries=$tries clean_exits=$clean reports=$reports hangs=$hangs load_before=($load_before) load_after=($load_after)"
+  echo "$name ($END): tries=$tries clean_exits=$clean reports=$reports hangs=$hangs load_before=($load_before) load_after=($load_after)"
   stop_started
   start_display || { echo "no X display" >&2; exit 1; }
+  display_pid=${pids[-1]}
 done
