@@ -112,7 +112,7 @@ for BUILD_DIR in "${BUILDS[@]}"; do
       exec env DISPLAY="$DISPLAY_NAME" SDL_RENDER_DRIVER=software "$CLIENT" >"$log" 2>&1
     ) &
     client=$!
-    DISPLAY=$DISPLAY_NAME python3 "$OUT/drive.py" "$client" "$delay" "/journals/json?year=$YEAR" \
+    DISPLAY=$DISPLAY_NAME python3 "$OUT/drive.py" "$client" "$delay" /journals/json \
       "$END" >"$OUT/$name-$delay.drive" 2>&1 || true
     if [ "$END" = display ]; then
       # the display goes while the client runs: its library ends the client through exit()
