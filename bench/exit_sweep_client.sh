@@ -85,6 +85,13 @@ for _ in range(20):
         time.sleep(0.05)
 PY
 
+# Whether the process runs (a zombie, or one already reaped, does not).
+running() {
+  local state
+  state=$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null) || return 1
+  [ "$state" != Z ]
+}
+
 # shellcheck source=bench/client_session.sh
 source "$ROOT/bench/client_session.sh"
 
@@ -120,13 +127,11 @@ for BUILD_DIR in "${BUILDS[@]}"; do
     fi
     # the end of a sanitizer build includes its leak check
     for _ in $(seq 600); do
-      kill -0 "$client" 2>/dev/null || break
-      state=$(awk '{ print $3 }' "/proc/$client/stat" 2>/dev/null || echo Z)
-      [ "$state" = Z ] && break
+      running "$client" || break
       sleep 0.1
     done
     code=hung
-    if kill -0 "$client" 2>/dev/null && [ "$(awk '{ print $3 }' "/proc/$client/stat")" != Z ]; then
+    if running "$client"; then
       kill -ABRT "$client" 2>/dev/null || true
       wait "$client" 2>/dev/null || true
       hangs=$((hangs + 1))

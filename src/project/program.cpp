@@ -7,6 +7,7 @@
 #include <iostream>
 #include <mutex>
 
+#include "format/record_reader.hpp"
 #include "gui/components/root/index_component.hpp"
 #include "gui/dom/dom.hpp"
 #include "gui/dom/frame_passes.hpp"
@@ -93,6 +94,8 @@ Program::Program(ProgramOptions options)
     store->set_revision(kiv::Uuid().str());
     component = make_root(*mod);
     root = component();
+    // before the exit hook is registered (record_reader.hpp)
+    kiv::format::prepare_reading();
     live(this);
 }
 
