@@ -7,7 +7,7 @@
 # "terminate called" line.
 # For each build it prints one line per try (the delay, the exit code or "hung", the report lines
 # found) and a summary: tries, clean exits, reports, hangs, with the load average before and
-# after. A sanitizer build (a folder whose CMakeCache names -fsanitize) runs with the options of
+# after. A sanitizer build (a folder configured with KIV_SANITIZE) runs with the options of
 # scripts/sanitizer-env.sh.
 # It starts the stand-in service on the fixed ports: run it inside tests/standin/own_network.sh.
 #   bench/exit_sweep_client.sh [BUILD_DIR ...]        (default: build build-asan, those that exist)
@@ -106,7 +106,7 @@ for BUILD_DIR in "${BUILDS[@]}"; do
   curl -s -o /dev/null --max-time 600 -X POST -H 'Content-Type: application/json' \
     -d "{\"year\": $YEAR, \"count\": 100000}" "$DATA/seed"
   sanitized=0
-  grep -q 'fsanitize' "$BUILD_DIR/CMakeCache.txt" && sanitized=1
+  grep -q '^KIV_SANITIZE:STRING=.' "$BUILD_DIR/CMakeCache.txt" && sanitized=1
   tries=0 clean=0 reports=0 hangs=0
   load_before=$(cut -d' ' -f1-3 /proc/loadavg)
   for delay in $DELAYS; do
