@@ -144,6 +144,13 @@ void fill(F& record, const ElementParser& parsed, CompactTextPool* pool) {
 
 }  // namespace detail
 
+// Makes the parsing library's process-wide state now: its choice of the processor's
+// implementation is made at the first parse and kept in statics of the library, which exit
+// destroys in the reverse order of their making. A program that ends its readers from an exit
+// hook calls this before it registers the hook; a state first made by a reader afterwards would
+// be destroyed before the hook runs, under a reader still parsing.
+void prepare_reading();
+
 // The records of the answer, in array order. A large answer is read in `pieces` parts at once
 // (0: as many as suit the machine and the answer's size).
 template <class F>

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iostream>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "assert/assert.hpp"
@@ -169,7 +171,7 @@ void append_quoted(std::string& out, std::string_view text) {
 }  // namespace
 
 struct ElementParser::Buffers {
-    dom::parser parser;
+    simdjson::dom::parser parser;
     std::string padded;
 };
 
@@ -320,3 +322,17 @@ void run_pieces(std::size_t count, unsigned pieces,
 }
 
 }  // namespace kiv::format::detail
+
+namespace kiv::format {
+
+void prepare_reading() {
+    // the same path as every element's parse: a parser's first allocation picks the
+    // implementation
+    simdjson::dom::parser parser;
+    simdjson::dom::element ignored;
+    if (parser.parse(simdjson::padded_string(std::string_view("[]"))).get(ignored) !=
+        simdjson::SUCCESS)
+        std::cerr << "[JSON] parser not ready" << std::endl;
+}
+
+}  // namespace kiv::format

@@ -2,13 +2,17 @@
 
 #include <SDL3/SDL.h>
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <mutex>
 
+#include "format/record_reader.hpp"
 #include "gui/components/root/index_component.hpp"
 #include "gui/dom/dom.hpp"
 #include "gui/dom/frame_passes.hpp"
 #include "project/pacing.hpp"
+#include "utils/never_destroyed.hpp"
 #include "utils/uuid.hpp"
 #include "web/io_loop/io_loop.hpp"
 
@@ -31,6 +35,38 @@ void guarded(Stage&& stage) noexcept {
 
 ChildGenerator makeIndexRoot(kiv::gui::MOD mod) {
     return ChildGenerator(IndexComponent(mod));
+}
+
+// The program that exit() would leave running: set once its objects are built, cleared when
+// its teardown begins.
+struct Living {
+    std::mutex mutex;
+    Program* program = nullptr;
+};
+Living& living() {
+    static kiv::NeverDestroyed<Living> instance;
+    return instance.get();
+}
+
+// Registered once, after the first program has built its objects: exit runs the hooks and the
+// static destructors in the reverse order of their registration, so this one ends the threads
+// before the statics made before it (the network framework's application and loop, the
+// standard streams) are destroyed.
+void end_threads_at_exit() {
+    std::lock_guard lock(living().mutex);
+    if (living().program != nullptr) living().program->end_threads();
+}
+
+void live(Program* program) {
+    static const bool registered = std::atexit(end_threads_at_exit) == 0;
+    if (!registered) std::cerr << "[Program] no exit hook" << std::endl;
+    std::lock_guard lock(living().mutex);
+    living().program = program;
+}
+
+void leave(const Program* program) {
+    std::lock_guard lock(living().mutex);
+    if (living().program == program) living().program = nullptr;
 }
 
 }  // namespace
@@ -58,6 +94,9 @@ Program::Program(ProgramOptions options)
     store->set_revision(kiv::Uuid().str());
     component = make_root(*mod);
     root = component();
+    // before the exit hook is registered (record_reader.hpp)
+    kiv::format::prepare_reading();
+    live(this);
 }
 
 Program::~Program() {
@@ -202,14 +241,24 @@ void Program::present() {
     }
 }
 
+void Program::end_threads() {
+    if (store) store->page_builders.wait_idle();
+    if (io_loop) io_loop->stop();
+}
+
 void Program::teardown() {
     if (!handler) return;
+    leave(this);
     if (store && render) closeOpenWindows();
     teardown_order.emplace_back("windows");
     const auto destroy = [&](auto& object, const char* name) {
         object = {};
         teardown_order.emplace_back(name);
     };
+    // A page builder still running constructs components, which read the index node and hand
+    // their views back through the store; no frame starts another one from here on.
+    if (store) store->page_builders.wait_idle();
+    teardown_order.emplace_back("page_builders");
     root.reset();
     teardown_order.emplace_back("root");
     destroy(component, "component");

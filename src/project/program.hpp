@@ -61,8 +61,17 @@ class Program {
     Clock::time_point frame_work();
     // Sleeps when the work was short and stores the frame rate.
     void frame_pacing(Clock::time_point start);
-    // Closes the open windows and destroys the objects in reverse order of construction.
+    // Closes the open windows, waits for the page builders still running (they make
+    // components that reach the tree's index, the drawers and the store), and destroys the
+    // objects in reverse order of construction: the web layer ends the network thread and the
+    // answers still being read before the store goes.
     void teardown();
+    // Waits for the page builders, then ends the network thread and its readers; destroys
+    // nothing. The exit hook runs it when the process ends through exit() while this program
+    // lives (the display's library ends the process so when its connection is lost): exit
+    // destroys statics that those threads use (the network framework's loop among them), but
+    // not this program, which outlives them.
+    void end_threads();
 
     // Replaces the root and renders it at once; the open windows of the previous root are
     // closed, as a refresh does.

@@ -162,7 +162,7 @@ TEST(RunningFlag, ClearedDuringAFrameEndsTheLoopAfterThatFrameWithTearDownInReve
     EXPECT_EQ(h.program().run(), 0);
     EXPECT_EQ(presented, 3);
     EXPECT_EQ(h.program().getTeardownOrder(),
-              (std::vector<std::string>{"windows", "root", "component", "io_loop", "store",
-                                        "capturer", "drawer", "render", "handler"}));
+              (std::vector<std::string>{"windows", "page_builders", "root", "component", "io_loop",
+                                        "store", "capturer", "drawer", "render", "handler"}));
     EXPECT_FALSE(h.program().running());
 }

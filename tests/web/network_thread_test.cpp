@@ -147,13 +147,17 @@ TEST(NetworkThread, EndingWithARequestInFlightIsClean) {
 // Ending the program while posted work holds the network thread past the destructor's wait: the
 // destructor says so and then waits on, so that when it returns the work and the thread have
 // ended and the process exits with nothing left running the framework's loop. The work is let go
-// only once the line is out, so the wait has surely passed.
+// once the line is out, so the wait has surely passed; it then goes on until the destructor has
+// returned, or for `held_on` when it cannot return before the work's end (it joins): a destructor
+// that left the thread running returns while the work still runs, whatever the timing.
 int held_thread_child() {
     const std::string line = "[IOLoop] network thread did not end\n";
+    constexpr auto held_on = std::chrono::seconds(2);
     // Shared with the network thread: a thread left running would outlive this frame.
     struct Held {
         std::promise<void> holding;
         std::promise<void> gate;
+        std::promise<void> returned;
         std::atomic<bool> work_ended{false};
         std::atomic<bool> thread_ended{false};
     };
@@ -164,6 +168,7 @@ int held_thread_child() {
     };
     auto held = std::make_shared<Held>();
     std::shared_future<void> gate = held->gate.get_future().share();
+    std::shared_future<void> returned = held->returned.get_future().share();
     bool work_ended = false;
     bool thread_ended = false;
     bool line_written = false;
@@ -171,10 +176,11 @@ int held_thread_child() {
         StderrCapture capture;
         auto io = std::make_unique<kiv::web::IOLoop>();
         io->start();
-        io->post_unchecked([held, gate] {
+        io->post_unchecked([held, gate, returned, held_on] {
             thread_local ThreadEnd end{held};
             held->holding.set_value();
             gate.wait();
+            returned.wait_for(held_on);
             held->work_ended = true;
         });
         held->holding.get_future().wait();
@@ -186,6 +192,7 @@ int held_thread_child() {
         io.reset();
         work_ended = held->work_ended;
         thread_ended = held->thread_ended;
+        held->returned.set_value();
         opener.join();
     }
     std::cout << "[held] line written: " << line_written << "\n"

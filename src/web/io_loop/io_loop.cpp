@@ -7,12 +7,14 @@
 #include <chrono>
 #include <iostream>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "config/data_service.hpp"
 #include "utils/json.hpp"
 #include "web/io_loop/batch_channel.hpp"
 #include "web/io_loop/set_cookies.hpp"
+#include "web/request/off_loop.hpp"
 #include "web/request/pending_sends.hpp"
 
 namespace {
@@ -36,6 +38,22 @@ constexpr auto network_end_wait = std::chrono::seconds(5);
 
 // The framework's event loop can run once per process.
 std::atomic<bool> network_started{false};
+
+// How often the network thread looks again, at its end, for answers still being read.
+constexpr auto reader_poll = std::chrono::milliseconds(5);
+
+// Network thread, at the end: ends the requests still waiting and, once no answer is being read
+// off the loop any more, quits the loop. A reader hands its records back on this loop, and what
+// it resumes may send once more: each round ends what came since the last, until a round finds
+// nothing left.
+void end_network() {
+    const std::size_t ended = kiv::web::request::end_pending_sends();
+    if (ended > 0 || kiv::web::off_loop_readers().running() > 0) {
+        drogon::app().getLoop()->runAfter(reader_poll, end_network);
+        return;
+    }
+    drogon::app().quit();
+}
 
 // The framework creates its upload folders when its loop starts. A client takes no uploads:
 // they go to a scratch folder outside the working directory, removed once the loop runs.
@@ -63,14 +81,18 @@ IOLoop::IOLoop() {
 }
 
 IOLoop::~IOLoop() {
+    stop();
+}
+
+void IOLoop::stop() {
+    if (stopped_ || (network_.joinable() && network_.get_id() == std::this_thread::get_id()))
+        return;
+    stopped_ = true;
     // On the network thread: the channel stops retrying and closes, and requests still waiting
     // resume with an error, so their frames and the clients they hold are freed.
     auto end_work = [channel = channel_, owner = network_.joinable()] {
         if (channel) channel->stop();
-        if (owner) {
-            kiv::web::request::end_pending_sends();
-            drogon::app().quit();
-        }
+        if (owner) end_network();
     };
     if (!network_.joinable()) {
         // a second loop object of the process: only its own channel ends, and before its

@@ -41,13 +41,18 @@ class IOLoop {
     // Builds the clients and request objects of the data service; sends nothing, starts no
     // thread.
     IOLoop();
-    // Ends the batch-log channel and, on the network thread, every request still waiting for an
-    // answer (its coroutine resumes with an error and runs its end steps); then, when this object
-    // started the network thread, waits for it to end and joins it, however long the work it
-    // runs takes, so that no posted work runs once the objects it reaches (this loop, the store,
-    // the framework's loop) are gone. A thread still running after 5 s is reported on standard
-    // error.
+    // stop(), then lets go of the clients.
     ~IOLoop();
+    // Ends the batch-log channel and, on the network thread, every request still waiting for an
+    // answer (its coroutine resumes with an error and runs its end steps) and, when this object
+    // started the network thread, waits there for every answer still being read off the loop
+    // (request/off_loop.hpp) to be handed back, ending the requests those hand-backs send in
+    // turn; then quits the loop, waits for the thread to end and joins it, however long the work
+    // it runs takes, so that no posted work and no reader runs once the objects it reaches (this
+    // loop, the store, the framework's loop) are gone. A thread still running after 5 s is
+    // reported on standard error. Once is enough: later calls return at once. Called on the
+    // network thread itself (an exit() there) it ends nothing.
+    void stop();
     IOLoop(const IOLoop&) = delete;
     IOLoop& operator=(const IOLoop&) = delete;
 
@@ -147,6 +152,7 @@ class IOLoop {
     std::shared_ptr<BatchChannel> channel_;
     std::thread network_;
     std::future<void> network_ended_;
+    bool stopped_ = false;
 
     void forward_messages();
     static void forward_messages_to(const drogon::WebSocketClientPtr& client,

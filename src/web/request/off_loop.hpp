@@ -3,16 +3,28 @@
 // of its own and resumes the awaiting request coroutine on the network thread afterwards, so
 // that the network thread goes on serving other requests and the batch-log channel meanwhile.
 // Outside an event loop (a coroutine driven by sync_wait) the work runs in place.
+//
+// The thread is detached, but never unwaited: from its start until the coroutine's step that it
+// resumes has returned on the network thread it holds a pass of `off_loop_readers`, and the
+// network thread does not end before every pass is given back (io_loop.hpp). A reader still
+// reading at the program's end thus hands its result to a loop that still runs, and nothing of
+// it outlives the loop or what the resumed step reaches (the store).
 #include <trantor/net/EventLoop.h>
 
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <utility>
 
+#include "utils/work_gate.hpp"
+
 namespace kiv::web {
+
+// The readers of the process that have not yet handed back what they read (any thread).
+kiv::WorkGate& off_loop_readers();
 
 template <class T>
 class OffLoop {
@@ -27,9 +39,15 @@ class OffLoop {
     }
     void await_suspend(std::coroutine_handle<> handle) {
         // the awaiter lives in the suspended coroutine's frame until the resume below
-        std::thread([this, handle] {
+        std::thread([this, handle, pass = off_loop_readers().enter()]() mutable {
             run();
-            loop_->queueInLoop([handle] { handle.resume(); });
+            // shared: the loop's queue copies what it holds; a resume the loop never runs
+            // gives the pass back when it is dropped
+            auto held = std::make_shared<kiv::WorkGate::Pass>(std::move(pass));
+            loop_->queueInLoop([handle, held] {
+                handle.resume();
+                held->release();
+            });
         }).detach();
     }
     T await_resume() {

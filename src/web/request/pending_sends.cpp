@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "utils/never_destroyed.hpp"
+
 namespace kiv::web::request {
 
 struct PendingSend {
@@ -25,9 +27,12 @@ struct Registry {
     std::mutex mutex;
     std::set<std::shared_ptr<PendingSend>> waiting;
 };
+// Made at the first exchange, after the program's exit hook was registered: on exit() the
+// network thread may still finish an exchange while the statics made after that hook are
+// destroyed.
 Registry& registry() {
-    static Registry instance;
-    return instance;
+    static kiv::NeverDestroyed<Registry> instance;
+    return instance.get();
 }
 
 // Takes the exchange off the list, lets go of it and resumes its waiter once; false when it
