@@ -36,7 +36,9 @@ void expect_fits(const Case (&cases)[N], bool bounded) {
         const fit::Fitted fitted = fit::fit_box(c.text, c.box, measure, c.caret_end);
         EXPECT_EQ(fitted.text, c.shown) << c.name;
         EXPECT_EQ(fitted.cut, c.cut) << c.name;
-        if (bounded) EXPECT_LT(measure.measured, 4 * fitted.text.size() + 1024) << c.name;
+        if (bounded) {
+            EXPECT_LT(measure.measured, 4 * fitted.text.size() + 1024) << c.name;
+        }
     }
 }
 }  // namespace
