@@ -145,23 +145,23 @@ struct Panel {
         for (auto& label : labels) panel->append_child(label.get());
     }
 };
+
+// Shows a panel of `count` labels in a 500 × 340 window; every rebuild makes `shown` anew.
+void show_panel(Harness& h, std::unique_ptr<Panel>& shown, bool captured, int count = 6) {
+    h.set_root(
+        [&shown, captured, count](kiv::gui::MOD mod) {
+            shown = std::make_unique<Panel>(mod, captured, count);
+            return ChildGenerator(Scene(mod, [&shown](Scene& s) { shown->attach(s); }));
+        },
+        500, 340);
+}
 }  // namespace
 
 TEST(CaptureAtom, ACapturedSubtreeLooksLikeTheSameSubtreeDrawnLive) {
     Harness live, captured;
     std::unique_ptr<Panel> a, b;
-    live.set_root(
-        [&](kiv::gui::MOD mod) {
-            a = std::make_unique<Panel>(mod, false);
-            return ChildGenerator(Scene(mod, [&](Scene& s) { a->attach(s); }));
-        },
-        500, 340);
-    captured.set_root(
-        [&](kiv::gui::MOD mod) {
-            b = std::make_unique<Panel>(mod, true);
-            return ChildGenerator(Scene(mod, [&](Scene& s) { b->attach(s); }));
-        },
-        500, 340);
+    show_panel(live, a, false);
+    show_panel(captured, b, true);
     live.step(4);
     captured.step(4);
     EXPECT_EQ(captured.engine().captures.size(), 1U);
@@ -175,12 +175,7 @@ TEST(CaptureAtom, ALargeSubtreeIsPaintedOverSeveralFramesWithTheRebuildPaused) {
     Harness live, captured;
     std::unique_ptr<Panel> a, b;
     int rebuilds = 0;
-    live.set_root(
-        [&](kiv::gui::MOD mod) {
-            a = std::make_unique<Panel>(mod, false, 150);
-            return ChildGenerator(Scene(mod, [&](Scene& s) { a->attach(s); }));
-        },
-        500, 340);
+    show_panel(live, a, false, 150);
     captured.set_root(
         [&](kiv::gui::MOD mod) {
             b = std::make_unique<Panel>(mod, true, 150);
@@ -211,12 +206,7 @@ TEST(CaptureAtom, ALargeSubtreeIsPaintedOverSeveralFramesWithTheRebuildPaused) {
 TEST(CaptureAtom, AChangedTextIsPaintedAgainAndAnUnchangedViewIsNot) {
     Harness h;
     std::unique_ptr<Panel> p;
-    h.set_root(
-        [&](kiv::gui::MOD mod) {
-            p = std::make_unique<Panel>(mod, true, 2);
-            return ChildGenerator(Scene(mod, [&](Scene& s) { p->attach(s); }));
-        },
-        500, 340);
+    show_panel(h, p, true, 2);
     h.step(4);
     const auto* changed = p->labels[0]->get_text();
     auto* recoloured = p->labels[1]->get_text();
@@ -248,12 +238,7 @@ TEST(CaptureAtom, AChangedTextIsPaintedAgainAndAnUnchangedViewIsNot) {
 TEST(CaptureAtom, ATextThatTurnsBlankLeavesItsCellsBackground) {
     Harness h;
     std::unique_ptr<Panel> p;
-    h.set_root(
-        [&](kiv::gui::MOD mod) {
-            p = std::make_unique<Panel>(mod, true, 1);
-            return ChildGenerator(Scene(mod, [&](Scene& s) { p->attach(s); }));
-        },
-        500, 340);
+    show_panel(h, p, true, 1);
     h.step(4);
     auto* text = p->labels[0]->get_text();
     const Rgba cell{255, 255, 255, 255};
@@ -308,12 +293,7 @@ TEST(CaptureAtom, ModeOffInsideACaptureIsDrawnLive) {
 TEST(CaptureAtom, TheLastCopyQueuesItsCaptureWhichGoesAtTheNextFrame) {
     Harness h;
     std::unique_ptr<Panel> p;
-    h.set_root(
-        [&](kiv::gui::MOD mod) {
-            p = std::make_unique<Panel>(mod, true, 1);
-            return ChildGenerator(Scene(mod, [&](Scene& s) { p->attach(s); }));
-        },
-        500, 340);
+    show_panel(h, p, true, 1);
     h.step(3);
     ASSERT_EQ(h.engine().captures.size(), 1U);
     const std::string id = p->capture->get_view()->capture_id;
