@@ -65,6 +65,15 @@ x11.XNextEvent.argtypes = [c_void_p, POINTER(XEvent)]
 xtst.XTestFakeMotionEvent.argtypes = [c_void_p, c_int, c_int, c_int, c_ulong]
 xtst.XTestFakeButtonEvent.argtypes = [c_void_p, c_uint, c_int, c_ulong]
 
+# A window can go between the query of the tree and the look at it (the client opens and closes
+# windows of its own): such an error is passed over, where Xlib's own handler would end the driver
+# and leave the client undriven. The handler is kept here, alive as long as the module.
+XErrorHandler = ctypes.CFUNCTYPE(c_int, c_void_p, c_void_p)
+x11.XSetErrorHandler.restype = c_void_p
+x11.XSetErrorHandler.argtypes = [XErrorHandler]
+_pass_over_x_errors = XErrorHandler(lambda _display, _error: 0)
+x11.XSetErrorHandler(_pass_over_x_errors)
+
 display = x11.XOpenDisplay(None)
 root = x11.XDefaultRootWindow(display)
 SCREEN_W, SCREEN_H = 1024, 768
