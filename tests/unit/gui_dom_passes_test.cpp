@@ -126,6 +126,41 @@ TEST(DomPasses, DrawLayersRunZeroToElevenAndLayerTwelveNeverDraws) {
                                               "top", "top-child"}));
 }
 
+// A tooltip lies above the whole page, later views of its own layer and views of higher layers
+// included, and below only the drop-down lists of layer 11; also below a settled capture.
+TEST(DomPasses, TooltipsAreDrawnAfterEveryLayerButTheDropDownLists) {
+    Nodes nodes;
+    auto log = makeLog();
+    const std::vector<std::pair<std::string, std::string>> tree = {
+        {"index", ""},         {"tip", "index"},          {"label", "index"},
+        {"list", "index"},     {"page", "index"},         {"scrolled-tip", "page"},
+        {"captured", "index"}, {"inner-tip", "captured"}, {"beyond", "index"}};
+    const std::map<std::string, std::uint32_t> layers = {
+        {"tip", 10},         {"label", 10},   {"list", 11},      {"page", 9},
+        {"scrolled-tip", 2}, {"captured", 9}, {"inner-tip", 10}, {"beyond", 12}};
+    for (const auto& [name, parent] : tree) {
+        auto node = nodes.make(name, parent);
+        nodes.record(name, kiv::gui::DRAW, log);
+        if (layers.contains(name))
+            node->addDispatcher(
+                kiv::gui::VIEW_PROPS,
+                kiv::gui::makeDispatcher(&nodes.view, SetLayer{node.get(), layers.at(name)}));
+    }
+    for (const char* tip : {"tip", "scrolled-tip", "inner-tip", "beyond"}) nodes[tip].drawOnTop();
+    nodes["captured"].getPassFlags().memoised = true;
+    kiv::gui::EventHandler handler;
+    using Log = std::vector<std::string>;
+    const Log order{"index", "page",         "captured",  "label",
+                    "tip",   "scrolled-tip", "inner-tip", "list"};
+    // the second frame walks the settled capture's live list instead of its subtree
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        log->clear();
+        kiv::gui::runFramePasses(*nodes.index, handler);
+        EXPECT_EQ(*log, order);
+    }
+}
+
 namespace {
 std::size_t lines(const std::string& printed) {
     return static_cast<std::size_t>(std::count(printed.begin(), printed.end(), '\n'));

@@ -3,9 +3,13 @@
 #include "gui/text/text_fit.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
+#include <cstring>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "gui/drawer/sdl/texture_limit.hpp"
 #include "gui/text/drawable.hpp"
@@ -88,8 +92,38 @@ TEST(TextFit, ABoxShowsTheTextOrItsStartAndTheEllipsis) {
     expect_fits(cases, false);
 }
 
+namespace {
+// A megabyte of 'x' whose middle cannot be read: a cut that walks or copies the whole text,
+// even without measuring it, stops the test there. The start and the end stay readable, for
+// what a box shows from the start and what it shows before a caret at the end.
+class GuardedMegabyte {
+  public:
+    static constexpr std::size_t size = std::size_t{1} << 20;
+    static constexpr std::size_t readable = std::size_t{64} << 10;
+
+    GuardedMegabyte() {
+        void* mapped =
+            mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) throw std::runtime_error("no memory for the text");
+        bytes_ = static_cast<char*>(mapped);
+        std::memset(bytes_, 'x', size);
+        if (mprotect(bytes_ + readable, size - 2 * readable, PROT_NONE) != 0)
+            throw std::runtime_error("the text's middle cannot be guarded");
+    }
+    GuardedMegabyte(const GuardedMegabyte&) = delete;
+    GuardedMegabyte& operator=(const GuardedMegabyte&) = delete;
+    ~GuardedMegabyte() { munmap(bytes_, size); }
+
+    std::string_view text() const { return {bytes_, size}; }
+
+  private:
+    char* bytes_ = nullptr;
+};
+}  // namespace
+
 TEST(TextFit, AMegabyteIsMeasuredOnlyAsFarAsTheBoxReaches) {
-    const std::string name(1 << 20, 'x');
+    const GuardedMegabyte guarded;
+    const std::string_view name = guarded.text();
     struct Case {
         const char* name;
         fit::Box box;

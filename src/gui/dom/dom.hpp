@@ -70,6 +70,8 @@ class DOM : public std::enable_shared_from_this<DOM> {
 
     // --- Capture and re-layout --------------------------------------------------------
     bool captured() const { return flags_.captured; }
+    // Draws the node above the rest of its window, once its layer's turn has passed (a tooltip).
+    void drawOnTop() { flags_.on_top = true; }
     bool noticeCapture();
     bool noticeCaptureRequeue();
     // Clears the done flags of every memoised node from here to the top; true when the
@@ -167,9 +169,12 @@ class DOM : public std::enable_shared_from_this<DOM> {
     }
     DispatcherPrototype* findOtherDispatcher(int operation) const;
     bool isIndex() const;
-    // Draw candidates of one frame, by layer, in walk order.
+    // Draw candidates of one frame in the order they are drawn: by layer, the tooltips in a turn
+    // of their own, and in walk order within each.
     // Drawing destroys no node, so the frame's queue holds plain addresses.
-    using DrawQueue = std::array<std::vector<DOM*>, DRAW_LAYER_COUNT>;
+    using DrawQueue = std::array<std::vector<DOM*>, DRAW_LAYER_COUNT + 1>;
+    // The node's turn in the queue; false when it is never drawn.
+    bool drawTurn(std::size_t& turn) const;
     void collectDrawQueue(DrawQueue& queue);
     // Runs the handler of a pass that paints (DRAW, CAPTURE). One view that fails (a text the
     // font refuses, a texture the renderer will not make) is reported and left out, and the

@@ -86,7 +86,8 @@ void DOM::dispatchCapture() {
 // Drawing the layers one after the other in walk order is the same as walking the tree
 // once, queueing each node that draws under its layer, and then running the queues in
 // layer order: layers are settled by the view-props pass, and drawing changes neither
-// layers nor links. One walk instead of twelve.
+// layers nor links. One walk instead of twelve. The tooltips take a turn of their own, after
+// every layer but the drop-down lists' one.
 void DOM::dispatchDrawLayers() {
     auto& kept = side().draw_queue;
     if (!kept) kept = std::make_unique<DrawQueue>();
@@ -145,9 +146,19 @@ void DOM::paintGuarded(int operation) {
     std::cerr << said << std::endl;
 }
 
-void DOM::collectDrawQueue(DrawQueue& queue) {
+bool DOM::drawTurn(std::size_t& turn) const {
     const std::uint32_t layer = inherited_props_.layer;
-    if (layer < DRAW_LAYER_COUNT && findDispatcher(DRAW)) queue[layer].push_back(this);
+    if (layer >= DRAW_LAYER_COUNT) return false;
+    if (flags_.on_top) {
+        turn = TOOLTIPS_BELOW_LAYER;
+    } else {
+        turn = layer < TOOLTIPS_BELOW_LAYER ? layer : layer + 1;
+    }
+    return true;
+}
+
+void DOM::collectDrawQueue(DrawQueue& queue) {
+    if (std::size_t turn = 0; findDispatcher(DRAW) && drawTurn(turn)) queue[turn].push_back(this);
     if (!settled()) {
         forEachChild([&queue](DOM& child) { child.collectDrawQueue(queue); });
         return;
@@ -161,9 +172,7 @@ void DOM::collectDrawQueue(DrawQueue& queue) {
     }
     for (const auto& link : live) {
         DOM* node = liveBelow(link);
-        if (!node) continue;
-        const std::uint32_t below = node->inherited_props_.layer;
-        if (below < DRAW_LAYER_COUNT) queue[below].push_back(node);
+        if (std::size_t turn = 0; node && node->drawTurn(turn)) queue[turn].push_back(node);
     }
 }
 

@@ -28,5 +28,9 @@ enum OBSERVER : std::uint32_t {
 
 // Layers 0 to 11 are drawn in turn; a node on a higher layer is never drawn.
 inline constexpr std::uint32_t DRAW_LAYER_COUNT = 12;
+// Tooltips are drawn after every layer below this one, whatever their own layer: a tooltip lies
+// above the whole page, later content of its layer included, and only the drop-down lists that
+// open over ordinary content (this layer) lie above it.
+inline constexpr std::uint32_t TOOLTIPS_BELOW_LAYER = 11;
 
 }  // namespace kiv::gui

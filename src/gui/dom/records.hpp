@@ -67,6 +67,8 @@ struct PassFlags {
     // The view's drawing or capture failed in its last run and was told.
     bool draw_failing = false;
     bool capture_failing = false;
+    // A tooltip: drawn above the rest of its window (operation.hpp), not in turn with its layer.
+    bool on_top = false;
 };
 
 struct ScrollOffset {

@@ -70,16 +70,19 @@ class Drawn {
     bool whole = false;
 };
 
-// Bytes of the characters of `text` that take room.
-std::size_t drawn_bytes(std::string_view text) {
-    if (!ignorable::contains_ignorable(text)) return text.size();
-    std::size_t bytes = 0;
+// Whether the characters of `text` that take room come to more than `bytes` bytes. Reads no
+// further than it takes to tell: the text before an edited caret can be as long as the record.
+bool drawn_beyond(std::string_view text, std::size_t bytes) {
+    std::size_t drawn = 0;
     for (std::size_t at = 0; at < text.size();) {
         const ignorable::Character character = ignorable::character_at(text, at);
-        if (!character.ignorable) bytes += character.end - at;
+        if (!character.ignorable) {
+            drawn += character.end - at;
+            if (drawn > bytes) return true;
+        }
         at = character.end;
     }
-    return bytes;
+    return false;
 }
 
 // The start of `line` that fits `width` together with the ellipsis after it.
@@ -137,7 +140,7 @@ Fitted one_line_showing(std::string_view text, std::size_t keep_end, int width,
     keep_end = std::min(keep_end, text.size());
     Fitted from_start = one_line(text, width, measure);
     if (!from_start.cut || width <= 0 ||
-        kept_bytes(from_start) >= drawn_bytes(text.substr(0, keep_end)))
+        !drawn_beyond(text.substr(0, keep_end), kept_bytes(from_start)))
         return from_start;
 
     const std::string_view head = text.substr(0, keep_end);

@@ -75,6 +75,10 @@ void SDL_Engine::loadFonts() {
             TTF_Font* font = TTF_OpenFont(entry.path().string().c_str(), static_cast<float>(size));
             kiv::gui::sdl::check_made(font);
             fonts.insert_or_assign(file + std::to_string(size), kiv::gui::sdl::FontHandle(font));
+            // Left to right whatever a text begins with: left to guess, the shaper takes the
+            // direction of the first letter that has one, and a name led by a Hebrew or Arabic
+            // letter would show its digits and kanji backwards too.
+            kiv::gui::sdl::check_call(TTF_SetFontDirection(font, TTF_DIRECTION_LTR));
         }
     }
 }

@@ -15,6 +15,9 @@ HoverComponent::HoverComponent(kiv::gui::MOD mod, std::string text, std::uint32_
         kiv::gui::VIEW_PROPS,
         kiv::gui::makeDispatcher(view.get(), kiv::gui::DispatchFcUpdateHoverProps{dom.get()}));
     context->addDrawer(view.get(), this->mod.drawer->hover());
+    // Its own layer is one above its parent's, and a later view of that layer (a table header
+    // below a header's icon) would paint over the tooltip.
+    dom->drawOnTop();
     view->text = std::move(text);
     view->size = text_size;
     view->r = r;
