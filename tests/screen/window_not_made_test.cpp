@@ -132,7 +132,7 @@ TEST(FontKeys, AKeyTheEngineLacksIsNamedInItsCheckLine) {
     testing::internal::CaptureStdout();
     h.step(3);
     const std::string out = testing::internal::GetCapturedStdout();
-    for (const char* drawer : {"sdl_drawer_text.cpp", "sdl_capturer_text.cpp"}) {
+    for (const char* drawer : {"sdl_drawer_text,", "sdl_capturer_text,"}) {
         const auto at = out.find(drawer);
         ASSERT_NE(at, std::string::npos) << drawer << "\n" << out;
         const std::string line = out.substr(at, out.find('\n', at) - at);
