@@ -62,6 +62,8 @@ TEST(WindowNotMade, AnotherWindowClosesWithAMessageAndTheProgramGoesOn) {
         h.click(ACCOUNT_ITEM_X, HEADER_Y);
         ASSERT_TRUE(kiv::screen::step_until(
             h, [&] { return h.store().message_count() > 0; }, 20));
+        // released in the frame that failed, not only once the closed flag is drawn
+        EXPECT_TRUE(left_behind(h, main).empty()) << testing::PrintToString(left_behind(h, main));
         // not asked for again in the frames after, though the renderer still cannot be made
         h.step(5);
     }

@@ -89,10 +89,13 @@ TEST(ClientProcess, AStartThatCannotDrawEndsWithOneAndSaysWhy) {
         SCOPED_TRACE(c.what);
         ClientProcess client(c.environment, c.executable);
         const std::optional<int> code = client.wait_exit(std::chrono::seconds(30));
-        ASSERT_TRUE(code.has_value()) << "still running\n" << client.out() << client.err();
+        if (!code.has_value()) {
+            ADD_FAILURE() << "still running\n" << client.out() << client.err();
+            continue;
+        }
         EXPECT_EQ(*code, 1) << client.err();
         const std::string line = line_with(client.err(), c.said);
-        ASSERT_FALSE(line.empty()) << client.out() << client.err();
+        EXPECT_FALSE(line.empty()) << client.out() << client.err();
         EXPECT_NE(line.find(c.reason), std::string::npos) << line;
     }
 }
