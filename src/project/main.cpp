@@ -11,8 +11,8 @@ int main(int argc, char** argv) {
         kiv::Program program;
         return program.run();
     } catch (const std::exception& error) {
-        // Start-up failed (SDL, an image or a font that cannot be loaded): the check has
-        // already reported where.
+        // Start-up failed (SDL, an image or a font that cannot be loaded), or the main window
+        // cannot be made: the check has already reported where, the program is torn down.
         std::cerr << error.what() << std::endl;
         return 1;
     }

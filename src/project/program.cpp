@@ -140,6 +140,7 @@ Program::Clock::time_point Program::work(bool stirred) {
     rebuildAndPump();
     render->beginFrame();
     runPasses();
+    closeFailedWindows();
     // Only the windows whose drawing differs from what they show are rasterised.
     guarded([&] { render->finishFrame(); });
     if (before_present) guarded([&] { before_present(*render); });
@@ -229,6 +230,19 @@ void Program::runPasses() {
     const auto node = root.lock();
     if (!node) return;
     guarded([&] { kiv::gui::runFramePasses(*node, *handler); });
+}
+
+// A window that could not be made is marked closed, so that its owner does not ask for it
+// again in every frame, and the user reads why on the message page. One that failed while no
+// other window was open is the main one, the first the program opens: without it nothing can be
+// drawn, and the program ends.
+void Program::closeFailedWindows() {
+    for (SDL_Engine::WindowFailure& failure : render->takeWindowFailures()) {
+        if (failure.alone) throw CannotDraw("[Program] main window not made: " + failure.reason);
+        if (const auto found = store->windows.find(failure.name); found != store->windows.end())
+            found->second = false;
+        store->push_message(SystemMessage("Window Not Opened: " + failure.reason));
+    }
 }
 
 void Program::present() {

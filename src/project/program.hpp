@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,12 @@ struct ProgramOptions {
     std::size_t max_system_messages = kiv::config::messages::max_system_messages;
 };
 
+// The main window cannot be made: the program has nothing to draw on. A frame throws it, after
+// its passes; the program is still whole, and its destructor tears it down.
+struct CannotDraw : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class Program {
   public:
     using Clock = std::chrono::steady_clock;
@@ -50,7 +57,8 @@ class Program {
     Program& operator=(const Program&) = delete;
     ~Program();
 
-    // Runs frames while the running flag is set, then tears down; returns 0.
+    // Runs frames while the running flag is set, then tears down; returns 0. Throws
+    // CannotDraw when the main window cannot be made.
     int run();
     bool running() const;
     // One frame: its work, then the pacing. A frame in which nothing can have changed
@@ -104,6 +112,7 @@ class Program {
     void destroyQueuedCaptures();
     void rebuildAndPump();
     void runPasses();
+    void closeFailedWindows();
     void present();
 
     RootFactory make_root;

@@ -22,8 +22,10 @@ class ClientProcess {
   public:
     using Environment = std::map<std::string, std::string>;
 
+    // `executable`: the build's own unless a test runs a copy staged elsewhere.
     explicit ClientProcess(Environment environment = {{"SDL_VIDEO_DRIVER", "offscreen"},
-                                                      {"SDL_RENDER_DRIVER", "software"}}) {
+                                                      {"SDL_RENDER_DRIVER", "software"}},
+                           std::string executable = KIV_CLIENT_PATH) {
         int out[2];
         int err[2];
         EXPECT_EQ(pipe(out), 0);
@@ -36,7 +38,7 @@ class ClientProcess {
             close(err[0]);
             if (chdir(std::filesystem::temp_directory_path().c_str()) != 0) _exit(126);
             for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
-            execl(KIV_CLIENT_PATH, KIV_CLIENT_PATH, static_cast<char*>(nullptr));
+            execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         close(out[1]);

@@ -2,8 +2,10 @@
 
 #include <SDL3_image/SDL_image.h>
 
+#include <exception>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 #include <utility>
 
 #include "assert/assert.hpp"
@@ -11,6 +13,7 @@
 #include "gui/engine/sdl/sdl_check.hpp"
 #include "gui/text/drawable.hpp"
 #include "gui/theme.hpp"
+#include "gui/view/text.hpp"
 
 namespace {
 
@@ -81,10 +84,34 @@ void SDL_Engine::loadFonts() {
             kiv::gui::sdl::check_call(TTF_SetFontDirection(font, TTF_DIRECTION_LTR));
         }
     }
+    // Without the font that texts take by default, no text of the program could be drawn.
+    const std::string text_font = KIV_DEFAULT_FONT;
+    for (const unsigned int size : theme.font_sizes) {
+        if (fonts.contains(text_font + std::to_string(size))) continue;
+        throw std::runtime_error("[SQL_Engine] font not loaded: " + text_font + " in " +
+                                 std::filesystem::absolute(folder).lexically_normal().string());
+    }
 }
 
 void SDL_Engine::createWindow(std::string name, std::string title, std::string icon, int width,
                               int height, SDL_WindowFlags flags) {
+    const bool alone = windows.empty();
+    SDL_ClearError();
+    try {
+        openWindow(name, std::move(title), icon, width, height, flags);
+    } catch (const std::exception& error) {
+        // read before the release below can set another
+        std::string reason = SDL_GetError();
+        if (reason.empty()) reason = error.what();
+        // A window without its renderer would stay open and black; nothing made is kept.
+        destroyWindow(name);
+        window_failures_.push_back({name, std::move(reason), alone});
+        throw;
+    }
+}
+
+void SDL_Engine::openWindow(const std::string& name, std::string title, const std::string& icon,
+                            int width, int height, SDL_WindowFlags flags) {
     SDL_Window* created =
         SDL_CreateWindow(kiv::gui::drawable(std::move(title)).c_str(), width, height, flags);
     kiv::gui::sdl::check_made(created);

@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "gui/capture/sdl/sdl_capture.hpp"
 #include "gui/engine/sdl/sdl_owned.hpp"
@@ -32,10 +34,23 @@ class SDL_Engine {
     SDL_Engine& operator=(const SDL_Engine&) = delete;
     ~SDL_Engine();
 
+    // A window that createWindow could not make; nothing of it is left behind.
+    struct WindowFailure {
+        std::string name;
+        // SDL's reason
+        std::string reason;
+        // No other window was open: nothing of the program could be drawn.
+        bool alone = false;
+    };
+
     // Opens an OS window with its renderer, one texture per loaded image and text input on.
+    // When a step fails, what was made is released again, the failure is kept for
+    // takeWindowFailures, and the check's error is thrown on.
     void createWindow(std::string name, std::string title, std::string icon, int width, int height,
                       SDL_WindowFlags flags);
     bool hasWindow(std::string name) const;
+    // The windows that could not be made since the last call (frame loop).
+    std::vector<WindowFailure> takeWindowFailures() { return std::exchange(window_failures_, {}); }
     // Releases the window with its textures, captures, renderer and text-input area.
     void destroyWindow(std::string name);
     // Releases every texture whose key contains the name.
@@ -110,11 +125,14 @@ class SDL_Engine {
 
   private:
     kiv::HandoffQueue<std::string> released_textures_;
+    std::vector<WindowFailure> window_failures_;
 
     // A window that was exposed, resized, restored or whose renderer lost its targets shows
     // its picture again in the next frame, even when nothing in it changed.
     void invalidateLostPixels(const SDL_Event& event);
 
+    void openWindow(const std::string& name, std::string title, const std::string& icon, int width,
+                    int height, SDL_WindowFlags flags);
     void loadImages();
     void loadFonts();
 };

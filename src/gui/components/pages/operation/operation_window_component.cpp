@@ -37,6 +37,12 @@ void OperationWindowComponent::set_open(bool open, long CheckLines::*fixed_line)
     kiv::assert::check_contains(mod.store->windows, id, source,
                                 lines ? (*lines).*fixed_line : __LINE__, "");
     mod.store->windows.at(id) = open;
+    asked_open = open;
+}
+
+bool OperationWindowComponent::closed_by_program() const {
+    const auto found = mod.store->windows.find(window->get_id());
+    return asked_open && found != mod.store->windows.end() && !found->second;
 }
 
 ChildGenerator OperationWindowComponent::make_template(ChildGenerator header,
@@ -59,7 +65,7 @@ void OperationWindowComponent::configure() {
     append_child(window.get());
     window->append_child(window_bg_layer.get());
     if (order == Order::BODIES_FIRST) lay_in(true);
-    if (mod.store->page != page) close_mode();
+    if (mod.store->page != page || closed_by_program()) close_mode();
     if (order == Order::MODE_FIRST) lay_in(true);
     lay_in(false);
     const std::uint32_t mode = read_mode();

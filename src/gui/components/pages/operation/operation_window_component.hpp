@@ -84,6 +84,9 @@ class OperationWindowComponent : public Component {
     void lay_in(bool always);
     // `fixed_line`: the line the check reports when the page has fixed lines.
     void set_open(bool open, long CheckLines::*fixed_line);
+    // Asked open, yet closed: the window could not be made, and the program closed it and said
+    // why. The mode goes with it, or the window would be asked for again in every frame.
+    bool closed_by_program() const;
 
     kiv::gui::page::MAIN page;
     std::uint32_t last_open_mode;
@@ -95,4 +98,5 @@ class OperationWindowComponent : public Component {
     kiv::value_ptr<WindowComponent> window;
     kiv::value_ptr<WindowBgLayerComponent> window_bg_layer;
     std::list<Template> templates;
+    bool asked_open = false;
 };
