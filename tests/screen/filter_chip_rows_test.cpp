@@ -3,6 +3,7 @@
 // chip row stands whole at the bottom of the body, and a click there withdraws the last filter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -41,19 +42,20 @@ struct Handed {
 
 struct Page {
     const char* name;
+    int chip_area;       // below the rows, before the chips need more: as high as the rows
     int text_row;        // a row that takes any text
     std::string prefix;  // of the keys that row makes
     std::function<std::shared_ptr<Component>(kiv::gui::MOD, Handed&)> make;
 };
 
 const Page pages[] = {
-    {"journal_description", 2, "classify:",
+    {"journal_description", 4 * 68, 2, "classify:",
      [](kiv::gui::MOD mod, Handed& handed) {
          return std::make_shared<JournalDescriptionFilterComponent>(
              mod, [&handed](auto named) { handed.inserted.push_back(named.first); },
              [&handed](std::string key) { handed.removed.push_back(std::move(key)); });
      }},
-    {"account_item", 2, "name:",
+    {"account_item", 5 * 68, 2, "name:",
      [](kiv::gui::MOD mod, Handed& handed) {
          return std::make_shared<AccountItemFilterComponent>(
              mod, [&handed](auto named) { handed.inserted.push_back(named.first); },
@@ -157,10 +159,13 @@ TEST_P(ChipRows, TheLastChipRowScrollsIntoViewAndItsChipWithdrawsItsFilter) {
     const auto spots = kiv::screen::ink_spots(h, h.main_window(), last_row, light_ink);
     ASSERT_GE(spots.size(), 4u) << "no chip in the body's bottom row";
     EXPECT_LT(spots.front().x0, LEFT + 9);
+    int top = BODY_BOTTOM, bottom = 0;
     for (const auto& spot : spots) {
-        EXPECT_GT(spot.y0, last_row.y) << "the chip above reaches into the row";
-        EXPECT_LT(spot.y1, BODY_BOTTOM - 1) << "the chip goes on below the body";
+        top = std::min(top, spot.y0);
+        bottom = std::max(bottom, spot.y1);
     }
+    EXPECT_GT(top, last_row.y) << "the chip above reaches into the row";
+    EXPECT_LT(bottom, BODY_BOTTOM - 1) << "the chip goes on below the body";
     SDL_Rect row_above = last_row;
     row_above.y -= CHIP_H;
     EXPECT_GE(kiv::screen::ink_spots(h, h.main_window(), row_above, light_ink).size(), 4u);
@@ -168,6 +173,14 @@ TEST_P(ChipRows, TheLastChipRowScrollsIntoViewAndItsChipWithdrawsItsFilter) {
     h.click(LEFT + 40, BODY_BOTTOM - CHIP_H / 2);
     h.step(2);
     EXPECT_EQ(handed.removed, std::vector<std::string>{keys.back()});
+
+    // With one chip less the column is one row shorter, and where the chips still take more
+    // than their area, the new last chip comes up to the bottom row.
+    if ((count - 1) * CHIP_H > page.chip_area) {
+        h.click(LEFT + 40, BODY_BOTTOM - CHIP_H / 2);
+        h.step(2);
+        EXPECT_EQ(handed.removed, (std::vector<std::string>{keys.back(), keys[count - 2]}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Filters, ChipRows, ::testing::ValuesIn(cases), [](const auto& info) {
