@@ -7,6 +7,7 @@
 
 using kiv::gui::breadcrumb::button_positions;
 using kiv::gui::breadcrumb::chip_places;
+using kiv::gui::breadcrumb::chip_rows_height;
 using kiv::gui::breadcrumb::ChipPlace;
 using kiv::gui::breadcrumb::Extent;
 using kiv::gui::breadcrumb::Point;
@@ -19,40 +20,51 @@ void PrintTo(const ChipPlace& place, std::ostream* out) {
 }
 }  // namespace kiv::gui::breadcrumb
 
-TEST(ChipLayout, WrapsBeforeAChipThatWouldEndPastTheWidth) {
+TEST(ChipLayout, WrapsBeforeAChipThatWouldEndPastTheWidthAndTellsHowHighTheRowsReach) {
     struct Case {
         const char* name;
         std::vector<std::uint32_t> widths;
         std::uint32_t width;
         Places expected;
+        std::uint32_t height;  // of the rows the chips take
     };
     const Case cases[] = {
-        {"empty", {}, 300, {}},
+        {"empty", {}, 300, {}, 0},
         {"three of 126 in 300",
          {126, 126, 126},
          300,
-         {{{0, 0}, 126}, {{126, 0}, 126}, {{0, 24}, 126}}},
+         {{{0, 0}, 126}, {{126, 0}, 126}, {{0, 24}, 126}},
+         48},
         {"exact fit does not wrap",
          {100, 100, 100},
          300,
-         {{{0, 0}, 100}, {{100, 0}, 100}, {{200, 0}, 100}}},
+         {{{0, 0}, 100}, {{100, 0}, 100}, {{200, 0}, 100}},
+         24},
         // A chip that fits a row but not the room left in it goes whole to the next row.
         {"short then medium",
          {100, 250, 20},
          300,
-         {{{0, 0}, 100}, {{0, 24}, 250}, {{250, 24}, 20}}},
-        {"a filter and a longer classification", {126, 252}, 341, {{{0, 0}, 126}, {{0, 24}, 252}}},
+         {{{0, 0}, 100}, {{0, 24}, 250}, {{250, 24}, 20}},
+         48},
+        {"a filter and a longer classification",
+         {126, 252},
+         341,
+         {{{0, 0}, 126}, {{0, 24}, 252}},
+         48},
         // Only a chip wider than the row is cut, to the row's width, on a row of its own.
-        {"long then short", {400, 50}, 300, {{{0, 0}, 300}, {{0, 24}, 50}}},
-        {"short then long", {50, 400}, 300, {{{0, 0}, 50}, {{0, 24}, 300}}},
-        {"one as wide as the row", {300, 50}, 300, {{{0, 0}, 300}, {{0, 24}, 50}}},
+        {"long then short", {400, 50}, 300, {{{0, 0}, 300}, {{0, 24}, 50}}, 48},
+        {"short then long", {50, 400}, 300, {{{0, 0}, 50}, {{0, 24}, 300}}, 48},
+        {"one as wide as the row", {300, 50}, 300, {{{0, 0}, 300}, {{0, 24}, 50}}, 48},
         {"texts of 135,000 pixels",
          {135'000, 54, 135'000, 54},
          341,
-         {{{0, 0}, 341}, {{0, 24}, 54}, {{0, 48}, 341}, {{0, 72}, 54}}},
+         {{{0, 0}, 341}, {{0, 24}, 54}, {{0, 48}, 341}, {{0, 72}, 54}},
+         96},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(chip_places(c.widths, c.width, 24), c.expected) << c.name;
+        const Places places = chip_places(c.widths, c.width, 24);
+        EXPECT_EQ(places, c.expected) << c.name;
+        EXPECT_EQ(chip_rows_height(places, 24), c.height) << c.name;
     }
 }
 

@@ -26,6 +26,12 @@ std::vector<ChipPlace> chip_places(const std::vector<std::uint32_t>& text_widths
     return places;
 }
 
+std::uint32_t chip_rows_height(const std::vector<ChipPlace>& places, std::uint32_t row_height) {
+    // Rows only go down, so the last chip stands in the last row.
+    if (places.empty()) return 0;
+    return static_cast<std::uint32_t>(places.back().at.y) + row_height;
+}
+
 ButtonLayout button_positions(const std::vector<Extent>& buttons, std::uint32_t width,
                               std::uint32_t tail) {
     ButtonLayout layout{{}, 0};

@@ -45,6 +45,10 @@ struct ChipPlace {
 std::vector<ChipPlace> chip_places(const std::vector<std::uint32_t>& text_widths,
                                    std::uint32_t width, std::uint32_t row_height);
 
+// How high the rows of placed chips reach, from the top of the first to the bottom of the
+// last; 0 without a chip.
+std::uint32_t chip_rows_height(const std::vector<ChipPlace>& places, std::uint32_t row_height);
+
 struct ButtonLayout {
     std::vector<Point> positions;
     // From the top to the bottom of the last row, plus `tail` (room below the buttons).

@@ -14,7 +14,9 @@ BreadcrumbsListComponent::BreadcrumbsListComponent(
     std::vector<std::uint32_t> widths;
     widths.reserve(keys.size());
     for (const auto& key : keys) widths.push_back(calc_text_width("> " + key + " ", S));
-    const auto places = kiv::gui::breadcrumb::chip_places(widths, width, S * 4 / 3);
+    const unsigned row_height = S * 4 / 3;
+    const auto places = kiv::gui::breadcrumb::chip_places(widths, width, row_height);
+    rows_height = kiv::gui::breadcrumb::chip_rows_height(places, row_height);
     std::size_t i = 0;
     for (const auto& key : keys) {
         const auto& place = places[i];

@@ -28,8 +28,11 @@ class BreadcrumbsListComponent : public Component {
     void configure() override;
 
     std::size_t size() const { return breadcrumbs.size(); }
+    // From the top of the first row of chips to the bottom of the last; 0 without a chip.
+    unsigned height() const { return rows_height; }
 
   private:
     std::list<BreadCrumbComponent> breadcrumbs;
+    unsigned rows_height = 0;
     kiv::value_ptr<CaptureComponent> capture;
 };

@@ -1,7 +1,8 @@
 #include "gui/components/molecules/filter/filter_panel.hpp"
 
+#include <algorithm>
+
 #include "gui/components/molecules/filter/named_filter_input.hpp"
-#include "gui/components/molecules/scroll_box/scroll_bounds.hpp"
 #include "gui/theme.hpp"
 
 namespace {
@@ -15,21 +16,19 @@ FilterPanel::FilterPanel(kiv::gui::MOD mod, Keys keys, std::list<ChildGenerator>
     const auto& colour = theme.form_color;
     width = theme.form_input_w;
     const unsigned pitch = theme.form_height + theme.form_margin;
-    // the rows and the chips each get a half as high as the rows
-    const auto rows_height = pitch * static_cast<unsigned>(row_list.size());
+    rows_height = pitch * static_cast<unsigned>(row_list.size());
     const unsigned visible = theme.operation_h - theme.operation_header_h;
     rows = kiv::make_value<ListVerticalComponent>(mod, pitch, width, std::move(row_list));
     chips = kiv::value_ptr<BreadcrumbsListComponent>(make_chips());
     rows_box = kiv::make_value<BoxComponent>(mod, width, rows_height, kiv::gui::box::TOP_CENTER);
-    chips_box =
-        kiv::make_value<BoxComponent>(mod, width, rows_height, kiv::gui::box::BOTTOM_CENTER);
-    content_box =
-        kiv::make_value<BoxComponent>(mod, width, rows_height * 2, kiv::gui::box::TOP_CENTER);
-    scroll_box = kiv::make_value<ScrollBoxComponent>(
-        mod, width, visible, kiv::gui::box::TOP_CENTER, width, rows_height * 2, false, true,
-        panel_wheel_step, 0, 0, kiv::gui::scroll::scroll_minimum(visible, rows_height * 2), 0,
-        colour.r, colour.g, colour.b, colour.a);
+    // The chip area, the column and how far it scrolls follow the chips: fit_chips sizes them.
+    chips_box = kiv::make_value<BoxComponent>(mod, width, 0, kiv::gui::box::BOTTOM_CENTER);
+    content_box = kiv::make_value<BoxComponent>(mod, width, 0, kiv::gui::box::TOP_CENTER);
+    scroll_box = kiv::make_value<ScrollBoxComponent>(mod, width, visible, kiv::gui::box::TOP_CENTER,
+                                                     width, 0, false, true, panel_wheel_step, 0, 0,
+                                                     0, 0, colour.r, colour.g, colour.b, colour.a);
     capture = kiv::make_value<CaptureComponent>(mod);
+    fit_chips();
 }
 
 FilterPanel::FilterPanel(const FilterPanel& other) = default;
@@ -48,9 +47,20 @@ std::unique_ptr<BreadcrumbsListComponent> FilterPanel::make_chips() {
         text.b, chip_keys, "削除", kiv::gui::named_filter_removal(keys, remove));
 }
 
+void FilterPanel::fit_chips() {
+    // Never less than the rows' height, so a few chips leave the column as it always was.
+    const unsigned chips_height = std::max(rows_height, chips->height());
+    chips_box->get_view()->set_own_size(width, chips_height);
+    content_box->get_view()->set_own_size(width, rows_height + chips_height);
+    scroll_box->set_content_height(rows_height + chips_height);
+}
+
 void FilterPanel::attach(Component& owner) {
     const bool keys_changed = chip_keys != *keys;
-    if (keys_changed) chips.reset(make_chips());
+    if (keys_changed) {
+        chips.reset(make_chips());
+        fit_chips();
+    }
     owner.append_child(scroll_box.get());
     scroll_box->append(capture.get());
     capture->append_child(content_box.get());

@@ -6,7 +6,8 @@
 //
 // The chips are a snapshot of the keys: they are built again whenever the keys differ from the
 // ones they show (also when a removal and an addition in one frame keep the count), and the
-// capture is written again then and at the first attach.
+// capture is written again then and at the first attach. The chip area is as high as the rows,
+// or as the chips' rows where they take more, so the column scrolls down to the last chip.
 //
 // Not a component of its own: the owning filter attaches the panel's parts under its node in
 // its configure, so the panel adds no node to the tree. Copies share the keys.
@@ -47,9 +48,12 @@ class FilterPanel {
 
   private:
     std::unique_ptr<BreadcrumbsListComponent> make_chips();
+    // Sizes the chip area, the column and its scrolling to the chips.
+    void fit_chips();
 
     kiv::gui::MOD mod;
     unsigned width;
+    unsigned rows_height;
     Keys keys;
     std::function<void(std::string)> remove;
     kiv::value_ptr<ListVerticalComponent> rows;

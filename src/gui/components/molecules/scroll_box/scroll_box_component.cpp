@@ -1,5 +1,9 @@
 #include "gui/components/molecules/scroll_box/scroll_box_component.hpp"
 
+#include <algorithm>
+
+#include "gui/components/molecules/scroll_box/scroll_bounds.hpp"
+
 ScrollBoxComponent::ScrollBoxComponent(kiv::gui::MOD mod, unsigned int width, unsigned int height,
                                        kiv::gui::box::POS pos, unsigned int scroll_width,
                                        unsigned int scroll_height, bool scroll_x, bool scroll_y,
@@ -46,4 +50,11 @@ void ScrollBoxComponent::reset_scroll() {
     auto* view = scroll->get_scroll();
     view->offset_x = 0;
     view->offset_y = 0;
+}
+
+void ScrollBoxComponent::set_content_height(unsigned content_height) {
+    auto* view = scroll->get_scroll();
+    view->h = content_height;
+    view->min_y = kiv::gui::scroll::scroll_minimum(box->get_view()->h, content_height);
+    view->offset_y = std::min(std::max(view->offset_y, view->min_y), view->max_y);
 }

@@ -42,6 +42,11 @@ class ScrollBoxComponent : public Component {
     // area than in the frame before.
     void relayout() { scroll->recapture(); }
 
+    // For content that grew or shrank to `content_height`: it scrolls from its top down to
+    // where its bottom meets the viewport's, and a position past that comes back to it. Takes
+    // effect like reset_scroll.
+    void set_content_height(unsigned content_height);
+
     // The scroll view: its content size, offsets and limits, for content that grows.
     kiv::gui::Scroll<std::nullptr_t>* get_scroll() const { return scroll->get_scroll(); }
 
