@@ -48,6 +48,20 @@ struct SetLayer {
     void operator()(PlainView*) const { node->getInheritedProps().layer = layer; }
 };
 
+// Builds the tree (name, parent; the index first) with a drawer on every node that logs its
+// name, and puts the named nodes on their layers.
+void drawing_tree(Nodes& nodes, const std::vector<std::pair<std::string, std::string>>& tree,
+                  const std::map<std::string, std::uint32_t>& layers, const EventLog& log) {
+    for (const auto& [name, parent] : tree) {
+        auto node = nodes.make(name, parent);
+        nodes.record(name, kiv::gui::DRAW, log);
+        if (layers.contains(name))
+            node->addDispatcher(
+                kiv::gui::VIEW_PROPS,
+                kiv::gui::makeDispatcher(&nodes.view, SetLayer{node.get(), layers.at(name)}));
+    }
+}
+
 }  // namespace
 
 TEST(DomPasses, PassesRunInTheirFixedOrder) {
@@ -111,14 +125,7 @@ TEST(DomPasses, DrawLayersRunZeroToElevenAndLayerTwelveNeverDraws) {
         {"mid", "index"}, {"mid-child", "mid"}, {"mid-sibling", "index"}, {"ground", "index"}};
     const std::map<std::string, std::uint32_t> layers = {
         {"top", 11}, {"high", 12}, {"mid", 5}, {"mid-sibling", 5}, {"ground", 0}};
-    for (const auto& [name, parent] : tree) {
-        auto node = nodes.make(name, parent);
-        nodes.record(name, kiv::gui::DRAW, log);
-        if (layers.contains(name))
-            node->addDispatcher(
-                kiv::gui::VIEW_PROPS,
-                kiv::gui::makeDispatcher(&nodes.view, SetLayer{node.get(), layers.at(name)}));
-    }
+    drawing_tree(nodes, tree, layers, log);
     kiv::gui::EventHandler handler;
     kiv::gui::runFramePasses(*nodes.index, handler);
     // Children without a layer of their own take their parent's; within a layer, walk order.
@@ -138,14 +145,7 @@ TEST(DomPasses, TooltipsAreDrawnAfterEveryLayerButTheDropDownLists) {
     const std::map<std::string, std::uint32_t> layers = {
         {"tip", 10},         {"label", 10},   {"list", 11},      {"page", 9},
         {"scrolled-tip", 2}, {"captured", 9}, {"inner-tip", 10}, {"beyond", 12}};
-    for (const auto& [name, parent] : tree) {
-        auto node = nodes.make(name, parent);
-        nodes.record(name, kiv::gui::DRAW, log);
-        if (layers.contains(name))
-            node->addDispatcher(
-                kiv::gui::VIEW_PROPS,
-                kiv::gui::makeDispatcher(&nodes.view, SetLayer{node.get(), layers.at(name)}));
-    }
+    drawing_tree(nodes, tree, layers, log);
     for (const char* tip : {"tip", "scrolled-tip", "inner-tip", "beyond"}) nodes[tip].drawOnTop();
     nodes["captured"].getPassFlags().memoised = true;
     kiv::gui::EventHandler handler;
