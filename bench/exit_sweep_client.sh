@@ -15,10 +15,7 @@
 # for the logs (default: a new one under /tmp); EXIT_SWEEP_END: "button" (default) presses the
 # shutdown button, "display" ends the X server instead, so that the display's library ends the
 # client through exit() (its exit code is then the library's, 1; a clean end is that code and no
-# report). On that end the program's objects are still held when the leak checker runs, and it
-# does not see the records' long texts as held (a CompactText keeps its block's address at a
-# 4-byte alignment, and the checker looks at 8-byte aligned words only): run the display end of a
-# sanitizer build with LSAN_OPTIONS=use_unaligned=1.
+# report).
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if [ "$#" -gt 0 ]; then

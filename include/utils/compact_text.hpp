@@ -103,10 +103,16 @@ class CompactText {
 
     void assign(std::string_view text);
     Block* block() const noexcept;
+    void set_block(Block* shared) noexcept;
+    // this text's bytes, with the block's pointer (if any) at this object's place for it
+    void copy_from(const CompactText& other) noexcept;
     void release() noexcept;
 
-    // 4-byte aligned so a record's 32-bit numbers pack beside its texts without padding; the
-    // block pointer is copied in and out, never read in place
+    // 4-byte aligned so a record's 32-bit numbers pack beside its texts without padding. The
+    // block pointer is copied in and out, never read in place, and sits at the first
+    // pointer-aligned address among the bytes: the leak checker reads memory a pointer-aligned
+    // word at a time, and a block held only through a pointer it does not read is reported as
+    // lost.
     alignas(std::uint32_t) unsigned char bytes_[inline_capacity + 1];
 };
 

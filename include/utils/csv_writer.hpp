@@ -5,7 +5,8 @@
 //
 // The lines go to a temporary file in the target's folder (created if missing); commit()
 // renames it over the target. Until then the previous file is untouched, and a writer that is
-// destroyed uncommitted (a failed check, an exception) removes its temporary file.
+// destroyed uncommitted (a failed check, an exception) removes its temporary file. One that a
+// process ended before (SIGTERM during an export) is removed by the next export of the target.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>

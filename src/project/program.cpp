@@ -48,17 +48,32 @@ Living& living() {
     return instance.get();
 }
 
-// Registered once, after the first program has built its objects: exit runs the hooks and the
-// static destructors in the reverse order of their registration, so this one ends the threads
-// before the statics made before it (the network framework's application and loop, the
-// standard streams) are destroyed.
+// Registered once, as soon as the first program's network thread runs: exit runs the hooks and
+// the static destructors in the reverse order of their registration, so this one ends the threads
+// before the statics made before it (the network framework's application, loop, logger and what
+// its loop's start makes, the parsing library's state, the standard streams) are destroyed. On the
+// main thread it may run in the middle of a teardown (the display's library ends the process while
+// the windows close): teardown holds no lock across its steps, and a web layer already stopped
+// returns at once.
 void end_threads_at_exit() {
     std::lock_guard lock(living().mutex);
     if (living().program != nullptr) living().program->end_threads();
 }
 
+// The statics that the threads ended by the hook use, made before the hook is registered so that
+// exit destroys them after it has run.
+void prepare_statics() {
+    // a reader's parse (record_reader.hpp)
+    kiv::format::prepare_reading();
+    // the network framework's application, loop and logger (io_loop.hpp)
+    kiv::web::prepare_network();
+}
+
 void live(Program* program) {
-    static const bool registered = std::atexit(end_threads_at_exit) == 0;
+    static const bool registered = [] {
+        prepare_statics();
+        return std::atexit(end_threads_at_exit) == 0;
+    }();
     if (!registered) std::cerr << "[Program] no exit hook" << std::endl;
     std::lock_guard lock(living().mutex);
     living().program = program;
@@ -90,13 +105,20 @@ Program::Program(ProgramOptions options)
     capturer = std::make_unique<kiv::gui::sdl::SDL_Capturer>(render.get());
     store = std::make_unique<Store>(std::chrono::system_clock::now(), options.max_system_messages);
     io_loop = start_network(options.network, store.get());
-    mod.emplace(handler.get(), drawer.get(), capturer.get(), store.get(), io_loop.get());
-    store->set_revision(kiv::Uuid().str());
-    component = make_root(*mod);
-    root = component();
-    // before the exit hook is registered (record_reader.hpp)
-    kiv::format::prepare_reading();
+    // Armed as soon as the network thread runs, before anything on this thread can end the
+    // process (the windows the root opens), and disarmed again if the rest fails: the members are
+    // then destroyed without a teardown. Not before the start: the framework makes statics of its
+    // own as its loop starts (its quit resets one), and exit must destroy them after the hook.
     live(this);
+    try {
+        mod.emplace(handler.get(), drawer.get(), capturer.get(), store.get(), io_loop.get());
+        store->set_revision(kiv::Uuid().str());
+        component = make_root(*mod);
+        root = component();
+    } catch (...) {
+        leave(this);
+        throw;
+    }
 }
 
 Program::~Program() {
@@ -262,7 +284,8 @@ void Program::end_threads() {
 
 void Program::teardown() {
     if (!handler) return;
-    leave(this);
+    // The exit hook stays armed until the network loop has ended: exit() may come while the
+    // windows close (the display's library on a lost connection).
     if (store && render) closeOpenWindows();
     teardown_order.emplace_back("windows");
     const auto destroy = [&](auto& object, const char* name) {
@@ -276,6 +299,9 @@ void Program::teardown() {
     root.reset();
     teardown_order.emplace_back("root");
     destroy(component, "component");
+    // stopped before the hook is disarmed, which waits for a hook running on another thread
+    if (io_loop) io_loop->stop();
+    leave(this);
     destroy(io_loop, "io_loop");
     mod.reset();
     destroy(store, "store");

@@ -11,6 +11,19 @@ namespace kiv {
 
 static_assert(sizeof(CompactText) == CompactText::inline_capacity + 1);
 
+namespace {
+
+// Where the block pointer starts among the bytes at `bytes`: they are 4-byte aligned, so the
+// first pointer-aligned address is at most alignof(void*) - 4 bytes in.
+std::size_t block_offset(const unsigned char* bytes) noexcept {
+    return reinterpret_cast<std::uintptr_t>(bytes) % alignof(void*);
+}
+
+static_assert(alignof(void*) - alignof(std::uint32_t) + sizeof(void*) <=
+              CompactText::inline_capacity);
+
+}  // namespace
+
 // A long text's characters follow its header in one allocation, NUL-terminated. The block is
 // never written after it is made, so texts on several threads may share it.
 struct CompactText::Block {
@@ -39,14 +52,27 @@ void CompactText::assign(std::string_view text) {
     Block* made = ::new (memory) Block{{1}, static_cast<std::uint32_t>(text.size())};
     std::memcpy(made->characters(), text.data(), text.size());
     made->characters()[text.size()] = '\0';
-    std::memcpy(bytes_, &made, sizeof made);
-    bytes_[tag_at] = shared_tag;
+    set_block(made);
 }
 
 CompactText::Block* CompactText::block() const noexcept {
     Block* shared = nullptr;
-    std::memcpy(&shared, bytes_, sizeof shared);
+    std::memcpy(&shared, bytes_ + block_offset(bytes_), sizeof shared);
     return shared;
+}
+
+void CompactText::set_block(Block* shared) noexcept {
+    std::memset(bytes_, 0, tag_at);
+    std::memcpy(bytes_ + block_offset(bytes_), &shared, sizeof shared);
+    bytes_[tag_at] = shared_tag;
+}
+
+void CompactText::copy_from(const CompactText& other) noexcept {
+    if (other.is_shared()) {
+        set_block(other.block());
+    } else {
+        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+    }
 }
 
 void CompactText::release() noexcept {
@@ -59,12 +85,12 @@ void CompactText::release() noexcept {
 }
 
 CompactText::CompactText(const CompactText& other) noexcept {
-    std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+    copy_from(other);
     if (is_shared()) block()->references.fetch_add(1, std::memory_order_relaxed);
 }
 
 CompactText::CompactText(CompactText&& other) noexcept {
-    std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+    copy_from(other);
     other.clear();
 }
 
@@ -72,7 +98,7 @@ CompactText& CompactText::operator=(const CompactText& other) noexcept {
     if (this != &other) {
         if (other.is_shared()) other.block()->references.fetch_add(1, std::memory_order_relaxed);
         release();
-        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+        copy_from(other);
     }
     return *this;
 }
@@ -80,7 +106,7 @@ CompactText& CompactText::operator=(const CompactText& other) noexcept {
 CompactText& CompactText::operator=(CompactText&& other) noexcept {
     if (this != &other) {
         release();
-        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+        copy_from(other);
         other.clear();
     }
     return *this;

@@ -1,5 +1,7 @@
 #include "utils/csv_writer.hpp"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +20,43 @@ constexpr std::size_t flush_size = 1 << 20;
 
 bool needs_quotes(std::string_view field) {
     return field.find_first_of(",\"\r\n") != std::string_view::npos;
+}
+
+// What mkstemp puts after the target's name: its six letters and digits.
+constexpr std::string_view temporary_mark = ".tmp-";
+constexpr std::size_t temporary_suffix = 6;
+
+bool is_temporary_of(const std::string& name, const std::string& target) {
+    const std::size_t start = target.size() + temporary_mark.size();
+    if (name.size() != start + temporary_suffix || !name.starts_with(target) ||
+        name.compare(target.size(), temporary_mark.size(), temporary_mark) != 0)
+        return false;
+    for (std::size_t at = start; at < name.size(); ++at) {
+        const char c = name[at];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// Removes the temporary files of this target that an export ended before its commit left behind
+// (a process killed while it wrote). A writer holds a lock on its temporary file from its making
+// to its end, and the lock goes with its process: a file that can be locked has no writer left,
+// in this process or another.
+void remove_left_temporaries(const std::filesystem::path& folder, const std::string& target) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (!is_temporary_of(entry.path().filename().string(), target) ||
+            !entry.is_regular_file(error))
+            continue;
+        const int descriptor = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) continue;
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+            std::error_code ignored;
+            std::filesystem::remove(entry.path(), ignored);
+        }
+        ::close(descriptor);
+    }
 }
 
 }  // namespace
@@ -44,11 +83,16 @@ FileWriter::FileWriter(std::filesystem::path target, std::string_view header_lin
         target_.has_parent_path() ? target_.parent_path() : std::filesystem::path(".");
     std::filesystem::create_directories(folder, error);
     if (error) fail("cannot create the folder " + folder.string() + ": " + error.message());
-    std::string pattern = (folder / (target_.filename().string() + ".tmp-XXXXXX")).string();
+    remove_left_temporaries(folder, target_.filename().string());
+    std::string pattern = (folder / (target_.filename().string() + std::string(temporary_mark) +
+                                     std::string(temporary_suffix, 'X')))
+                              .string();
     const int descriptor = ::mkstemp(pattern.data());
     if (descriptor < 0)
         fail("cannot create a temporary file: " + std::string(std::strerror(errno)));
     temporary_ = pattern;
+    // held until the file is closed: another writer's clean-up leaves it alone
+    ::flock(descriptor, LOCK_EX);
     // mkstemp makes the file readable by its owner only; an export is an ordinary file
     ::fchmod(
         descriptor, 0644 & ~[] {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,6 +79,47 @@ TEST(CompactText, CopiesShareALongTextAndOutliveTheOriginal) {
     moved = CompactText("short");
     EXPECT_EQ(moved, "short");
     EXPECT_FALSE(moved.is_shared());
+}
+
+// A record packs a text after a 32-bit number, so a text sits at either half of a pointer's
+// alignment. Wherever it sits, its block's address must be found in a pointer-aligned word of it
+// (the leak checker reads no other, and reports a block held only elsewhere as lost), and a copy
+// or a move into a place of the other alignment must read the same text.
+TEST(CompactText, ALongTextsBlockIsHeldAtAPointerAlignedPlaceWhereverTheTextSits) {
+    struct Packed {
+        std::uint32_t number;
+        CompactText text;
+    };
+    static_assert(alignof(Packed) == alignof(std::uint32_t));
+    const std::string long_text(40, 'L');
+    // two neighbours in an array: one text at a pointer-aligned place, one off it
+    Packed places[2] = {{1, CompactText(long_text)}, {2, CompactText(long_text)}};
+    bool off_alignment = false;
+    for (const Packed& place : places) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&place.text);
+        off_alignment |= reinterpret_cast<std::uintptr_t>(bytes) % alignof(void*) != 0;
+        // the block starts at its 8-byte header, which the characters follow
+        const std::uintptr_t block = reinterpret_cast<std::uintptr_t>(place.text.data()) - 8;
+        bool found = false;
+        for (std::size_t at = 0; at + sizeof(void*) <= sizeof(CompactText); ++at) {
+            if (reinterpret_cast<std::uintptr_t>(bytes + at) % alignof(void*) != 0) continue;
+            std::uintptr_t word = 0;
+            std::memcpy(&word, bytes + at, sizeof word);
+            found |= word == block;
+        }
+        EXPECT_TRUE(found) << "text at offset " << reinterpret_cast<std::uintptr_t>(bytes) % 8;
+    }
+    ASSERT_TRUE(off_alignment) << "no text off a pointer's alignment: the case does not hold";
+
+    places[1].text = places[0].text;
+    EXPECT_EQ(places[1].text.data(), places[0].text.data());
+    Packed moved{3, std::move(places[1].text)};
+    EXPECT_EQ(moved.text, long_text);
+    places[0].text = std::move(moved.text);
+    EXPECT_EQ(places[0].text, long_text);
+    const CompactText copied(places[0].text);
+    EXPECT_EQ(copied, long_text);
+    EXPECT_EQ(copied.data(), places[0].text.data());
 }
 
 TEST(CompactText, PoolHandsOutOneBlockPerDistinctLongText) {

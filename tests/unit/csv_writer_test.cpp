@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "assert/assert.hpp"
 #include "cout_capture.hpp"
@@ -88,6 +91,47 @@ TEST(CsvWriter, WritesTheFolderAndReplacesTheFileOnlyOnCommit) {
     EXPECT_EQ(read_file(target), "a,b,c\r\n\"x,y\",-12,1\r\n");
     EXPECT_EQ(fs::directory_iterator(target.parent_path())->path(), target)
         << "the temporary file is removed";
+}
+
+// A temporary file of the target that a process ended during its export left behind is removed
+// by the next export of that target; another writer's file still being written, and every file
+// of another name, stay.
+TEST(CsvWriter, AnExportRemovesOnlyTheTemporaryFilesItsTargetLeftBehind) {
+    TempFolder folder;
+    fs::create_directories(folder.path);
+    const fs::path target = folder.path / "journal.csv";
+    const std::vector<std::string> left = {"journal.csv.tmp-Ab3xZ9", "journal.csv.tmp-000000"};
+    const std::vector<std::string> foreign = {"journal.csv.tmp-Ab3xZ",  "journal.csv.tmp-Ab3xZ9x",
+                                              "journal.csv.tmp-Ab3_Z9", "journal.csv.tmp-Dir123/x",
+                                              "ledger.csv.tmp-Ab3xZ9",  "xjournal.csv.tmp-Ab3xZ9",
+                                              "journal.csv.bak",        "journal.csv.tmp-"};
+    for (const std::string& name : left) std::ofstream(folder.path / name) << "half";
+    for (const std::string& name : foreign) {
+        fs::create_directories((folder.path / name).parent_path());
+        std::ofstream(folder.path / name) << "keep";
+    }
+    {
+        // a writer of the same target still at work: its temporary file is no leftover
+        kiv::csv::FileWriter working(target, "working");
+        std::vector<fs::path> made;
+        for (const auto& entry : fs::directory_iterator(folder.path))
+            if (entry.is_regular_file() &&
+                entry.path().filename().string().starts_with("journal.csv.tmp-") &&
+                std::find(left.begin(), left.end(), entry.path().filename()) == left.end() &&
+                std::find(foreign.begin(), foreign.end(), entry.path().filename()) == foreign.end())
+                made.push_back(entry.path());
+        ASSERT_EQ(made.size(), 1u);
+        {
+            kiv::csv::FileWriter writer(target, "a");
+            writer.commit();
+        }
+        EXPECT_TRUE(fs::exists(made[0])) << "a file still being written stays";
+        working.commit();
+    }
+    for (const std::string& name : left) EXPECT_FALSE(fs::exists(folder.path / name)) << name;
+    for (const std::string& name : foreign)
+        EXPECT_EQ(read_file(folder.path / name), "keep") << name;
+    EXPECT_EQ(read_file(target), "working\r\n");
 }
 
 TEST(CsvWriter, AFolderThatCannotBeMadeIsAnError) {

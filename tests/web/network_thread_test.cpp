@@ -59,20 +59,31 @@ TEST(NetworkThread, InstallsNoSignalHandlersAndLeavesNoUploadFolders) {
 }
 
 // Ending the program while a request waits for its answer: the web layer ends the network thread
-// before the store goes, and nothing hangs or crashes on the way out.
+// before the store goes, and nothing hangs or crashes on the way out. The request's coroutine,
+// resumed by the end, sends once more: the end goes another round and ends that one too, so the
+// coroutine reaches its end steps.
 int teardown_child() {
+    auto ended = std::make_shared<std::atomic<bool>>(false);
     {
         auto store = std::make_unique<Store>();
         auto io = std::make_unique<kiv::web::IOLoop>();
         io->start();
         kiv::gui::MOD mod(nullptr, nullptr, nullptr, store.get(), io.get());
         const std::string path = "/journals/json?year=" + std::to_string(store->year.load());
-        io->post(kiv::web::request_task(mod, std::nullopt, [mod, path]() -> drogon::Task<void> {
-            co_await kiv::web::request::send(mod.io_loop->client, mod.io_loop->request, drogon::Get,
-                                             path);
-            // reached only if the answer came before the end: writes into the store
-            kiv::web::callback::pplx::AlertCallback{mod}.io_busy("LATE");
-        }));
+        io->post(kiv::web::request_task(
+            mod, std::nullopt,
+            [mod, path]() -> drogon::Task<void> {
+                try {
+                    co_await kiv::web::request::send(mod.io_loop->client, mod.io_loop->request,
+                                                     drogon::Get, path);
+                    // reached only if the answer came before the end: writes into the store
+                    kiv::web::callback::pplx::AlertCallback{mod}.io_busy("LATE");
+                } catch (const std::exception&) {
+                }
+                co_await kiv::web::request::send(mod.io_loop->client, mod.io_loop->request,
+                                                 drogon::Get, "/account_items/json");
+            },
+            [ended] { ended->store(true); }));
         {
             // the end comes once the service holds the request
             StandinControl control;
@@ -83,6 +94,7 @@ int teardown_child() {
         store.reset();
     }
     std::cout << "[teardown] clean" << std::endl;
+    std::cout << "[teardown] the second request ended: " << ended->load() << std::endl;
     return 0;
 }
 
@@ -139,6 +151,8 @@ TEST(NetworkThread, EndingWithARequestInFlightIsClean) {
     ASSERT_TRUE(WIFEXITED(run.status)) << "child ended by signal " << WTERMSIG(run.status);
     EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.err;
     EXPECT_NE(run.out.find("[teardown] clean"), std::string::npos) << run.out << run.err;
+    EXPECT_NE(run.out.find("[teardown] the second request ended: 1"), std::string::npos)
+        << run.out << run.err;
     // still held when the child ended: its request was in flight to the end
     EXPECT_EQ(web().control->release(), 1u) << run.out;
     web().control->reset();

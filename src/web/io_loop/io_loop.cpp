@@ -64,9 +64,24 @@ std::filesystem::path scratch_folder() {
     return base / ("kiv-network-" + std::to_string(::getpid()));
 }
 
+// The logger's output and flush functions are function-local statics of its protected
+// accessors; the indexed channels' lists are made only by a line written to a channel, which
+// nothing here does.
+struct LoggerFunctions : trantor::Logger {
+    static void make() {
+        outputFunc_();
+        flushFunc_();
+    }
+};
+
 }  // namespace
 
 namespace kiv::web {
+
+void prepare_network() {
+    drogon::app().getLoop();
+    LoggerFunctions::make();
+}
 
 IOLoop::IOLoop() {
     busy = std::make_shared<std::atomic<bool>>(false);
@@ -85,8 +100,11 @@ IOLoop::~IOLoop() {
 }
 
 void IOLoop::stop() {
-    if (stopped_ || (network_.joinable() && network_.get_id() == std::this_thread::get_id()))
-        return;
+    if (network_id_ == std::this_thread::get_id()) return;
+    // a second caller (the exit hook on another thread while the teardown stops) returns once the
+    // first has ended the thread
+    std::lock_guard lock(stop_mutex_);
+    if (stopped_) return;
     stopped_ = true;
     // On the network thread: the channel stops retrying and closes, and requests still waiting
     // resume with an error, so their frames and the clients they hold are freed.
@@ -158,6 +176,7 @@ void IOLoop::start() {
         }
         ended.set_value();
     });
+    network_id_ = network_.get_id();
     // app().isRunning() turns true before the loop takes work: wait for the queued marker
     while (running.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
         if (network_ended_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) break;

@@ -33,6 +33,13 @@ namespace kiv::web {
 
 class BatchChannel;
 
+// Makes the network framework's process-wide state that the network thread and the readers use
+// now: the application and its loop, and the logger's output and flush functions (made at its
+// first line, on whichever thread writes it). Exit destroys statics in the reverse order of their
+// making; a program that ends those threads from an exit hook calls this before it registers the
+// hook, so that this state is destroyed after the hook has run.
+void prepare_network();
+
 class IOLoop {
   public:
     using MessageHandler = std::function<void(std::string&&, const drogon::WebSocketClientPtr&,
@@ -50,8 +57,9 @@ class IOLoop {
     // turn; then quits the loop, waits for the thread to end and joins it, however long the work
     // it runs takes, so that no posted work and no reader runs once the objects it reaches (this
     // loop, the store, the framework's loop) are gone. A thread still running after 5 s is
-    // reported on standard error. Once is enough: later calls return at once. Called on the
-    // network thread itself (an exit() there) it ends nothing.
+    // reported on standard error. Once is enough: a later call returns at once, or, while the
+    // first runs on another thread, once it has returned. Called on the network thread itself
+    // (an exit() there) it ends nothing.
     void stop();
     IOLoop(const IOLoop&) = delete;
     IOLoop& operator=(const IOLoop&) = delete;
@@ -151,7 +159,9 @@ class IOLoop {
     // Lives on the network thread; shared with its own timers and callbacks.
     std::shared_ptr<BatchChannel> channel_;
     std::thread network_;
+    std::thread::id network_id_;
     std::future<void> network_ended_;
+    std::mutex stop_mutex_;
     bool stopped_ = false;
 
     void forward_messages();

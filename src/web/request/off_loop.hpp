@@ -4,11 +4,13 @@
 // that the network thread goes on serving other requests and the batch-log channel meanwhile.
 // Outside an event loop (a coroutine driven by sync_wait) the work runs in place.
 //
-// The thread is detached, but never unwaited: from its start until the coroutine's step that it
-// resumes has returned on the network thread it holds a pass of `off_loop_readers`, and the
-// network thread does not end before every pass is given back (io_loop.hpp). A reader still
-// reading at the program's end thus hands its result to a loop that still runs, and nothing of
-// it outlives the loop or what the resumed step reaches (the store).
+// The thread is detached, but never unwaited: it holds a pass of `off_loop_readers` from its
+// start until its hand-off to the loop has returned (the hand-off enqueues the step, then writes
+// to wake the loop), and the queued step holds one of its own until it has returned on the
+// network thread; the network thread does not end before every pass is given back
+// (io_loop.hpp). A reader still reading at the program's end thus hands its result to a loop
+// that still runs, and nothing of it outlives the loop or what the resumed step reaches (the
+// store).
 #include <trantor/net/EventLoop.h>
 
 #include <coroutine>
@@ -41,13 +43,17 @@ class OffLoop {
         // the awaiter lives in the suspended coroutine's frame until the resume below
         std::thread([this, handle, pass = off_loop_readers().enter()]() mutable {
             run();
-            // shared: the loop's queue copies what it holds; a resume the loop never runs
-            // gives the pass back when it is dropped
-            auto held = std::make_shared<kiv::WorkGate::Pass>(std::move(pass));
-            loop_->queueInLoop([handle, held] {
+            // taken before the hand-off, so the count never drops to none in between; shared:
+            // the loop's queue copies what it holds, and a resume the loop never runs gives the
+            // pass back when it is dropped
+            auto resumed = std::make_shared<kiv::WorkGate::Pass>(off_loop_readers().enter());
+            trantor::EventLoop* const loop = loop_;
+            // the step may resume, and the awaiter go with its frame, before this returns
+            loop->queueInLoop([handle, resumed] {
                 handle.resume();
-                held->release();
+                resumed->release();
             });
+            pass.release();
         }).detach();
     }
     T await_resume() {
