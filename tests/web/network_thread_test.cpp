@@ -12,6 +12,7 @@
 #include <future>
 #include <thread>
 
+#include "self_child.hpp"
 #include "stderr_capture.hpp"
 #include "web/callback/format/pplx_alert_callback.hpp"
 #include "web/request/request_task.hpp"
@@ -100,43 +101,10 @@ int teardown_child() {
 
 namespace {
 
-struct ChildRun {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // Runs this test binary again as a child with `flag`: the framework's loop starts once per
 // process, and an ending process is what these tests look at.
-ChildRun run_child(std::string flag) {
-    const std::string name = flag.substr(2);
-    const std::string out = testing::TempDir() + name + ".out";
-    const std::string err = testing::TempDir() + name + ".err";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::string self = std::filesystem::read_symlink("/proc/self/exe");
-    char* argv[] = {self.data(), flag.data(), nullptr};
-    pid_t child = -1;
-    ChildRun run;
-    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0 || waitpid(child, &run.status, 0) != child) {
-        run.err = "child not run";
-        run.status = -1;
-        return run;
-    }
-    run.out = read_file(out);
-    run.err = read_file(err);
-    return run;
+kiv::test::ChildRun run_child(const std::string& flag) {
+    return kiv::test::run_self(flag.substr(2), {flag});
 }
 
 }  // namespace
@@ -147,7 +115,7 @@ TEST(NetworkThread, EndingWithARequestInFlightIsClean) {
         next["delay"] = true;
         return next;
     }());
-    const ChildRun run = run_child("--teardown-child");
+    const kiv::test::ChildRun run = run_child("--teardown-child");
     ASSERT_TRUE(WIFEXITED(run.status)) << "child ended by signal " << WTERMSIG(run.status);
     EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.err;
     EXPECT_NE(run.out.find("[teardown] clean"), std::string::npos) << run.out << run.err;
@@ -216,7 +184,7 @@ int held_thread_child() {
 }
 
 TEST(NetworkThread, EndingWhileWorkHoldsTheThreadPastTheWaitJoinsIt) {
-    const ChildRun run = run_child("--held-thread-child");
+    const kiv::test::ChildRun run = run_child("--held-thread-child");
     ASSERT_TRUE(WIFEXITED(run.status)) << "child ended by signal " << WTERMSIG(run.status) << "\n"
                                        << run.out << run.err;
     // ThreadSanitizer ends a process that raced with a status of its own

@@ -33,6 +33,7 @@
 #include "format/quorvel/journal_description.hpp"
 #include "format/record_reader.hpp"
 #include "harness.hpp"
+#include "self_child.hpp"
 #include "utils/never_destroyed.hpp"
 #include "web/io_loop/io_loop.hpp"
 #include "web/request/off_loop.hpp"
@@ -245,41 +246,8 @@ int exit_child(const std::string& name) {
     return 2;
 }
 
-struct ChildRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-ChildRun run_child(std::string name) {
-    const std::string out = testing::TempDir() + "exit_child_" + name + ".out";
-    const std::string err = testing::TempDir() + "exit_child_" + name + ".err";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::string self = std::filesystem::read_symlink("/proc/self/exe");
-    std::string flag = "--exit-child";
-    char* argv[] = {self.data(), flag.data(), name.data(), nullptr};
-    pid_t child = -1;
-    ChildRun run;
-    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0 || waitpid(child, &run.status, 0) != child) {
-        run.err = "child not run: " + std::to_string(spawned) + " " + std::strerror(errno);
-        run.status = -1;
-        return run;
-    }
-    run.out = read_file(out);
-    run.err = read_file(err);
-    return run;
+kiv::test::ChildRun run_child(const std::string& name) {
+    return kiv::test::run_self("exit_child_" + name, {"--exit-child", name});
 }
 
 }  // namespace
@@ -307,7 +275,7 @@ TEST(ExitPaths, ExitWhileWorkRunsWaitsForItAndEndsClean) {
     constexpr int runs = 3;
     for (const Case& c : cases) {
         for (int run = 0; run < runs; ++run) {
-            const ChildRun child = run_child(c.name);
+            const kiv::test::ChildRun child = run_child(c.name);
             const std::string told = c.name + " run " + std::to_string(run) + "\n" + child.out +
                                      "\n--- stderr ---\n" + child.err;
             ASSERT_TRUE(WIFEXITED(child.status))
