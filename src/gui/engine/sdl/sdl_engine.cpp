@@ -289,6 +289,15 @@ TTF_Font* SDL_Engine::findFont(const std::string& key) const {
     return found == fonts.end() ? nullptr : found->second.get();
 }
 
+// The message is made only on a miss: the capturer asks once for every text it paints.
+TTF_Font* SDL_Engine::requireFont(const std::string& key, std::string_view file, long line) const {
+    TTF_Font* font = findFont(key);
+    if (font == nullptr)
+        kiv::assert::fail(
+            kiv::assert::with_location(file, line, "[CONTAINS] KEY NOT FOUND font " + key));
+    return font;
+}
+
 kiv::gui::sdl::SDL_Capture* SDL_Engine::findCapture(const std::string& capture_id) const {
     const auto found = captures.find(capture_id);
     return found == captures.end() ? nullptr : found->second.get();

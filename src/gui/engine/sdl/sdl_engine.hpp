@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -97,6 +98,9 @@ class SDL_Engine {
     SDL_Texture* findTexture(const std::string& key) const;
     SDL_Surface* findSurface(const std::string& file) const;
     TTF_Font* findFont(const std::string& key) const;
+    // The font under `key` (file name and size) that a view asks for; a key the engine lacks
+    // fails the check at the caller's place, the key named.
+    TTF_Font* requireFont(const std::string& key, std::string_view file, long line) const;
     kiv::gui::sdl::SDL_Capture* findCapture(const std::string& capture_id) const;
 
     // Declared so that destruction releases captures and textures before their

@@ -81,14 +81,14 @@ void SDL_CapturerText::operator()(kiv::gui::Text<std::nullptr_t>* view) const {
     SDL_Capture* capture = captureOf(engine, *view);
     if (capture == nullptr) return;
     const std::string font_key = view->font + std::to_string(view->size);
-    kiv::assert::check_contains(engine->fonts, font_key, source, __LINE__, "font " + font_key);
+    TTF_Font* font = engine->requireFont(font_key, source, __LINE__);
     TextPaint paint{
         text_display::for_capture(view->text, view->composition, view->composition_start,
                                   view->composition_length, view->caret, view->masked),
         text_display::capture_caret_end(view->text, view->composition, view->composition_start,
                                         view->composition_length, view->caret, view->masked),
         !view->composition.empty(),
-        engine->fonts.at(font_key).get(),
+        font,
         view->size,
         view->x,
         view->y,

@@ -109,8 +109,7 @@ void SDL_DrawerHover::operator()(kiv::gui::Hover<std::nullptr_t>* view) {
     if (!tooltip->current(key, *view, window_w, room_h, side)) {
         tooltip->release();
         const std::string font_key = view->font + std::to_string(view->size);
-        kiv::assert::check_contains(engine->fonts, font_key, kFile, __LINE__, "font " + font_key);
-        TTF_Font* font = engine->fonts.at(font_key).get();
+        TTF_Font* font = engine->requireFont(font_key, kFile, __LINE__);
         // Alpha 0: the font library then draws the glyphs fully opaque.
         const SDL_Color colour{static_cast<Uint8>(view->text_r), static_cast<Uint8>(view->text_g),
                                static_cast<Uint8>(view->text_b), 0};

@@ -77,8 +77,7 @@ void SDL_DrawerText::operator()(kiv::gui::Text<std::nullptr_t>* view) const {
         if (cache->key != key && !cache->key.empty()) engine->textures.erase(cache->key);
         cache->key = key;
         remember(*cache, *view, font_key, side);
-        kiv::assert::check_contains(engine->fonts, font_key, source, __LINE__, "font " + font_key);
-        TTF_Font* font = engine->fonts.at(font_key).get();
+        TTF_Font* font = engine->requireFont(font_key, source, __LINE__);
         const std::string shown =
             text_display::for_screen(view->text, view->composition, view->caret, view->masked);
         cache->blank = shown.empty();
