@@ -6,12 +6,16 @@
 // The lines go to a temporary file in the target's folder (created if missing); commit()
 // renames it over the target. Until then the previous file is untouched, and a writer that is
 // destroyed uncommitted (a failed check, an exception) removes its temporary file. One that a
-// process ended before (SIGTERM during an export) is removed by the next export of the target.
+// process ended before (SIGTERM during an export) is removed by the next export of the target;
+// a writer's temporary file is locked from its making until after its rename, and such a lock
+// keeps it from every other export's clean-up.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "utils/file_descriptor.hpp"
 
 namespace kiv::csv {
 
@@ -43,6 +47,7 @@ class FileWriter {
 
     std::filesystem::path target_;
     std::filesystem::path temporary_;
+    kiv::FileDescriptor lock_;  // holds the temporary file's lock
     std::FILE* file_ = nullptr;
     std::string buffer_;
     bool line_started_ = false;

@@ -1,8 +1,13 @@
 #include "utils/csv_writer.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +16,7 @@
 
 #include "assert/assert.hpp"
 #include "cout_capture.hpp"
+#include "utils/file_descriptor.hpp"
 #include "web/export/journal_csv.hpp"
 
 namespace fs = std::filesystem;
@@ -27,11 +33,16 @@ std::string read_file(const fs::path& path) {
 }
 
 struct TempFolder {
-    fs::path path = fs::temp_directory_path() /
-                    ("kiv_csv_" + std::to_string(::getpid()) + "_" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    TempFolder() { fs::remove_all(path); }
-    ~TempFolder() { fs::remove_all(path); }
+    fs::path path = make();
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    static fs::path make() {
+        std::string pattern = (fs::temp_directory_path() / "kiv_csv_XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        return pattern;
+    }
     std::size_t entries() const {
         std::size_t count = 0;
         for ([[maybe_unused]] const auto& entry : fs::directory_iterator(path)) ++count;
@@ -132,6 +143,124 @@ TEST(CsvWriter, AnExportRemovesOnlyTheTemporaryFilesItsTargetLeftBehind) {
     for (const std::string& name : foreign)
         EXPECT_EQ(read_file(folder.path / name), "keep") << name;
     EXPECT_EQ(read_file(target), "working\r\n");
+}
+
+namespace {
+
+// What one of the exporting processes writes each time: its own lines, so that the file at the
+// end shows whether it is one export whole.
+std::string export_text(int writer) {
+    std::string text = "writer,line\r\n";
+    for (int line = 0; line < 20; ++line)
+        text += std::to_string(writer) + ",\"line " + std::to_string(line) + ", whole\"\r\n";
+    return text;
+}
+
+void export_once(const fs::path& target, int writer) {
+    kiv::csv::FileWriter file(target, "writer,line");
+    for (int line = 0; line < 20; ++line) {
+        file.field(std::int64_t{writer}).field("line " + std::to_string(line) + ", whole");
+        file.end_line();
+    }
+    file.commit();
+}
+
+}  // namespace
+
+// Two processes export one target many times at once, each export cleaning up what it takes for
+// left temporary files: no export takes a temporary file that the other one is still writing, so
+// every export commits and the file at the end is one export's whole text.
+TEST(CsvWriter, TwoProcessesExportingOneTargetAtOnceEveryExportCommits) {
+    TempFolder folder;
+    const fs::path target = folder.path / "journal.csv";
+    constexpr int exports = 2000;
+    int gate[2];
+    int report[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    kiv::FileDescriptor gate_out(gate[0]), gate_in(gate[1]);
+    ASSERT_EQ(::pipe(report), 0);
+    kiv::FileDescriptor report_out(report[0]), report_in(report[1]);
+    std::vector<pid_t> children;
+    for (int writer = 0; writer < 2; ++writer) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            gate_in.reset();
+            report_out.reset();
+            // both start together: the gate opens when the test closes its end
+            char ignored;
+            while (::read(gate_out.get(), &ignored, 1) > 0) {
+            }
+            for (int turn = 0; turn < exports; ++turn) {
+                try {
+                    export_once(target, writer);
+                } catch (const std::exception& error) {
+                    const std::string line = std::string(error.what()) + "\n";
+                    if (::write(report_in.get(), line.data(), line.size()) < 0) ::_exit(2);
+                }
+            }
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    gate_in.reset();
+    report_in.reset();
+    std::string failures;
+    char chunk[4096];
+    ssize_t got;
+    while ((got = ::read(report_out.get(), chunk, sizeof chunk)) > 0) failures.append(chunk, got);
+    for (const pid_t child : children) {
+        int status = -1;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    EXPECT_EQ(std::count(failures.begin(), failures.end(), '\n'), 0)
+        << "failed exports of " << 2 * exports
+        << ", the first: " << failures.substr(0, failures.find('\n'));
+    const std::string last = read_file(target);
+    EXPECT_TRUE(last == export_text(0) || last == export_text(1)) << last;
+    EXPECT_EQ(folder.entries(), 1u) << "no temporary file is left";
+}
+
+// Only a regular file of a leftover's name is a leftover: a symbolic link of that name stays and
+// so does the file it points to, and a FIFO of that name stays without the export waiting on it
+// for a writer.
+TEST(CsvWriter, ALinkOrAFifoNamedLikeALeftoverStays) {
+    TempFolder folder;
+    const fs::path target = folder.path / "journal.csv";
+    const fs::path pointed = folder.path / "pointed.txt";
+    const fs::path link = folder.path / "journal.csv.tmp-Link01";
+    const fs::path fifo = folder.path / "journal.csv.tmp-Fifo01";
+    const fs::path left = folder.path / "journal.csv.tmp-Left01";
+    std::ofstream(pointed) << "keep";
+    std::ofstream(left) << "half";
+    fs::create_symlink(pointed, link);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    // in a child process, so that an export that waits on the FIFO ends with its alarm (a limit
+    // far beyond what the export takes) and fails here instead of hanging the test
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(120);
+        try {
+            export_once(target, 7);
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the export did not end by itself: "
+        << (WIFSIGNALED(status) ? ::strsignal(WTERMSIG(status)) : std::to_string(status));
+
+    EXPECT_EQ(read_file(target), export_text(7));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(left))) << "the regular leftover is removed";
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_EQ(read_file(pointed), "keep");
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
 }
 
 TEST(CsvWriter, AFolderThatCannotBeMadeIsAnError) {
