@@ -345,8 +345,7 @@ TEST_F(FormSave, TypedCodesRanksAndDatesAreSentOnlyWithinWhatCanBeStored) {
             cases.push_back({&sender, value, sent, sender.make(value)});
     std::this_thread::sleep_for(std::chrono::milliseconds(520));
 
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.sender->name) + " " + c.value);
+    const auto check = [](const Case& c) {
         web().control->clear_requests();
         const std::size_t before = web().store->message_count();
         testing::internal::CaptureStdout();  // a row's update writes its body or its checks
@@ -358,10 +357,11 @@ TEST_F(FormSave, TypedCodesRanksAndDatesAreSentOnlyWithinWhatCanBeStored) {
             if (request["path"].asString() == c.sender->path) received.append(request);
         if (!c.sent) {
             EXPECT_EQ(received.size(), 0u);
-            ASSERT_EQ(web().store->message_count(), before + 1);
-            EXPECT_EQ(web().store->messages_snapshot().back().text,
+            const auto messages = web().store->messages_snapshot();
+            ASSERT_EQ(messages.size(), before + 1) << "the client sent it";
+            EXPECT_EQ(messages.back().text,
                       "[" + std::string(c.sender->tag) + "] Invalid Input Data Type");
-            continue;
+            return;
         }
         // The service may answer as it likes (a date in a fiscal year without those accounts
         // is its 400); the client only must not have refused it.
@@ -372,6 +372,10 @@ TEST_F(FormSave, TypedCodesRanksAndDatesAreSentOnlyWithinWhatCanBeStored) {
         EXPECT_EQ(received[0]["method"].asString(), c.sender->method);
         const Json::Value body = kiv::utils::parse_json(received[0]["body"].asString());
         EXPECT_EQ(body[c.sender->key].asString(), c.sender->date ? c.value + " 00:00:00" : c.value);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sender->name) + " " + c.value);
+        check(c);
     }
 }
 
