@@ -54,10 +54,10 @@ TEST(JournalEntry, WithoutADescriptionIdOnlyTheTypedKeysReplaceTheServedOnes) {
 TEST(JournalEntry, TheLimitsOfThirtyTwoBitsAreSentAsTyped) {
     kiv::format::Journal record;
     ASSERT_TRUE(kiv::format::journal::write_entry(
-        record.value, {"2024-13-45", "2147483647", "-2147483648", "0", "2147483647", std::nullopt,
+        record.value, {"2028-02-29", "2147483647", "-2147483648", "0", "2147483647", std::nullopt,
                        "x", true, false}));
     const Json::Value sent = kiv::format::json_of(record);
-    EXPECT_EQ(sent["date"].asString(), "2024-13-45 00:00:00");
+    EXPECT_EQ(sent["date"].asString(), "2028-02-29 00:00:00");
     EXPECT_EQ(sent["debit_account_code"].asInt(), 2147483647);
     EXPECT_EQ(sent["debit_money"].asInt(), -2147483647 - 1);
     EXPECT_EQ(sent["credit_account_code"].asInt(), 0);
@@ -74,6 +74,10 @@ TEST(JournalEntry, EveryRefusalLeavesTheRecordAsItWas) {
         {"date without padding", [](Texts& t) { t.date = "2024-4-1"; }},
         {"empty date", [](Texts& t) { t.date = ""; }},
         {"date with a time", [](Texts& t) { t.date = "2024-04-01 00:00:00"; }},
+        {"29 February of a common year", [](Texts& t) { t.date = "2027-02-29"; }},
+        {"31 April", [](Texts& t) { t.date = "2026-04-31"; }},
+        {"month 13", [](Texts& t) { t.date = "2026-13-45"; }},
+        {"all zeros", [](Texts& t) { t.date = "0000-00-00"; }},
         {"empty code", [](Texts& t) { t.debit_account_code = ""; }},
         {"code with letters", [](Texts& t) { t.credit_account_code = "12a"; }},
         {"negative code", [](Texts& t) { t.debit_account_code = "-5"; }},

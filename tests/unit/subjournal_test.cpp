@@ -141,18 +141,13 @@ TEST(SubjournalEntry, TextsBecomeTheNineKeysOrNothing) {
     EXPECT_EQ(sent["journal_description_name"].asString(), "");
     EXPECT_EQ(sent.size(), 17u);
 
-    // a date of the right shape but no real day is sent as typed
-    auto odd = ok;
-    odd.date = "2024-13-45";
-    ASSERT_TRUE(kiv::format::journal::write_entry(record.value, odd));
-    EXPECT_EQ(json_of(record)["date"].asString(), "2024-13-45 00:00:00");
-
     struct Refused {
         const char* why;
         std::function<void(kiv::format::journal::EntryTexts&)> spoil;
     };
     const std::vector<Refused> refused{
         {"slashes", [](auto& t) { t.date = "2024/04/01"; }},
+        {"no such day", [](auto& t) { t.date = "2024-13-45"; }},
         {"signed code", [](auto& t) { t.debit_account_code = "+401"; }},
         {"empty amount", [](auto& t) { t.credit_money = ""; }},
         {"eleven digits", [](auto& t) { t.debit_money = "12345678901"; }},
@@ -166,10 +161,13 @@ TEST(SubjournalEntry, TextsBecomeTheNineKeysOrNothing) {
         EXPECT_FALSE(kiv::format::journal::write_entry(untouched.value, texts)) << r.why;
         EXPECT_EQ(json_of(untouched), json_of(kiv::format::Journal())) << r.why;
     }
-    auto texts = ok;
-    texts.date = "2024/04/01";
-    const auto checks = kiv::format::journal::shape_checks(texts);
-    EXPECT_EQ(checks, (std::array<bool, 5>{false, true, true, true, true}));
+    // the row's check lines report a day that does not exist as a failed date
+    for (const char* date : {"2024/04/01", "2027-02-29"}) {
+        auto texts = ok;
+        texts.date = date;
+        const auto checks = kiv::format::journal::entry_checks(texts);
+        EXPECT_EQ(checks, (std::array<bool, 5>{false, true, true, true, true})) << date;
+    }
 }
 
 TEST(SubjournalCopy, TheBodyNamesThePreviousYearAndTheChosenDescription) {

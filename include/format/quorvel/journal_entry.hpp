@@ -1,7 +1,8 @@
 #pragma once
 // A journal entry as typed (the journal form, the subsidiary-book form and an edited row of
-// either table) and how it becomes the keys the data service is sent: checked by shape first,
-// then read into the widths the service stores (codes and amounts as signed 32-bit integers).
+// either table) and how it becomes the keys the data service is sent: checked first (the date
+// must be a day of the calendar, the numbers must have their shape), then read into the widths
+// the service stores (codes and amounts as signed 32-bit integers).
 // This is the one place where an entry's money and codes are written into a record.
 #include <json/value.h>
 
@@ -29,12 +30,13 @@ struct EntryTexts {
     bool always_on = false;
 };
 
-// The five shape checks in order: date, debit code, debit amount, credit code, credit amount.
-std::array<bool, 5> shape_checks(const EntryTexts& texts);
+// The five checks in order: the date is a day of the calendar ("YYYY-MM-DD"), then the shapes
+// of the debit code, debit amount, credit code and credit amount.
+std::array<bool, 5> entry_checks(const EntryTexts& texts);
 
 // Writes "date" (the date at 00:00:00), both codes and amounts, "journal_description_id" when
 // the entry carries one, "journal_description", "valid" and "always_on" into `value`; every
-// other key stays. Nothing is written, and false is returned, when a shape check fails, a
+// other key stays. Nothing is written, and false is returned, when one of the checks fails, a
 // carried description id is 0, or a code or amount does not fit 32 bits (an eleven-digit
 // amount). The description text is never checked.
 bool write_entry(Json::Value& value, const EntryTexts& texts);

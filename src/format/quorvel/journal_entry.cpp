@@ -2,20 +2,24 @@
 
 #include <algorithm>
 
+#include "chrono/calendar.hpp"
 #include "utils/date_number_text.hpp"
 #include "utils/pattern.hpp"
 
 namespace kiv::format::journal {
 
-std::array<bool, 5> shape_checks(const EntryTexts& texts) {
-    return {kiv::utils::is_ymd(texts.date), kiv::utils::is_number(texts.debit_account_code),
+std::array<bool, 5> entry_checks(const EntryTexts& texts) {
+    // The shape alone lets 2027-02-29 or 2026-13-45 through, and a service that does not check
+    // would store a day that does not exist.
+    return {kiv::chrono::parse_ymd(texts.date).has_value(),
+            kiv::utils::is_number(texts.debit_account_code),
             kiv::utils::is_integer(texts.debit_money),
             kiv::utils::is_number(texts.credit_account_code),
             kiv::utils::is_integer(texts.credit_money)};
 }
 
 bool write_entry(Json::Value& value, const EntryTexts& texts) {
-    const auto checks = shape_checks(texts);
+    const auto checks = entry_checks(texts);
     if (!std::all_of(checks.begin(), checks.end(), [](bool passed) { return passed; }))
         return false;
     if (texts.journal_description_id && *texts.journal_description_id == 0) return false;

@@ -48,7 +48,9 @@ void AccountItemFormComponent::Submit::operator()(std::function<void()> done) {
         !kiv::utils::is_color(color->text))
         return alert.invalid_input(TAG);
     const auto year_value = kiv::utils::to_uint32(year->text);
-    const auto code_value = kiv::utils::to_uint32(code->text);
+    // A code is typed within the signed 32 bits a journal entry names it by: one stored above
+    // them could never be booked against.
+    const auto code_value = kiv::utils::to_int32(code->text);
     // No category chosen: the service would store a record that fails the record check, and
     // that would refuse every later list of the year.
     const auto names = kiv::format::financial_category_names();

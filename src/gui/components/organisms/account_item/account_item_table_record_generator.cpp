@@ -26,8 +26,9 @@ AccountItemTableRecordGenerator::Update::Update(kiv::gui::MOD mod, kiv::format::
     : RowUpdate(mod, std::move(record), {path, update_tag, update_tag, {"account_items"}},
                 [code, name, category, color](kiv::format::AccountItem& edited) {
                     const std::string color_text = color->text;
+                    // typed within the signed 32 bits that journal entries name codes by
                     const auto code_value = kiv::utils::is_number(code->text)
-                                                ? kiv::utils::to_uint32(code->text)
+                                                ? kiv::utils::to_int32(code->text)
                                                 : std::nullopt;
                     if (!kiv::utils::is_color(color_text) || !code_value) return false;
                     edited.json["code"] = Json::UInt(*code_value);

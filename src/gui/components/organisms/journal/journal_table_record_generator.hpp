@@ -30,8 +30,8 @@ class JournalTableRecordGenerator {
     using TextView = std::shared_ptr<kiv::gui::Text<std::nullptr_t>>;
 
     // "更新": after 500 ms since the row was built or its last update was posted, with the web
-    // layer free and every field of its shape, PUTs the served entry with the edited keys; a
-    // 200 answer renews "journals".
+    // layer free, a date of the calendar and every other field of its shape, PUTs the served
+    // entry with the edited keys; a 200 answer renews "journals".
     struct Update : kiv::gui::table::RowUpdate<kiv::format::Journal> {
         Update(kiv::gui::MOD mod, kiv::format::Journal journal, TextView date,
                TextView debit_account_code, TextView debit_money, TextView credit_account_code,

@@ -45,7 +45,8 @@ void JournalDescriptionFormComponent::Submit::operator()(std::function<void()> d
         !kiv::utils::is_color(color->text))
         return alert.invalid_input(tag);
     const auto year_value = kiv::utils::to_uint32(year->text);
-    const auto rank_value = kiv::utils::to_uint32(rank->text);
+    // Within signed 32 bits: a rank stored above them would refuse every later update of it.
+    const auto rank_value = kiv::utils::to_int32(rank->text);
     if (!year_value || !rank_value) return alert.invalid_input(tag);
 
     kiv::format::JournalDescription record;

@@ -26,9 +26,9 @@ Generator::Update::Update(kiv::gui::MOD mod, kiv::format::JournalDescription rec
                 [rank, name, classify, color](kiv::format::JournalDescription& edited) {
                     if (!kiv::utils::is_number(rank->text) || !kiv::utils::is_color(color->text))
                         return false;
-                    // digits beyond 32 bits pass the pattern; they are refused like any other
-                    // bad rank
-                    const auto rank_value = kiv::utils::to_uint32(rank->text);
+                    // digits beyond signed 32 bits pass the pattern; they are refused like any
+                    // other bad rank
+                    const auto rank_value = kiv::utils::to_int32(rank->text);
                     if (!rank_value) return false;
                     edited.json["rank"] = Json::UInt(*rank_value);
                     edited.json["name"] = name->text;

@@ -39,7 +39,7 @@ SubjournalTableRecordGenerator::Update::Update(kiv::gui::MOD mod, kiv::format::J
                 [inputs = std::move(inputs)](kiv::format::Journal& edited) {
                     const kiv::format::journal::EntryTexts texts = inputs.texts();
                     if (kiv::format::journal::write_entry(edited.value, texts)) return true;
-                    for (bool passed : kiv::format::journal::shape_checks(texts))
+                    for (bool passed : kiv::format::journal::entry_checks(texts))
                         std::cout << (passed ? "1" : "0") << std::endl;
                     std::cout << texts.journal_description_id.value_or(0) << std::endl;
                     return false;

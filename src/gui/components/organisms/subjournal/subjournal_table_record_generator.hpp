@@ -49,9 +49,10 @@ class SubjournalTableRecordGenerator {
     };
 
     // "更新": after 500 ms since the row was built or its last update was posted, with the web
-    // layer free, every field of its shape and a classification chosen, PUTs the served entry
-    // with the edited keys; a 200 answer renews "journals". Its refusals also write a line to
-    // standard output ("timer", "io_budy", or the five shape checks and the chosen id).
+    // layer free, a date of the calendar, every other field of its shape and a classification
+    // chosen, PUTs the served entry with the edited keys; a 200 answer renews "journals". Its
+    // refusals also write a line to standard output ("timer", "io_budy", or the five entry
+    // checks and the chosen id).
     struct Update : kiv::gui::table::RowUpdate<kiv::format::Journal> {
         Update(kiv::gui::MOD mod, kiv::format::Journal journal, RowInputs inputs);
     };
