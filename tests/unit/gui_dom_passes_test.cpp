@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <set>
 #include <stdexcept>
 #include <tuple>
 
@@ -41,24 +42,31 @@ struct Nodes {
     }
 };
 
-// An operation-1 handler that puts a node on a layer, as the view-props functors do.
+// An operation-1 handler that puts a node on a layer, as the view-props functors do, and marks
+// it as an open drop-down list, as the list's functor does.
 struct SetLayer {
     DOM* node;
     std::uint32_t layer;
-    void operator()(PlainView*) const { node->getInheritedProps().layer = layer; }
+    bool list;
+    void operator()(PlainView*) const {
+        node->getInheritedProps().layer = layer;
+        if (list) node->getInheritedProps().drop_down = true;
+    }
 };
 
 // Builds the tree (name, parent; the index first) with a drawer on every node that logs its
-// name, and puts the named nodes on their layers.
+// name, puts the named nodes on their layers and marks the lists among them.
 void drawing_tree(Nodes& nodes, const std::vector<std::pair<std::string, std::string>>& tree,
-                  const std::map<std::string, std::uint32_t>& layers, const EventLog& log) {
+                  const std::map<std::string, std::uint32_t>& layers, const EventLog& log,
+                  const std::set<std::string>& lists = {}) {
     for (const auto& [name, parent] : tree) {
         auto node = nodes.make(name, parent);
         nodes.record(name, kiv::gui::DRAW, log);
         if (layers.contains(name))
             node->addDispatcher(
                 kiv::gui::VIEW_PROPS,
-                kiv::gui::makeDispatcher(&nodes.view, SetLayer{node.get(), layers.at(name)}));
+                kiv::gui::makeDispatcher(
+                    &nodes.view, SetLayer{node.get(), layers.at(name), lists.contains(name)}));
     }
 }
 
@@ -134,24 +142,28 @@ TEST(DomPasses, DrawLayersRunZeroToElevenAndLayerTwelveNeverDraws) {
 }
 
 // A tooltip lies above the whole page, later views of its own layer and views of higher layers
-// included, and below only the drop-down lists of layer 11; also below a settled capture.
+// included, and below only the open drop-down lists, whatever their layer: the lists come last,
+// by layer, their rows with them. Also below a settled capture.
 TEST(DomPasses, TooltipsAreDrawnAfterEveryLayerButTheDropDownLists) {
     Nodes nodes;
     auto log = makeLog();
     const std::vector<std::pair<std::string, std::string>> tree = {
         {"index", ""},         {"tip", "index"},          {"label", "index"},
-        {"list", "index"},     {"page", "index"},         {"scrolled-tip", "page"},
-        {"captured", "index"}, {"inner-tip", "captured"}, {"beyond", "index"}};
+        {"list-11", "index"},  {"page", "index"},         {"scrolled-tip", "page"},
+        {"list-3", "page"},    {"row-3", "list-3"},       {"top", "index"},
+        {"captured", "index"}, {"inner-tip", "captured"}, {"list-7", "captured"},
+        {"row-7", "list-7"},   {"beyond", "index"},       {"list-beyond", "index"}};
     const std::map<std::string, std::uint32_t> layers = {
-        {"tip", 10},         {"label", 10},   {"list", 11},      {"page", 9},
-        {"scrolled-tip", 2}, {"captured", 9}, {"inner-tip", 10}, {"beyond", 12}};
-    drawing_tree(nodes, tree, layers, log);
+        {"tip", 10},         {"label", 10}, {"list-11", 11}, {"page", 9},
+        {"scrolled-tip", 2}, {"list-3", 3}, {"top", 11},     {"captured", 9},
+        {"inner-tip", 10},   {"list-7", 7}, {"beyond", 12},  {"list-beyond", 12}};
+    drawing_tree(nodes, tree, layers, log, {"list-11", "list-3", "list-7", "list-beyond"});
     for (const char* tip : {"tip", "scrolled-tip", "inner-tip", "beyond"}) nodes[tip].drawOnTop();
     nodes["captured"].getPassFlags().memoised = true;
     kiv::gui::EventHandler handler;
     using Log = std::vector<std::string>;
-    const Log order{"index", "page",         "captured",  "label",
-                    "tip",   "scrolled-tip", "inner-tip", "list"};
+    const Log order{"index",     "page",   "captured", "label",  "top",   "tip",    "scrolled-tip",
+                    "inner-tip", "list-3", "row-3",    "list-7", "row-7", "list-11"};
     // the second frame walks the settled capture's live list instead of its subtree
     for (int frame = 0; frame < 2; ++frame) {
         SCOPED_TRACE(frame);

@@ -12,6 +12,7 @@
 // overlapping. The tree is only touched from the thread that runs the frame, and nothing a
 // walk runs destroys a component, so a node found alive stays alive through its visit.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -70,7 +71,8 @@ class DOM : public std::enable_shared_from_this<DOM> {
 
     // --- Capture and re-layout --------------------------------------------------------
     bool captured() const { return flags_.captured; }
-    // Draws the node above the rest of its window, once its layer's turn has passed (a tooltip).
+    // Draws the node above the rest of its window, after every layer's turn, below only the open
+    // drop-down lists (a tooltip).
     void drawOnTop() { flags_.on_top = true; }
     bool noticeCapture();
     bool noticeCaptureRequeue();
@@ -170,9 +172,11 @@ class DOM : public std::enable_shared_from_this<DOM> {
     DispatcherPrototype* findOtherDispatcher(int operation) const;
     bool isIndex() const;
     // Draw candidates of one frame in the order they are drawn: by layer, the tooltips in a turn
-    // of their own, and in walk order within each.
+    // of their own, then the open drop-down lists by layer, and in walk order within each.
     // Drawing destroys no node, so the frame's queue holds plain addresses.
-    using DrawQueue = std::array<std::vector<DOM*>, DRAW_LAYER_COUNT + 1>;
+    static constexpr std::size_t TOOLTIP_TURN = DRAW_LAYER_COUNT;
+    static constexpr std::size_t FIRST_LIST_TURN = TOOLTIP_TURN + 1;
+    using DrawQueue = std::array<std::vector<DOM*>, FIRST_LIST_TURN + DRAW_LAYER_COUNT>;
     // The node's turn in the queue; false when it is never drawn.
     bool drawTurn(std::size_t& turn) const;
     void collectDrawQueue(DrawQueue& queue);

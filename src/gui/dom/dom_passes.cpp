@@ -87,7 +87,7 @@ void DOM::dispatchCapture() {
 // once, queueing each node that draws under its layer, and then running the queues in
 // layer order: layers are settled by the view-props pass, and drawing changes neither
 // layers nor links. One walk instead of twelve. The tooltips take a turn of their own, after
-// every layer but the drop-down lists' one.
+// every layer, and the open drop-down lists (marked by the same pass) come after them.
 void DOM::dispatchDrawLayers() {
     auto& kept = side().draw_queue;
     if (!kept) kept = std::make_unique<DrawQueue>();
@@ -149,10 +149,13 @@ void DOM::paintGuarded(int operation) {
 bool DOM::drawTurn(std::size_t& turn) const {
     const std::uint32_t layer = inherited_props_.layer;
     if (layer >= DRAW_LAYER_COUNT) return false;
+    // Only the drawing order moves: the hit tests still read the layer itself.
     if (flags_.on_top) {
-        turn = TOOLTIPS_BELOW_LAYER;
+        turn = TOOLTIP_TURN;
+    } else if (inherited_props_.drop_down) {
+        turn = FIRST_LIST_TURN + layer;
     } else {
-        turn = layer < TOOLTIPS_BELOW_LAYER ? layer : layer + 1;
+        turn = layer;
     }
     return true;
 }

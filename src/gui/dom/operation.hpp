@@ -26,11 +26,11 @@ enum OBSERVER : std::uint32_t {
     NOTICE_CAPTURE_REQUEUE = 1,
 };
 
-// Layers 0 to 11 are drawn in turn; a node on a higher layer is never drawn.
+// Layers 0 to 11 are drawn in turn; a node on a higher layer is never drawn. The tooltips come
+// after every layer, whatever their own: a tooltip lies above the whole page, later content of
+// its layer included. The open drop-down lists come after the tooltips, again layer by layer: a
+// list is raised only two layers above its group (3, 7 or 11), yet it must cover the tooltips
+// of every group, its own included.
 inline constexpr std::uint32_t DRAW_LAYER_COUNT = 12;
-// Tooltips are drawn after every layer below this one, whatever their own layer: a tooltip lies
-// above the whole page, later content of its layer included, and only the drop-down lists that
-// open over ordinary content (this layer) lie above it.
-inline constexpr std::uint32_t TOOLTIPS_BELOW_LAYER = 11;
 
 }  // namespace kiv::gui

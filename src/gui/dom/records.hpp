@@ -16,6 +16,9 @@ struct InheritedProps {
     std::string window;
     bool capture = false;
     bool captured = true;
+    // The node belongs to an open drop-down list: drawn after the tooltips (operation.hpp). Beside
+    // the other flags, where there was padding, so no node grows for it.
+    bool drop_down = false;
     std::string capture_id;
     std::uint32_t layer = 0;
     std::uint32_t w = 0;

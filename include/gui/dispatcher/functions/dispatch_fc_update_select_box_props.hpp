@@ -1,7 +1,8 @@
 #pragma once
 // View props of an open drop-down list (VIEW_PROPS): the list is lifted two draw layers
-// above the group of its anchor, so it covers the anchor's tooltips and neighbours, and it
-// opens upwards when opening downwards would pass the bottom of its clip area.
+// above the group of its anchor, so that it wins the hit tests over its neighbours, and it
+// opens upwards when opening downwards would pass the bottom of its clip area. It and its rows
+// are marked as a drop-down list, which is drawn over every tooltip of its window.
 #include <cstddef>
 #include <cstdint>
 
@@ -48,6 +49,7 @@ struct DispatchFcUpdateSelectBoxProps {
         view->y = select_list_y(view->y, view->h, view->rel_y, view->clip_y_max);
         // The rows follow the list wherever it opened.
         props.y = view->y;
+        props.drop_down = true;
     }
 };
 
