@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../unit/cout_capture.hpp"
+#include "gui/components/atoms/hover/hover_component.hpp"
 #include "gui/components/atoms/text/text_component.hpp"
 #include "gui/engine/sdl/sdl_engine.hpp"
 #include "gui/view/text.hpp"
@@ -78,10 +79,9 @@ struct RefusedTextScreen : ::testing::Test {
     }
 };
 
-int reports(const std::string& printed) {
+int reports(const std::string& printed, const std::string& drawer = "sdl_drawer_text") {
     int n = 0;
-    for (auto at = printed.find("sdl_drawer_text"); at != std::string::npos;
-         at = printed.find("sdl_drawer_text", at + 1))
+    for (auto at = printed.find(drawer); at != std::string::npos; at = printed.find(drawer, at + 1))
         ++n;
     return n;
 }
@@ -108,6 +108,31 @@ TEST_F(RefusedTextScreen, IsReportedOnceAndShowsNothingUntilItsTextChanges) {
     printed = frames(2);
     EXPECT_EQ(reports(printed.out) + reports(printed.err), 0) << printed.out << printed.err;
     EXPECT_GT(ink(20, 20, 220, 100), 20);
+}
+
+// A tooltip refused alike is told once while the pointer rests on its item, not in every frame
+// that asks for it again.
+TEST(RefusedTooltip, IsToldOnceWhileThePointerRests) {
+    Harness h;
+    h.set_root(
+        [](kiv::gui::MOD mod) {
+            Panel item(mod, 20, 20, 120, 32, box_colour.r, box_colour.g, box_colour.b, 255);
+            item.add(HoverComponent(mod, "ab\ncd", text_size, 250, 250, 210, 255, 20, 20, 20,
+                                    kiv::gui::hover::BELOW));
+            Panel root(mod, 0, 0, 320, 200);
+            root.add(item);
+            return ChildGenerator(root);
+        },
+        320, 200, background);
+    TTF_SetFontLineSkip(
+        h.engine().fonts.at(std::string(KIV_DEFAULT_FONT) + std::to_string(text_size)).get(), -100);
+    const kiv::test::StreamCapture out(std::cout);
+    const kiv::test::StreamCapture err(std::cerr);
+    point_at(h, 60, 30);
+    h.step(20);
+    const std::string printed = out.out.str() + err.out.str();
+    EXPECT_EQ(reports(printed, "sdl_drawer_hover"), 1) << printed;
+    EXPECT_NE(printed.find("[CHECK POINTER] NULL POINTER: ab\ncd"), std::string::npos) << printed;
 }
 
 }  // namespace

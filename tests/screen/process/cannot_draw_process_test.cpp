@@ -1,55 +1,24 @@
 // A start that cannot draw ends with exit code 1 and says why: the font that texts take by
-// default is not there, or the main window's renderer cannot be made.
+// default is not there or draws nothing, a file of the font or image folder cannot be loaded, or
+// the main window's renderer cannot be made.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "client_process.hpp"
+#include "copied_tree.hpp"
 
 using kiv::test::ClientProcess;
+using kiv::test::CopiedTree;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A copy of the build's runnable tree in a fresh temporary folder, with its font folder empty.
-// The program finds its resources beside its own file, so the copy is what it runs.
-class TreeWithoutFont {
-  public:
-    TreeWithoutFont()
-        : root_(fs::temp_directory_path() / ("kiv-no-font-" + std::to_string(getpid()))) {
-        const fs::path client = KIV_CLIENT_PATH;
-        const fs::path staged = client.parent_path().parent_path();
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "bin");
-        fs::create_directories(root_ / "share" / "ttf");
-        fs::copy(staged / "share" / "png", root_ / "share" / "png", fs::copy_options::recursive);
-        // a link is enough where the build shares the folder's file system
-        std::error_code linked;
-        fs::create_hard_link(client, this->client(), linked);
-        if (linked) fs::copy_file(client, this->client());
-    }
-    TreeWithoutFont(const TreeWithoutFont&) = delete;
-    TreeWithoutFont& operator=(const TreeWithoutFont&) = delete;
-    ~TreeWithoutFont() {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
-
-    std::string client() const {
-        return (root_ / "bin" / fs::path(KIV_CLIENT_PATH).filename()).string();
-    }
-    std::string fonts() const { return fs::canonical(root_ / "share" / "ttf").string(); }
-
-  private:
-    fs::path root_;
-};
 
 // The line of `text` that holds `part`; empty when none does.
 std::string line_with(const std::string& text, const std::string& part) {
@@ -60,29 +29,58 @@ std::string line_with(const std::string& text, const std::string& part) {
     return text.substr(start, text.find('\n', at) - start);
 }
 
+// The path as the program names it: from the folder it runs in, links resolved.
+std::string named(const fs::path& folder, const std::string& file) {
+    return (fs::canonical(folder) / file).string();
+}
+
 }  // namespace
 
 TEST(ClientProcess, AStartThatCannotDrawEndsWithOneAndSaysWhy) {
-    const TreeWithoutFont tree;
+    const ClientProcess::Environment headless{{"SDL_VIDEO_DRIVER", "offscreen"},
+                                              {"SDL_RENDER_DRIVER", "software"}};
+    const CopiedTree no_font;
+
+    const CopiedTree cut_font;
+    cut_font.add_font_cut_to(fs::file_size(CopiedTree::staged_font()) / 2);
+
+    // Names that hold "ttf" or "png" are loaded as fonts or images, whatever they are.
+    const CopiedTree stray_font_file;
+    stray_font_file.add_font();
+    stray_font_file.add_file(stray_font_file.fonts() / "LICENSE_ttf.txt", "licence text\n");
+
+    const CopiedTree stray_image_file;
+    stray_image_file.add_font();
+    stray_image_file.add_file(stray_image_file.images() / "README.png.txt", "notes\n");
+
     struct Case {
         const char* what;
         std::string executable;
         ClientProcess::Environment environment;
-        // the start of the line on standard error, and what else it must hold
+        // what the line on standard error holds, whether a reason must follow it, and what
+        // that reason holds
         std::string said;
+        bool reason_follows;
         std::string reason;
     };
     const std::vector<Case> cases{
-        {"no font",
-         tree.client(),
-         {{"SDL_VIDEO_DRIVER", "offscreen"}, {"SDL_RENDER_DRIVER", "software"}},
-         std::string("[SQL_Engine] font not loaded: ") + KIV_DEFAULT_FONT + " in " + tree.fonts(),
-         ""},
+        {"no font", no_font.client(), headless,
+         std::string("[SQL_Engine] font not loaded: ") + KIV_DEFAULT_FONT + " in " +
+             fs::canonical(no_font.fonts()).string(),
+         false, ""},
+        {"the font cut to half its size", cut_font.client(), headless,
+         "[SQL_Engine] font cannot draw: " + named(cut_font.fonts(), KIV_DEFAULT_FONT) + " at ",
+         true, ""},
+        {"a stray file in the font folder", stray_font_file.client(), headless,
+         named(stray_font_file.fonts(), "LICENSE_ttf.txt") + ": ", true, ""},
+        {"a stray file in the image folder", stray_image_file.client(), headless,
+         named(stray_image_file.images(), "README.png.txt") + ": ", true, ""},
         // SDL's own reason names the driver it does not have
         {"no renderer",
          KIV_CLIENT_PATH,
          {{"SDL_VIDEO_DRIVER", "offscreen"}, {"SDL_RENDER_DRIVER", "bogus"}},
          "[Program] main window not made: ",
+         true,
          "bogus"},
     };
     for (const Case& c : cases) {
@@ -96,6 +94,9 @@ TEST(ClientProcess, AStartThatCannotDrawEndsWithOneAndSaysWhy) {
         EXPECT_EQ(*code, 1) << client.err();
         const std::string line = line_with(client.err(), c.said);
         EXPECT_FALSE(line.empty()) << client.out() << client.err();
-        EXPECT_NE(line.find(c.reason), std::string::npos) << line;
+        const std::string after =
+            line.substr(std::min(line.size(), line.find(c.said) + c.said.size()));
+        EXPECT_EQ(!after.empty(), c.reason_follows) << line;
+        EXPECT_NE(after.find(c.reason), std::string::npos) << line;
     }
 }

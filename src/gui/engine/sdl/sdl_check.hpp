@@ -21,5 +21,9 @@ inline void check_made(const void* made,
                        std::source_location at = std::source_location::current()) {
     check_made(made, at.file_name(), at.line());
 }
+inline void check_made(const void* made, std::string_view context,
+                       std::source_location at = std::source_location::current()) {
+    check_made(made, at.file_name(), at.line(), context);
+}
 
 }  // namespace kiv::gui::sdl

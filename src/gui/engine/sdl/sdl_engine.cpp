@@ -10,6 +10,7 @@
 
 #include "assert/assert.hpp"
 #include "config/gui.hpp"
+#include "gui/engine/sdl/font_sample.hpp"
 #include "gui/engine/sdl/sdl_check.hpp"
 #include "gui/text/drawable.hpp"
 #include "gui/theme.hpp"
@@ -19,6 +20,11 @@ namespace {
 
 bool contains(const std::string& key, const std::string& name) {
     return key.find(name) != std::string::npos;
+}
+
+// The file as the user finds it, whatever folder the program was started from.
+std::string shown_path(const std::filesystem::path& path) {
+    return std::filesystem::absolute(path).lexically_normal().string();
 }
 
 // Erases every entry whose key contains the name; the handles release their objects.
@@ -62,7 +68,9 @@ void SDL_Engine::loadImages() {
         const std::string file = entry.path().filename().string();
         if (!contains(file, "png") || file.starts_with(".")) continue;
         SDL_Surface* surface = IMG_Load(entry.path().string().c_str());
-        kiv::gui::sdl::check_made(surface);
+        // Any file whose name holds "png" is taken for an image: the line names the one that
+        // is not, so that the user knows what to move away.
+        kiv::gui::sdl::check_made(surface, shown_path(entry.path()) + ": ");
         surfaces.insert_or_assign(file, kiv::gui::sdl::SurfaceHandle(surface));
     }
 }
@@ -76,7 +84,7 @@ void SDL_Engine::loadFonts() {
         if (!contains(file, "ttf")) continue;
         for (const unsigned int size : theme.font_sizes) {
             TTF_Font* font = TTF_OpenFont(entry.path().string().c_str(), static_cast<float>(size));
-            kiv::gui::sdl::check_made(font);
+            kiv::gui::sdl::check_made(font, shown_path(entry.path()) + ": ");
             fonts.insert_or_assign(file + std::to_string(size), kiv::gui::sdl::FontHandle(font));
             // Left to right whatever a text begins with: left to guess, the shaper takes the
             // direction of the first letter that has one, and a name led by a Hebrew or Arabic
@@ -89,7 +97,16 @@ void SDL_Engine::loadFonts() {
     for (const unsigned int size : theme.font_sizes) {
         if (fonts.contains(text_font + std::to_string(size))) continue;
         throw std::runtime_error("[SQL_Engine] font not loaded: " + text_font + " in " +
-                                 std::filesystem::absolute(folder).lexically_normal().string());
+                                 shown_path(folder));
+    }
+    // A file cut short still opens; only drawing tells whether its glyphs are there.
+    for (const unsigned int size : theme.font_sizes) {
+        const std::string fault =
+            kiv::gui::sdl::font_sample_fault(fonts.at(text_font + std::to_string(size)).get());
+        if (fault.empty()) continue;
+        throw std::runtime_error(
+            "[SQL_Engine] font cannot draw: " + shown_path(folder / text_font) + " at " +
+            std::to_string(size) + ": " + fault);
     }
 }
 

@@ -32,23 +32,39 @@ kiv::gui::text_fit::Box tooltip_box(const kiv::gui::Hover<std::nullptr_t>& view,
 }  // namespace
 
 struct SDL_DrawerHover::Tooltip {
+    // What a tooltip shows: its text, font and colour, cut for the window's width, the height
+    // left beside the item and the renderer.
+    struct Asked {
+        std::string key;
+        std::string text;
+        std::string font;
+        std::uint32_t size = 0;
+        std::uint32_t text_r = 0;
+        std::uint32_t text_g = 0;
+        std::uint32_t text_b = 0;
+        int window_w = 0;
+        int room_h = 0;
+        std::uint32_t side = 0;
+
+        bool operator==(const Asked&) const = default;
+    };
+
+    static Asked asked_of(const std::string& key, const kiv::gui::Hover<std::nullptr_t>& view,
+                          int window_w, int room_h, std::uint32_t side) {
+        return {key,         view.text,   view.font, view.size, view.text_r,
+                view.text_g, view.text_b, window_w,  room_h,    side};
+    }
+
     SDL_Engine* engine = nullptr;  // not owned
-    std::string key;
-    // Owned by the engine's texture map under `key`; only compared and drawn here.
+    // What was asked for last: the texture shows it, or the font library refused it.
+    Asked asked;
+    // Owned by the engine's texture map under `asked.key`; only compared and drawn here.
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
-    // What the texture shows.
-    std::string text;
-    std::string font;
-    std::uint32_t size = 0;
-    std::uint32_t text_r = 0;
-    std::uint32_t text_g = 0;
-    std::uint32_t text_b = 0;
-    // The window's width, the height left beside the item and the renderer it was cut for.
-    int window_w = 0;
-    int room_h = 0;
-    std::uint32_t side = 0;
+    // The font library refused `asked`: it has been told, and is not tried again (nor told
+    // again in every frame the pointer rests there) until the hover asks for something else.
+    bool refused = false;
 
     Tooltip() = default;
     Tooltip(const Tooltip&) = delete;
@@ -56,30 +72,27 @@ struct SDL_DrawerHover::Tooltip {
     // The last copy of a hover may go on a page builder's thread: hand the key to the main
     // thread rather than touching the engine's map here.
     ~Tooltip() {
-        if (texture != nullptr && engine != nullptr) engine->releaseTexture(key);
+        if (texture != nullptr && engine != nullptr) engine->releaseTexture(asked.key);
     }
 
     // The texture is still the engine's (a closed window takes its textures along) and
     // shows what the view asks for now.
-    bool current(const std::string& view_key, const kiv::gui::Hover<std::nullptr_t>& view,
-                 int view_window_w, int view_room_h, std::uint32_t view_side) const {
-        if (texture == nullptr || key != view_key) return false;
-        const auto found = engine->textures.find(key);
-        if (found == engine->textures.end() || found->second.get() != texture) return false;
-        return window_w == view_window_w && room_h == view_room_h && side == view_side &&
-               text == view.text && font == view.font && size == view.size &&
-               text_r == view.text_r && text_g == view.text_g && text_b == view.text_b;
+    bool current(const Asked& now) const {
+        if (texture == nullptr || asked != now) return false;
+        const auto found = engine->textures.find(asked.key);
+        return found != engine->textures.end() && found->second.get() == texture;
     }
 
     // Takes the texture out of the engine's map, which destroys it, if it is still there.
     void release() {
         if (texture != nullptr && engine != nullptr) {
-            const auto found = engine->textures.find(key);
+            const auto found = engine->textures.find(asked.key);
             if (found != engine->textures.end() && found->second.get() == texture) {
                 engine->textures.erase(found);
             }
         }
         texture = nullptr;
+        refused = false;
     }
 };
 
@@ -106,7 +119,9 @@ void SDL_DrawerHover::operator()(kiv::gui::Hover<std::nullptr_t>* view) {
     const std::uint32_t side = longest_side(renderer);
     const TooltipAnchor anchor{view->x, view->y, view->w, view->h};
     const int room_h = tooltip_room_height(anchor, view->pos, window_h);
-    if (!tooltip->current(key, *view, window_w, room_h, side)) {
+    const Tooltip::Asked now = Tooltip::asked_of(key, *view, window_w, room_h, side);
+    if (tooltip->refused && tooltip->asked == now) return;
+    if (!tooltip->current(now)) {
         tooltip->release();
         const std::string font_key = view->font + std::to_string(view->size);
         TTF_Font* font = engine->requireFont(font_key, kFile, __LINE__);
@@ -119,30 +134,22 @@ void SDL_DrawerHover::operator()(kiv::gui::Hover<std::nullptr_t>* view) {
         const RenderedText rendered = render_fitted(font, fitted.text, colour);
         // a label the font draws nothing of has no tooltip, and is no fault
         if (rendered.blank) return;
+        tooltip->asked = now;
         try {
             check_made(rendered.surface.get(), kFile, __LINE__,
                        fitted.text + ", " + std::to_string(fitted.text.size()) + ", " +
                            std::to_string(box.width));
         } catch (const kiv::assert::Error&) {
-            // Already reported; no tooltip this frame, the next one tries again.
+            // Told; no tooltip for what it asks until that changes.
+            tooltip->refused = true;
             return;
         }
         const SizedTexture made = texture_within(renderer, rendered.surface.get(), side);
         check_made(made.texture, kFile, __LINE__);
         engine->textures.insert_or_assign(key, engine->ownTexture(made.texture));
-        tooltip->key = key;
         tooltip->texture = made.texture;
         tooltip->width = made.w;
         tooltip->height = made.h;
-        tooltip->text = view->text;
-        tooltip->font = view->font;
-        tooltip->size = view->size;
-        tooltip->text_r = view->text_r;
-        tooltip->text_g = view->text_g;
-        tooltip->text_b = view->text_b;
-        tooltip->window_w = window_w;
-        tooltip->room_h = room_h;
-        tooltip->side = side;
     }
     kiv::assert::check_pointer(tooltip->texture, kFile, __LINE__);
 

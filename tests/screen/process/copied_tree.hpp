@@ -1,0 +1,71 @@
+#pragma once
+// A copy of the build's runnable tree in a fresh temporary folder of its own: the client hard-
+// linked into bin/ (copied where the build lies on another file system), and share/png and
+// share/ttf filled as a test asks. The program finds its resources beside its own file, so the
+// copy is what it runs.
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace kiv::test {
+
+class CopiedTree {
+  public:
+    CopiedTree() {
+        namespace fs = std::filesystem;
+        std::string pattern = (fs::temp_directory_path() / "kiv-copied-tree-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        root_ = pattern;
+        fs::create_directories(root_ / "bin");
+        fs::create_directories(root_ / "share" / "ttf");
+        link(client_file(), client());
+        fs::copy(staged() / "share" / "png", images(), fs::copy_options::recursive);
+    }
+    CopiedTree(const CopiedTree&) = delete;
+    CopiedTree& operator=(const CopiedTree&) = delete;
+    ~CopiedTree() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+
+    std::filesystem::path client() const { return root_ / "bin" / client_file().filename(); }
+    std::filesystem::path fonts() const { return root_ / "share" / "ttf"; }
+    std::filesystem::path images() const { return root_ / "share" / "png"; }
+    // The shipped font, as the build staged it.
+    static std::filesystem::path staged_font() {
+        return staged() / "share" / "ttf" / KIV_DEFAULT_FONT;
+    }
+
+    // The shipped font, whole, in the font folder.
+    void add_font() const { link(staged_font(), fonts() / KIV_DEFAULT_FONT); }
+    // The first `bytes` of the shipped font in the font folder under its own name.
+    void add_font_cut_to(std::uintmax_t bytes) const {
+        std::ifstream in(staged_font(), std::ios::binary);
+        std::ofstream out(fonts() / KIV_DEFAULT_FONT, std::ios::binary);
+        std::string kept(bytes, '\0');
+        in.read(kept.data(), static_cast<std::streamsize>(kept.size()));
+        out.write(kept.data(), in.gcount());
+    }
+    void add_file(const std::filesystem::path& path, const std::string& content) const {
+        std::ofstream(path, std::ios::binary) << content;
+    }
+
+  private:
+    static std::filesystem::path client_file() { return KIV_CLIENT_PATH; }
+    static std::filesystem::path staged() { return client_file().parent_path().parent_path(); }
+    // a link is enough where the build shares the folder's file system
+    static void link(const std::filesystem::path& from, const std::filesystem::path& to) {
+        std::error_code linked;
+        std::filesystem::create_hard_link(from, to, linked);
+        if (linked) std::filesystem::copy_file(from, to);
+    }
+
+    std::filesystem::path root_;
+};
+
+}  // namespace kiv::test
