@@ -99,7 +99,6 @@ struct Held {
     Gate build;
     std::atomic<bool> reader_held{false};
     std::atomic<bool> hand_off_returned{false};
-    std::atomic<bool> builder_held{false};
     std::atomic<bool> page_built{false};
     // the next window the program destroys ends the process through exit() once it has gone
     std::atomic<bool> exit_at_window_close{false};
@@ -239,7 +238,6 @@ void post_held_reader(const kiv::gui::MOD& mod) {
 // end waits for it).
 void hold_page_builder(Store& store) {
     std::thread([pass = store.page_builders.enter()]() mutable {
-        held().builder_held = true;
         held().build.wait_for(held_on);
         held().page_built = true;
         pass.release();
