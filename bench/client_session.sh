@@ -10,24 +10,24 @@ stop_started() {
 }
 trap stop_started EXIT
 
-# Starts Xvfb on a free display number, 1024 x 768, and sets DISPLAY_NAME to it. Without -noreset
-# the server resets whenever its last client leaves (the readiness probe below, the renderer
-# probe, a client that ended), and a client that connects just then is dropped by the reset: its
-# video start fails ("No available video device").
+# Starts Xvfb, 1024 x 768, on a display number the server picks itself and writes to a file
+# (-displayfd) once it accepts clients, so that runs side by side never take the same one; sets
+# DISPLAY_NAME to it. Without -noreset the server resets whenever its last client leaves (the
+# renderer probe, a client that ended), and a client that connects just then is dropped by the
+# reset: its video start fails ("No available video device").
 start_display() {
-  local n
-  for _ in $(seq 20); do
-    n=$((200 + RANDOM % 500))
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$OUT/xvfb.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 50); do
-      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-        DISPLAY_NAME=":$n"
-        return 0
-      fi
-      sleep 0.2
-    done
+  local number="$OUT/xvfb.display" n
+  : >"$number"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$number" >"$OUT/xvfb.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 300); do
+    if [ "$(wc -l <"$number")" -ge 1 ]; then
+      n=$(head -n 1 "$number")
+      DISPLAY_NAME=":$n"
+      return 0
+    fi
+    kill -0 "${pids[-1]}" 2>/dev/null || return 1
+    sleep 0.2
   done
   return 1
 }

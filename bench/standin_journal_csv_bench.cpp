@@ -9,6 +9,7 @@
 #include <drogon/HttpClient.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -64,8 +65,9 @@ struct Client {
     Store store;
     kiv::web::IOLoop io;
     kiv::gui::MOD mod{nullptr, nullptr, nullptr, &store, &io};
-    std::filesystem::path target =
-        std::filesystem::temp_directory_path() / "kiv_bench_csv" / "journal.csv";
+    // a folder of this process's own: another run beside it removes its folder when it ends
+    std::filesystem::path target = std::filesystem::temp_directory_path() /
+                                   ("kiv_bench_csv_" + std::to_string(::getpid())) / "journal.csv";
     std::string path = "/journals/json?year=" + std::to_string(store.year.load());
 
     Client() {

@@ -34,14 +34,16 @@ curl -s -o /dev/null --max-time 300 -X POST -H 'Content-Type: application/json' 
   -d "{\"year\": $year, \"count\": 100000}" "$DATA/seed"
 
 # a display of the window's size: the window lies at its origin; kept through its clients'
-# comings and goings (-noreset), and taken once it answers
-display=":$((200 + RANDOM % 500))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+# comings and goings (-noreset); its number is the one the server picked and wrote once it
+# answers (-displayfd), so runs side by side never share one
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
+  >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do
-  xdpyinfo -display "$display" >/dev/null 2>&1 && break
+for _ in $(seq 300); do
+  [ "$(wc -l <"$work/display")" -ge 1 ] && break
   sleep 0.2
 done
+display=":$(head -n 1 "$work/display")"
 DISPLAY=$display SDL_RENDER_DRIVER=software "$CLIENT" >"$work/client.log" 2>&1 &
 client=$!
 pids+=("$client")

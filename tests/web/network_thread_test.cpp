@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <string>
 #include <thread>
 
 #include "self_child.hpp"
@@ -57,6 +59,30 @@ TEST(NetworkThread, InstallsNoSignalHandlersAndLeavesNoUploadFolders) {
     EXPECT_FALSE(std::filesystem::exists("uploads"));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() /
                                          ("kiv-network-" + std::to_string(::getpid()))));
+}
+
+// exit() called on the network thread runs the program's exit hook there, which stops the web
+// layer: a stop on the network thread itself returns at once and ends nothing, where waiting for
+// that thread's end would wait for itself. The loop then still runs the work posted to it.
+TEST(NetworkThread, StopOnTheNetworkThreadReturnsAtOnceAndEndsNothing) {
+    auto& io = *web().io;
+    std::promise<std::string> stopped;
+    io.post_unchecked([&io, &stopped] {
+        try {
+            io.stop();
+            stopped.set_value("returned");
+        } catch (const std::exception& error) {
+            stopped.set_value(std::string("threw: ") + error.what());
+        }
+    });
+    std::future<std::string> outcome = stopped.get_future();
+    // the limit only keeps a stop that hangs from hanging the test
+    ASSERT_EQ(outcome.wait_for(std::chrono::seconds(120)), std::future_status::ready);
+    ASSERT_EQ(outcome.get(), "returned");
+
+    std::promise<void> ran;
+    io.post_unchecked([&ran] { ran.set_value(); });
+    EXPECT_EQ(ran.get_future().wait_for(std::chrono::seconds(120)), std::future_status::ready);
 }
 
 // Ending the program while a request waits for its answer: the web layer ends the network thread

@@ -1,10 +1,14 @@
 // The program ended through exit() while work runs on its threads, as the display's library ends
 // it when its connection is lost: each case is a child process of this binary that builds the
-// real program, holds one piece of work at a moment the case chooses, and calls exit(). The test
+// real program, holds one piece of work at a moment the case chooses, and calls exit(), during
+// the program's life or in the middle of its end (this binary's SDL_DestroyWindow calls exit()
+// once the window it was asked to destroy has gone, when a case arms it). The test
 // reads the child's status and output: a clean end is status 0, the lines the case expects, and
 // no sanitizer report, "pure virtual method called" or "terminate called" line. The sanitizer
 // stage runs it with the project's own sanitizer settings (scripts/sanitizer-env.sh).
+#include <SDL3/SDL.h>
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -14,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -24,7 +29,9 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,7 +40,9 @@
 #include "format/quorvel/journal_description.hpp"
 #include "format/record_reader.hpp"
 #include "harness.hpp"
+#include "project/program.hpp"
 #include "self_child.hpp"
+#include "store/store.hpp"
 #include "utils/never_destroyed.hpp"
 #include "web/io_loop/io_loop.hpp"
 #include "web/request/off_loop.hpp"
@@ -86,8 +95,13 @@ struct Held {
     Gate read;
     // the reader's hand-off may wake the loop
     Gate wake;
+    // the page builder may end its page
+    Gate build;
     std::atomic<bool> reader_held{false};
     std::atomic<bool> hand_off_returned{false};
+    std::atomic<bool> page_built{false};
+    // the next window the program destroys ends the process through exit() once it has gone
+    std::atomic<bool> exit_at_window_close{false};
 };
 Held& held() {
     static kiv::NeverDestroyed<Held> instance;
@@ -110,6 +124,15 @@ extern "C" ssize_t write(int descriptor, const void* data, std::size_t size) {
     return written;
 }
 
+// Every window the program destroys: the real one, then, when a case armed it, exit() as the
+// display's library calls it when its connection is lost while the windows close.
+extern "C" void SDL_DestroyWindow(SDL_Window* window) {
+    using Destroy = void (*)(SDL_Window*);
+    static const auto destroy = reinterpret_cast<Destroy>(::dlsym(RTLD_NEXT, "SDL_DestroyWindow"));
+    destroy(window);
+    if (held().exit_at_window_close.exchange(false)) std::exit(0);
+}
+
 namespace {
 
 // Registered before the program is built, so it runs after everything exit runs for the
@@ -119,8 +142,10 @@ namespace {
 void at_last_exit() {
     std::cout << "[exit-child] hand-off returned before the end: " << held().hand_off_returned
               << std::endl;
+    std::cout << "[exit-child] page built before the end: " << held().page_built << std::endl;
     held().parse.open();
     held().wake.open();
+    held().build.open();
     if (held().reader_held) held().read.wait_for(10s);
 }
 
@@ -208,10 +233,43 @@ void post_held_reader(const kiv::gui::MOD& mod) {
     held().reading.wait();
 }
 
+// A page builder of the store's, as a table's worker holds one while it builds: it ends its page
+// once `build` opens, or after `held_on` when the program's end does not return before it (the
+// end waits for it).
+void hold_page_builder(Store& store) {
+    std::thread([pass = store.page_builders.enter()]() mutable {
+        held().build.wait_for(held_on);
+        held().page_built = true;
+        pass.release();
+    }).detach();
+}
+
+// A program whose start fails after its exit hook was armed: its root cannot be made. Its place
+// is then taken by what comes next, as a stack frame or a heap block is, and the process exits.
+void failed_start() {
+    std::filesystem::current_path(kiv::screen::Harness::staged_tree() / "bin");
+    kiv::ProgramOptions options;
+    options.video_driver = "offscreen";
+    options.render_driver = "software";
+    options.network = true;
+    options.root = [](kiv::gui::MOD) -> ChildGenerator { throw std::runtime_error("no root"); };
+    alignas(kiv::Program) std::array<std::byte, sizeof(kiv::Program)> place;
+    try {
+        std::construct_at(reinterpret_cast<kiv::Program*>(place.data()), std::move(options));
+        std::cout << "[exit-child] started" << std::endl;
+    } catch (const std::exception& error) {
+        std::cout << "[exit-child] start failed: " << error.what() << std::endl;
+    }
+    place.fill(std::byte{0xa5});
+    std::exit(0);
+}
+
 int exit_child(const std::string& name) {
-    // a child that hangs ends here, and the test sees the signal
-    ::alarm(60);
+    // a child that hangs ends here, and the test sees the signal; a child of a loaded machine
+    // takes seconds
+    ::alarm(300);
     std::atexit(at_last_exit);
+    if (name == "failed-start") failed_start();
     // the network as the program starts it (its batch-log channel finds no service and retries)
     kiv::screen::Harness h{kiv::screen::HarnessOptions{{}, true}};
     const kiv::gui::MOD mod = h.mod();
@@ -226,6 +284,16 @@ int exit_child(const std::string& name) {
         post_held_request(mod, holder);
         post_held_reader(mod);
         std::exit(0);
+    }
+    if (name == "teardown") {
+        const Holder holder;
+        post_held_request(mod, holder);
+        post_held_reader(mod);
+        hold_page_builder(h.store());
+        held().exit_at_window_close = true;
+        h.program().teardown();
+        std::cerr << "[exit-child] the end closed no window" << std::endl;
+        return 3;
     }
     if (name == "records") {
         // names longer than a text keeps in place, as the program holds them in its lists
@@ -254,8 +322,12 @@ kiv::test::ChildRun run_child(const std::string& name) {
 
 // exchange: a request held unanswered by its service; reader: that request and a reader held
 // before its parse, whose parse the request's end lets go (so it parses while exit runs), and
-// whose hand-off to the loop then pauses in its wake; records: a thousand records whose names
-// sit in blocks of their own, held to the end (the leak checker must find them).
+// whose hand-off to the loop then pauses in its wake; teardown: that request and reader and a page
+// builder, with exit() called in the program's end once its window has gone (the end has not yet
+// reached the threads: exit must still end them); failed start: a program whose root cannot be
+// made, its place overwritten before exit() (exit must not reach for it); records: a thousand
+// records whose names sit in blocks of their own, held to the end (the leak checker must find
+// them).
 TEST(ExitPaths, ExitWhileWorkRunsWaitsForItAndEndsClean) {
     struct Case {
         std::string name;
@@ -266,6 +338,11 @@ TEST(ExitPaths, ExitWhileWorkRunsWaitsForItAndEndsClean) {
         {"reader",
          {"[exit-child] exchange ended: [IOLoop] request ended at shutdown\n",
           "[exit-child] read 40\n", "[exit-child] hand-off returned before the end: 1\n"}},
+        {"teardown",
+         {"[exit-child] exchange ended: [IOLoop] request ended at shutdown\n",
+          "[exit-child] read 40\n", "[exit-child] hand-off returned before the end: 1\n",
+          "[exit-child] page built before the end: 1\n"}},
+        {"failed-start", {"[exit-child] start failed: no root\n"}},
         {"records", {"[exit-child] texts off pointer alignment: some\n"}},
     };
     const std::vector<std::string> reports = {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",

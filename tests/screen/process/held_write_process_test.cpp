@@ -76,7 +76,9 @@ TEST(ClientProcess, ShutdownButtonEndsWithExitCodeZeroWhileTheServiceHoldsATimed
     ASSERT_TRUE(display) << "no X server on " << server.display();
     ClientProcess client(kiv::test::on_display(server));
     kiv::test::await_first_frames(client);
-    ASSERT_TRUE(client.alive()) << client.out() << client.err();
+    ASSERT_TRUE(kiv::test::await_shutdown_icon(display.get(), client))
+        << "no header drawn\n"
+        << client.out() << client.err();
 
     // A loaded machine can map a window before the client has placed it or laid out its first
     // frame, and a save can meet a list fetch still running ("Now IO Busy", the window closed,

@@ -16,6 +16,7 @@
 // Xlib defines None, Bool, True and False as macros: after every other header.
 // clang-format off
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 // clang-format on
 
@@ -76,10 +77,44 @@ inline ClientProcess::Environment on_display(const PrivateXServer& server) {
             {"SDL_RENDER_DRIVER", "software"}};
 }
 
-// Waits for the client's start-up line, then for a few frames on screen before any click.
+// Waits for the client's start-up line (however slowly a loaded machine starts it), then collects
+// its output over a few frames.
 inline void await_first_frames(ClientProcess& client) {
-    client.read_for(std::chrono::seconds(20), "ttf_path");
+    client.read_for(std::chrono::seconds(120), "ttf_path");
     client.read_for(std::chrono::seconds(2));
+}
+
+// The shutdown icon: the right-most cell of the main window's header, whose ground is grey.
+inline constexpr int shutdown_x = 999, shutdown_y = 25;
+
+// Whether the screen shows the main window's header with the shutdown icon where a click on it
+// lands: the header's ground at the screen's top-right corner and the icon's ink in its cell.
+// Read from the X server, so it is what the window shows there, placed where it stays.
+inline bool shutdown_icon_drawn(Display* display) {
+    constexpr int left = 987, top = 0, width = 1024 - left, height = 50;
+    XImage* image = XGetImage(display, DefaultRootWindow(display), left, top, width, height,
+                              AllPlanes, ZPixmap);
+    if (image == nullptr) return false;
+    constexpr unsigned long ground = 0x505050;  // (80, 80, 80)
+    const auto at = [&](int x, int y) { return XGetPixel(image, x - left, y - top) & 0xffffff; };
+    bool ink = false;
+    for (int y = 10; y < 40 && !ink; ++y)
+        for (int x = left + 3; x < 1021 && !ink; ++x) ink = at(x, y) != ground;
+    const bool header = at(1022, 1) == ground && at(1022, 48) == ground;
+    XDestroyImage(image);
+    return header && ink;
+}
+
+// Collects the client's output until its header shows the shutdown icon; false when the client
+// ended first or the limit, a safety net for a machine many times slower than ours, passed.
+inline bool await_shutdown_icon(Display* display, ClientProcess& client,
+                                std::chrono::seconds limit = std::chrono::seconds(180)) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!shutdown_icon_drawn(display)) {
+        if (!client.alive() || std::chrono::steady_clock::now() > end) return false;
+        client.read_for(std::chrono::milliseconds(100));
+    }
+    return true;
 }
 
 // A left click at a point of the screen.
@@ -94,15 +129,12 @@ inline void click_at(Display* display, int x, int y) {
     XFlush(display);
 }
 
-// Presses the shutdown icon (the right-most cell of the header) until the client ends, since a
-// loaded machine may map the window late; the exit code, or none while it still runs.
+// Presses the shutdown icon once the header shows it; the exit code, or none while the client
+// still runs (or when the icon never showed).
 inline std::optional<int> press_shutdown(Display* display, ClientProcess& client) {
-    std::optional<int> code;
-    for (int attempt = 0; attempt < 10 && !code; ++attempt) {
-        click_at(display, 999, 25);
-        code = client.wait_exit(std::chrono::seconds(2));
-    }
-    return code;
+    if (!await_shutdown_icon(display, client)) return std::nullopt;
+    click_at(display, shutdown_x, shutdown_y);
+    return client.wait_exit(std::chrono::seconds(120));
 }
 
 }  // namespace kiv::test

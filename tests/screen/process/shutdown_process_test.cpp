@@ -1,5 +1,6 @@
 // The shutdown button ends the real executable with exit code 0. The client runs on a
-// private X server of its own; the test clicks through the X test extension.
+// private X server of its own; the test clicks through the X test extension once the button
+// shows on the server's screen.
 #include <gtest/gtest.h>
 
 #include <memory>
