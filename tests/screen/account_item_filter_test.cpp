@@ -106,20 +106,21 @@ TEST_F(FilterScreen, BreadcrumbWithdrawsEveryEntryOfItsKey) {
     h.click(BUTTON_X, input_y(3));
     EXPECT_EQ(filter->active_keys(),
               (std::list<std::string>{"code:101", "code:101", "category:0"}));
-    // The breadcrumbs lie below the rows: scroll to the bottom of the 680-pixel column.
+    // The breadcrumbs lie below the rows: scroll to the bottom of the column, the five rows
+    // and one row of chips (364 pixels).
     for (int i = 0; i < 20; ++i) {
         h.wheel(256, 200, 0, -1);
         h.step();
     }
     h.step(3);
     h.screenshot("account_item_filter_breadcrumbs.png");
-    // The first chip, "> code:101 ", stands at the top left of the breadcrumb area (y 44
+    // The first chip, "> code:101 ", stands at the left of the body's bottom row (y 360
     // once scrolled to the bottom), in the window's colour with white text.
     int inked = 0;
     for (int x = 85; x < 180; ++x)
-        for (int y = 44; y < 66; ++y) inked += h.pixel(x, y) != Rgba{40, 40, 40, 255} ? 1 : 0;
+        for (int y = 361; y < 383; ++y) inked += h.pixel(x, y) != Rgba{40, 40, 40, 255} ? 1 : 0;
     ASSERT_GT(inked, 50);
-    h.click(130, 55);
+    h.click(130, 372);
     h.step(2);
     EXPECT_EQ(deleted, std::vector<std::string>{"code:101"});
     EXPECT_EQ(filter->active_keys(), std::list<std::string>{"category:0"});

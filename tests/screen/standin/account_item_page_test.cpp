@@ -141,11 +141,12 @@ TEST_F(PageScreen, FilterNarrowsTheTableToOneCodeAndTheChipBringsAllBack) {
     // One row left: the second is gone, and "頁：1/1".
     EXPECT_NE(h.pixel(300, 50 + 29 + 24 + 12), second_row_before);
 
-    // The chip "> code:101 " at the bottom of the filter's column brings every row back.
+    // The chip "> code:101 " at the bottom of the filter's column (the body's bottom row once
+    // scrolled to the end) brings every row back.
     for (int i = 0; i < 20; ++i) wheel_in(h, window, 256, 200, -1);
     h.step(3);
     h.screenshot(window, "account_item_filter_chip_scrolled.png");
-    kiv::screen::click_in(h, window, 130, 55);
+    kiv::screen::click_in(h, window, 130, 372);
     EXPECT_TRUE(kiv::screen::step_until(
         h, [&] { return h.pixel(300, 50 + 29 + 24 + 12) == second_row_before; }, 100));
     h.screenshot("account_item_page_unfiltered.png");

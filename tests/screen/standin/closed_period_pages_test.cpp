@@ -251,18 +251,24 @@ TEST_F(ClosedPeriodPages, GeneralLedgerPageWithPickerFilterAndCsv) {
     h.step(20);
     h.screenshot(window, "ledger_filter_inputs.png");
     h.screenshot("ledger_page_filtered.png");
-    // the chip shows under the five rows: scroll down to it; a click removes it
+    // the chip shows under the five rows: scrolled to the column's end it stands in the body's
+    // bottom row (y 360), white text on the panel's ground; a click removes it, and the column,
+    // which fits again, comes back to its top with the last row's input line there
     const Rgba background{40, 40, 40, 255};
     for (int i = 0; i < 20; ++i) wheel_in(h, window, 256, 200, -1.0F);
     h.screenshot(window, "ledger_filter_chip.png");
     auto chip_shown = [&] {
-        for (int y = 44; y < 70; ++y)
-            for (int x = 85; x < 300; ++x)
-                if (h.pixel(window, x, y) != background) return true;
-        return false;
+        int ground = 0, ink = 0;
+        for (int y = 361; y < 375; ++y)
+            for (int x = 85; x < 300; ++x) {
+                const Rgba pixel = h.pixel(window, x, y);
+                ground += pixel == background ? 1 : 0;
+                ink += pixel.r > 128 && pixel.g > 128 && pixel.b > 128 ? 1 : 0;
+            }
+        return ground > 100 && ink > 20;
     };
     EXPECT_TRUE(chip_shown()) << "no chip";
-    click_in(h, window, 150, 56);
+    click_in(h, window, 150, 372);
     h.step(5);
     h.screenshot(window, "ledger_filter_chip_removed.png");
     EXPECT_FALSE(chip_shown()) << "the chip stayed";

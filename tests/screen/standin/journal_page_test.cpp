@@ -335,13 +335,13 @@ TEST_F(JournalPageScreen, FilterRowsNarrowTheTableAndChipsWithdrawThem) {
     h.step(10);
     EXPECT_EQ(messages().size(), 1u);
 
-    // The chips, under the nine rows (612 pixels down the column): 600 pixels down, they stand
-    // at the top left of the body.
+    // The chips, one row under the nine rows (612 pixels down the column): scrolled to the end,
+    // they stand at the left of the body's bottom row (y 360).
     scroll(-25);
     h.step(5);
     h.screenshot(window, "journal_filter_chips.png");
     // Clicking the first chip ("> description:家賃 ") withdraws it: every page comes back.
-    EXPECT_TRUE(press_until(130, 52 + 11,
+    EXPECT_TRUE(press_until(130, 360 + 12,
                             [&] { return h.pixel(TABLE_BLANK_X, table_row_y(12)) == white; }));
     h.step(5);
     h.screenshot(window, "journal_filter_one_chip.png");

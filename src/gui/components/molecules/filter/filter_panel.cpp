@@ -1,7 +1,5 @@
 #include "gui/components/molecules/filter/filter_panel.hpp"
 
-#include <algorithm>
-
 #include "gui/components/molecules/filter/named_filter_input.hpp"
 #include "gui/theme.hpp"
 
@@ -48,8 +46,9 @@ std::unique_ptr<BreadcrumbsListComponent> FilterPanel::make_chips() {
 }
 
 void FilterPanel::fit_chips() {
-    // Never less than the rows' height, so a few chips leave the column as it always was.
-    const unsigned chips_height = std::max(rows_height, chips->height());
+    // Exactly as high as the chips' rows: room below them would only be scrolled into as an
+    // empty panel.
+    const unsigned chips_height = chips->height();
     chips_box->get_view()->set_own_size(width, chips_height);
     content_box->get_view()->set_own_size(width, rows_height + chips_height);
     scroll_box->set_content_height(rows_height + chips_height);

@@ -6,8 +6,9 @@
 //
 // The chips are a snapshot of the keys: they are built again whenever the keys differ from the
 // ones they show (also when a removal and an addition in one frame keep the count), and the
-// capture is written again then and at the first attach. The chip area is as high as the rows,
-// or as the chips' rows where they take more, so the column scrolls down to the last chip.
+// capture is written again then and at the first attach. The chip area is as high as the chips'
+// rows (none without a chip), so the column ends at its last chip, or at its last row without
+// one, and scrolls no further; a column that fits the panel does not scroll.
 //
 // Not a component of its own: the owning filter attaches the panel's parts under its node in
 // its configure, so the panel adds no node to the tree. Copies share the keys.
