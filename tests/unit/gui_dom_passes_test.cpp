@@ -47,7 +47,7 @@ struct Nodes {
 struct SetLayer {
     DOM* node;
     std::uint32_t layer;
-    bool list;
+    bool list = false;
     void operator()(PlainView*) const {
         node->getInheritedProps().layer = layer;
         if (list) node->getInheritedProps().drop_down = true;
