@@ -47,6 +47,25 @@ std::set<Window> shown_windows(Display* display) {
     return shown;
 }
 
+// Whether a button is drawn around (x, y) of `window`: its ground and its label's dark ink in
+// the area, read from the X server, so it is what the window shows there now.
+bool button_drawn(Display* display, Window window, int x, int y, unsigned long ground) {
+    constexpr int half_w = 20, half_h = 8;
+    XImage* image = XGetImage(display, window, x - half_w, y - half_h, 2 * half_w, 2 * half_h,
+                              AllPlanes, ZPixmap);
+    if (image == nullptr) return false;
+    bool ground_seen = false, ink_seen = false;
+    for (int py = 0; py < 2 * half_h; ++py)
+        for (int px = 0; px < 2 * half_w; ++px) {
+            const unsigned long pixel = XGetPixel(image, px, py) & 0xffffff;
+            ground_seen = ground_seen || pixel == ground;
+            ink_seen = ink_seen || ((pixel >> 16) < 0x40 && ((pixel >> 8) & 0xff) < 0x40 &&
+                                    (pixel & 0xff) < 0x40);
+        }
+    XDestroyImage(image);
+    return ground_seen && ink_seen;
+}
+
 // Collects the client's output until the condition holds or the time is up.
 bool wait_for(ClientProcess& client, const std::function<bool()>& condition,
               std::chrono::seconds limit) {
@@ -80,35 +99,52 @@ TEST(ClientProcess, ShutdownButtonEndsWithExitCodeZeroWhileTheServiceHoldsATimed
         << "no header drawn\n"
         << client.out() << client.err();
 
-    // A loaded machine can map a window before the client has placed it or laid out its first
-    // frame, and a save can meet a list fetch still running ("Now IO Busy", the window closed,
-    // nothing sent): each round opens the confirmation and clicks 実行 where the window stands
-    // now, while it stands, until the save reaches the service.
+    // The row's "更新" is clicked once it is drawn: its list has been fetched and its rows
+    // built, so no list fetch is left to meet the save. The confirmation's "実行" likewise, once
+    // the window shows it. A save that still meets a fetch ("Now IO Busy": the window closes,
+    // nothing is sent) is tried again, at most a few rounds.
+    constexpr unsigned long row_button_ground = 0xc8c8c8;  // the row buttons' (200, 200, 200)
+    constexpr unsigned long exec_ground = 0xffffff;        // the dialog's white label box
+    const auto limit = std::chrono::seconds(180);
+    ASSERT_TRUE(wait_for(
+        client,
+        [&] {
+            return button_drawn(display.get(), DefaultRootWindow(display.get()), update_x,
+                                first_row_y, row_button_ground);
+        },
+        limit))
+        << "no row drawn\n"
+        << client.err();
     const std::set<Window> before = shown_windows(display.get());
-    const auto reached = [&](std::chrono::seconds limit) {
-        return wait_for(
-            client, [&] { return control.held().open == 1; }, limit);
-    };
     bool sent = false;
-    for (int round = 0; round < 5 && !sent; ++round) {
+    for (int round = 0; round < 3 && !sent; ++round) {
+        kiv::test::click_at(display.get(), update_x, first_row_y);
         std::optional<Window> dialog;
-        for (int attempt = 0; attempt < 10 && !dialog; ++attempt) {
-            kiv::test::click_at(display.get(), update_x, first_row_y);
-            client.read_for(std::chrono::seconds(1));
-            for (Window window : shown_windows(display.get()))
-                if (!before.contains(window)) dialog = window;
-        }
-        ASSERT_TRUE(dialog) << "no confirmation\n" << client.err();
-        for (int attempt = 0; attempt < 10 && !sent; ++attempt) {
-            if (!shown_windows(display.get()).contains(*dialog)) break;
-            int x = 0, y = 0;
-            Window child = 0;
-            XTranslateCoordinates(display.get(), *dialog, DefaultRootWindow(display.get()), exec_x,
-                                  exec_y, &x, &y, &child);
-            kiv::test::click_at(display.get(), x, y);
-            sent = reached(std::chrono::seconds(1));
-        }
-        if (!sent) sent = reached(std::chrono::seconds(5));
+        ASSERT_TRUE(wait_for(
+            client,
+            [&] {
+                for (Window window : shown_windows(display.get()))
+                    if (!before.contains(window) &&
+                        button_drawn(display.get(), window, exec_x, exec_y, exec_ground))
+                        dialog = window;
+                return dialog.has_value();
+            },
+            limit))
+            << "no confirmation drawn\n"
+            << client.err();
+        int x = 0, y = 0;
+        Window child = 0;
+        XTranslateCoordinates(display.get(), *dialog, DefaultRootWindow(display.get()), exec_x,
+                              exec_y, &x, &y, &child);
+        kiv::test::click_at(display.get(), x, y);
+        // "実行" closes the window before it runs the save: once it has gone, the save has
+        // either been posted or refused.
+        ASSERT_TRUE(wait_for(
+            client, [&] { return !shown_windows(display.get()).contains(*dialog); }, limit))
+            << "the confirmation stayed\n"
+            << client.err();
+        sent = wait_for(
+            client, [&] { return control.held().open == 1; }, std::chrono::seconds(30));
     }
     ASSERT_TRUE(sent) << "the save did not reach the service\n" << client.out() << client.err();
 
