@@ -2,6 +2,7 @@
 
 #include <SDL3_image/SDL_image.h>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -99,15 +100,17 @@ void SDL_Engine::loadFonts() {
         throw std::runtime_error("[SQL_Engine] font not loaded: " + text_font + " in " +
                                  shown_path(folder));
     }
-    // A file cut short still opens; only drawing tells whether its glyphs are there.
-    for (const unsigned int size : theme.font_sizes) {
-        const std::string fault =
-            kiv::gui::sdl::font_sample_fault(fonts.at(text_font + std::to_string(size)).get());
-        if (fault.empty()) continue;
+    // A file cut short still opens; only drawing tells whether its glyphs are there. Every size
+    // reads the same file, so the smallest tells for all: a sample at 288 would add a picture of
+    // several megabytes and most of the check's time to every start.
+    if (theme.font_sizes.empty()) return;
+    const unsigned int size = *std::min_element(theme.font_sizes.begin(), theme.font_sizes.end());
+    const std::string fault =
+        kiv::gui::sdl::font_sample_fault(fonts.at(text_font + std::to_string(size)).get());
+    if (!fault.empty())
         throw std::runtime_error(
             "[SQL_Engine] font cannot draw: " + shown_path(folder / text_font) + " at " +
             std::to_string(size) + ": " + fault);
-    }
 }
 
 void SDL_Engine::createWindow(std::string name, std::string title, std::string icon, int width,
