@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -66,6 +67,16 @@ class ClientProcess {
         }
     }
     bool alive() { return pid_ > 0 && !exited_ && !reap(WNOHANG); }
+    // Collects output until `condition` holds; false when the process ended first or the limit,
+    // a safety net for a machine many times slower than ours, passed.
+    bool read_until(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!condition()) {
+            if (!alive() || std::chrono::steady_clock::now() > end) return false;
+            read_for(std::chrono::milliseconds(100));
+        }
+        return true;
+    }
     // The exit code once the process has ended by itself within the time; empty otherwise.
     std::optional<int> wait_exit(std::chrono::milliseconds time) {
         const auto end = std::chrono::steady_clock::now() + time;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -51,30 +50,18 @@ std::set<Window> shown_windows(Display* display) {
 // the area, read from the X server, so it is what the window shows there now.
 bool button_drawn(Display* display, Window window, int x, int y, unsigned long ground) {
     constexpr int half_w = 20, half_h = 8;
-    XImage* image = XGetImage(display, window, x - half_w, y - half_h, 2 * half_w, 2 * half_h,
-                              AllPlanes, ZPixmap);
-    if (image == nullptr) return false;
+    const kiv::test::ShownArea area =
+        kiv::test::shown_area(display, window, x - half_w, y - half_h, 2 * half_w, 2 * half_h);
+    if (!area) return false;
     bool ground_seen = false, ink_seen = false;
     for (int py = 0; py < 2 * half_h; ++py)
         for (int px = 0; px < 2 * half_w; ++px) {
-            const unsigned long pixel = XGetPixel(image, px, py) & 0xffffff;
+            const unsigned long pixel = kiv::test::rgb_at(area, px, py);
             ground_seen = ground_seen || pixel == ground;
             ink_seen = ink_seen || ((pixel >> 16) < 0x40 && ((pixel >> 8) & 0xff) < 0x40 &&
                                     (pixel & 0xff) < 0x40);
         }
-    XDestroyImage(image);
     return ground_seen && ink_seen;
-}
-
-// Collects the client's output until the condition holds or the time is up.
-bool wait_for(ClientProcess& client, const std::function<bool()>& condition,
-              std::chrono::seconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        client.read_for(std::chrono::milliseconds(200));
-    }
-    return true;
 }
 
 }  // namespace
@@ -106,8 +93,7 @@ TEST(ClientProcess, ShutdownButtonEndsWithExitCodeZeroWhileTheServiceHoldsATimed
     constexpr unsigned long row_button_ground = 0xc8c8c8;  // the row buttons' (200, 200, 200)
     constexpr unsigned long exec_ground = 0xffffff;        // the dialog's white label box
     const auto limit = std::chrono::seconds(180);
-    ASSERT_TRUE(wait_for(
-        client,
+    ASSERT_TRUE(client.read_until(
         [&] {
             return button_drawn(display.get(), DefaultRootWindow(display.get()), update_x,
                                 first_row_y, row_button_ground);
@@ -120,8 +106,7 @@ TEST(ClientProcess, ShutdownButtonEndsWithExitCodeZeroWhileTheServiceHoldsATimed
     for (int round = 0; round < 3 && !sent; ++round) {
         kiv::test::click_at(display.get(), update_x, first_row_y);
         std::optional<Window> dialog;
-        ASSERT_TRUE(wait_for(
-            client,
+        ASSERT_TRUE(client.read_until(
             [&] {
                 for (Window window : shown_windows(display.get()))
                     if (!before.contains(window) &&
@@ -139,12 +124,12 @@ TEST(ClientProcess, ShutdownButtonEndsWithExitCodeZeroWhileTheServiceHoldsATimed
         kiv::test::click_at(display.get(), x, y);
         // "実行" closes the window before it runs the save: once it has gone, the save has
         // either been posted or refused.
-        ASSERT_TRUE(wait_for(
-            client, [&] { return !shown_windows(display.get()).contains(*dialog); }, limit))
+        ASSERT_TRUE(client.read_until(
+            [&] { return !shown_windows(display.get()).contains(*dialog); }, limit))
             << "the confirmation stayed\n"
             << client.err();
-        sent = wait_for(
-            client, [&] { return control.held().open == 1; }, std::chrono::seconds(30));
+        sent =
+            client.read_until([&] { return control.held().open == 1; }, std::chrono::seconds(30));
     }
     ASSERT_TRUE(sent) << "the save did not reach the service\n" << client.out() << client.err();
 
@@ -154,9 +139,8 @@ TEST(ClientProcess, ShutdownButtonEndsWithExitCodeZeroWhileTheServiceHoldsATimed
     const auto time_out =
         std::chrono::seconds(static_cast<int>(kiv::config::request::timeout_seconds));
     const auto timed_out = [&] { return client.err().find("Timeout") != std::string::npos; };
-    EXPECT_TRUE(wait_for(
-        client, [&] { return control.held().open == 0 && timed_out(); },
-        time_out + std::chrono::seconds(30)))
+    EXPECT_TRUE(client.read_until([&] { return control.held().open == 0 && timed_out(); },
+                                  time_out + std::chrono::seconds(30)))
         << "still held: " << control.held().open << "\n"
         << client.err();
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -84,6 +85,20 @@ inline void await_first_frames(ClientProcess& client) {
     client.read_for(std::chrono::seconds(2));
 }
 
+// What the X server shows in a rectangle of a window now, read back from it.
+struct XImageDestroyer {
+    void operator()(XImage* image) const { XDestroyImage(image); }
+};
+using ShownArea = std::unique_ptr<XImage, XImageDestroyer>;
+inline ShownArea shown_area(Display* display, Window window, int x, int y, int width, int height) {
+    return ShownArea(XGetImage(display, window, x, y, static_cast<unsigned>(width),
+                               static_cast<unsigned>(height), AllPlanes, ZPixmap));
+}
+// A pixel of the area, at its own coordinates, as 0xRRGGBB.
+inline unsigned long rgb_at(const ShownArea& area, int x, int y) {
+    return XGetPixel(area.get(), x, y) & 0xffffff;
+}
+
 // The shutdown icon: the right-most cell of the main window's header, whose ground is grey.
 inline constexpr int shutdown_x = 999, shutdown_y = 25;
 
@@ -92,29 +107,22 @@ inline constexpr int shutdown_x = 999, shutdown_y = 25;
 // Read from the X server, so it is what the window shows there, placed where it stays.
 inline bool shutdown_icon_drawn(Display* display) {
     constexpr int left = 987, top = 0, width = 1024 - left, height = 50;
-    XImage* image = XGetImage(display, DefaultRootWindow(display), left, top, width, height,
-                              AllPlanes, ZPixmap);
-    if (image == nullptr) return false;
+    const ShownArea area =
+        shown_area(display, DefaultRootWindow(display), left, top, width, height);
+    if (!area) return false;
     constexpr unsigned long ground = 0x505050;  // (80, 80, 80)
-    const auto at = [&](int x, int y) { return XGetPixel(image, x - left, y - top) & 0xffffff; };
+    const auto at = [&](int x, int y) { return rgb_at(area, x - left, y - top); };
     bool ink = false;
     for (int y = 10; y < 40 && !ink; ++y)
         for (int x = left + 3; x < 1021 && !ink; ++x) ink = at(x, y) != ground;
-    const bool header = at(1022, 1) == ground && at(1022, 48) == ground;
-    XDestroyImage(image);
-    return header && ink;
+    return at(1022, 1) == ground && at(1022, 48) == ground && ink;
 }
 
 // Collects the client's output until its header shows the shutdown icon; false when the client
-// ended first or the limit, a safety net for a machine many times slower than ours, passed.
+// ended first or the limit passed.
 inline bool await_shutdown_icon(Display* display, ClientProcess& client,
                                 std::chrono::seconds limit = std::chrono::seconds(180)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!shutdown_icon_drawn(display)) {
-        if (!client.alive() || std::chrono::steady_clock::now() > end) return false;
-        client.read_for(std::chrono::milliseconds(100));
-    }
-    return true;
+    return client.read_until([display] { return shutdown_icon_drawn(display); }, limit);
 }
 
 // A left click at a point of the screen.
