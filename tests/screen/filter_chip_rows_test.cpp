@@ -23,6 +23,7 @@
 #include "operation_body.hpp"
 
 using kiv::screen::Harness;
+using kiv::screen::light_ink;
 using kiv::screen::Rgba;
 using kiv::screen::Scene;
 
@@ -149,11 +150,6 @@ class PanelEnd : public ::testing::TestWithParam<Case> {
         h.step(2);
     }
 };
-
-// White text on the panel's dark ground.
-bool light_ink(Rgba pixel) {
-    return pixel.r > 128 && pixel.g > 128 && pixel.b > 128;
-}
 
 using ChipRows = PanelEnd;
 

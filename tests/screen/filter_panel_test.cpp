@@ -18,6 +18,7 @@
 #include "ink_marks.hpp"
 
 using kiv::screen::Harness;
+using kiv::screen::light_ink;
 using kiv::screen::Rgba;
 using kiv::screen::Scene;
 
@@ -85,10 +86,6 @@ const Column columns[] = {
 
 bool drawn(Rgba pixel) {
     return pixel != Rgba{40, 40, 40, 255};
-}
-
-bool light_ink(Rgba pixel) {
-    return pixel.r > 128 && pixel.g > 128 && pixel.b > 128;
 }
 
 struct PanelEnd : PanelScene, ::testing::WithParamInterface<Column> {

@@ -98,4 +98,9 @@ inline bool dark_ink(Rgba pixel) {
     return pixel.r + pixel.g + pixel.b < 3 * 160;
 }
 
+// White text on a dark ground (the filter panel, its chips): a pixel light in every channel.
+inline bool light_ink(Rgba pixel) {
+    return pixel.r > 128 && pixel.g > 128 && pixel.b > 128;
+}
+
 }  // namespace kiv::screen

@@ -20,6 +20,7 @@
 #include "ink_marks.hpp"
 
 using kiv::screen::Harness;
+using kiv::screen::light_ink;
 using kiv::screen::Rgba;
 using kiv::screen::Scene;
 
@@ -111,11 +112,6 @@ class LongChips : public ::testing::TestWithParam<LongChipCase> {
         return {chips[i].x, CHIPS_TOP + chips[i].row * CHIP_H, right - chips[i].x, CHIP_H};
     }
 };
-
-// White text on the panel's dark ground.
-bool light_ink(Rgba pixel) {
-    return pixel.r > 128 && pixel.g > 128 && pixel.b > 128;
-}
 
 TEST_P(LongChips, EachChipIsDrawnWholeOrCutAtTheRowAndWithdrawsItsOwnFilter) {
     const LongChipCase& c = GetParam();
