@@ -158,10 +158,6 @@ TEST_F(FormSave, NumbersThatDoNotFitAreRefusedUnderTheFormsTagAndKeepWhatWasType
     EXPECT_EQ(journal_posts(), 0u);
 }
 
-}  // namespace kiv::test
-
-namespace kiv::test {
-
 namespace {
 
 using Text = kiv::gui::Text<std::nullptr_t>;
