@@ -12,20 +12,12 @@ CLIENT="$BUILD_DIR/stage/bin/kiv_client"
 DATA=http://127.0.0.1:5555/__control
 
 work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+OUT=$work
+# shellcheck source=bench/client_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/client_session.sh"
+trap 'stop_started; rm -rf "$work"' EXIT
 
-"$SERVICE" >"$work/service.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  curl -s -o /dev/null -X POST "$DATA/reset" && break
-  sleep 0.2
-done
+start_service "$work/service.log"
 
 # the client's fiscal year starts in April
 year=$(date +%Y)
@@ -33,17 +25,9 @@ year=$(date +%Y)
 curl -s -o /dev/null --max-time 300 -X POST -H 'Content-Type: application/json' \
   -d "{\"year\": $year, \"count\": 100000}" "$DATA/seed"
 
-# a display of the window's size: the window lies at its origin; kept through its clients'
-# comings and goings (-noreset); its number is the one the server picked and wrote once it
-# answers (-displayfd), so runs side by side never share one
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 300); do
-  [ "$(wc -l <"$work/display")" -ge 1 ] && break
-  sleep 0.2
-done
-display=":$(head -n 1 "$work/display")"
+# a display of the window's size: the window lies at its origin
+start_display || { echo "no X display" >&2; exit 1; }
+display=$DISPLAY_NAME
 DISPLAY=$display SDL_RENDER_DRIVER=software "$CLIENT" >"$work/client.log" 2>&1 &
 client=$!
 pids+=("$client")
