@@ -28,6 +28,7 @@ struct DispatchFcUpdateViewProps {
         if (view->inherit_g) view->g = static_cast<std::uint8_t>(p.g);
         if (view->inherit_b) view->b = static_cast<std::uint8_t>(p.b);
         if (view->inherit_a) view->a = static_cast<std::uint8_t>(p.a);
+        view->drop_down = p.drop_down;
         if (view->inherit_capture) {
             view->capture = p.capture;
             view->captured = p.captured && dom->captured();

@@ -30,7 +30,9 @@ enum OBSERVER : std::uint32_t {
 // after every layer, whatever their own: a tooltip lies above the whole page, later content of
 // its layer included. The open drop-down lists come after the tooltips, again layer by layer: a
 // list is raised only two layers above its group (3, 7 or 11), yet it must cover the tooltips
-// of every group, its own included.
+// of every group, its own included. Drawn that late, it would also cover what lies above its
+// scroll area (a window's header): its views draw only inside their clip bounds, where its
+// clicks land too.
 inline constexpr std::uint32_t DRAW_LAYER_COUNT = 12;
 
 }  // namespace kiv::gui

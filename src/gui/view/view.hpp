@@ -34,6 +34,9 @@ struct ViewIdentity {
     std::uint8_t g = 0;
     std::uint8_t b = 0;
     std::uint8_t a = 0;
+    // Part of an open drop-down list (set by layout): drawn over the tooltips, and only inside
+    // its clip bounds, the part of it that a click can hit.
+    bool drop_down = false;
     bool inherit_window = true;
     bool inherit_capture = false;
     bool inherit_layer = true;

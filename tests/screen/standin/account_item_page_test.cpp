@@ -151,3 +151,61 @@ TEST_F(PageScreen, FilterNarrowsTheTableToOneCodeAndTheChipBringsAllBack) {
         h, [&] { return h.pixel(300, 50 + 29 + 24 + 12) == second_row_before; }, 100));
     h.screenshot("account_item_page_unfiltered.png");
 }
+
+// An open list whose panel is wheeled up under the operation window's header: the header stays
+// whole over it, and a click on the header where the list passes below goes to the header, not
+// to a row of the list (the list stays open, nothing chosen). Below the header the list is seen,
+// and chosen from, as ever.
+TEST_F(PageScreen, AListWheeledUnderTheHeaderIsNeitherDrawnNorClickedThere) {
+    wait_idle();
+    h.step(10);
+    h.click(ACCOUNT_ITEM_X, HEADER_Y);
+    ASSERT_TRUE(kiv::screen::step_until(
+        h, [&] { return window_open(); }, 200));
+    const std::string window = operation_window();
+    kiv::screen::click_in(h, window, FILTER_BUTTON_X, OP_HEADER_Y);
+    h.step(3);
+    // thirty chips (two to a line) under the rows: the column then scrolls far enough for the
+    // list's field to pass under the header
+    for (int i = 0; i < 30; ++i) kiv::screen::click_in(h, window, ROW_BUTTON_X, input_y(3));
+    h.step(3);
+    const auto header = [&] {
+        std::vector<Rgba> pixels;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 512; ++x) pixels.push_back(h.pixel(window, x, y));
+        return pixels;
+    };
+    const std::vector<Rgba> plain_header = header();
+    std::string& open = h.store().open_selects.at("share");
+    kiv::screen::click_in(h, window, FIELD_X, input_y(3));  // 財務名
+    h.step(2);
+    const std::string list = open;
+    ASSERT_NE(list, "");
+    const Rgba list_colour{200, 200, 200, 255};
+    int passed_under = 0;
+    for (int notch = 1; notch <= 40; ++notch) {
+        SCOPED_TRACE("notch " + std::to_string(notch));
+        wheel_in(h, window, 256, 200, -1);
+        h.step(2);
+        // the list's rows just below the header: it reaches the header's lower edge
+        int under = 0;
+        for (int x = 85; x < 427; ++x) under += h.pixel(window, x, 40) == list_colour;
+        if (under == 0) {
+            if (passed_under > 0) break;  // it has gone by
+            continue;
+        }
+        ++passed_under;
+        EXPECT_TRUE(header() == plain_header) << "the list is drawn over the header";
+        if (passed_under == 1) h.screenshot(window, "account_item_filter_list_under_header.png");
+        for (const int x : {100, 200, 300})
+            for (const int y : {12, 30}) kiv::screen::click_in(h, window, x, y);
+        ASSERT_EQ(open, list) << "a click on the header chose from the list";
+    }
+    ASSERT_GT(passed_under, 0) << "the list never reached the header";
+    // what is seen of the list below the header is the list: a row there chooses and closes it
+    int row_y = 41;
+    while (row_y < 384 && h.pixel(window, 200, row_y) != list_colour) ++row_y;
+    ASSERT_LT(row_y, 384);
+    kiv::screen::click_in(h, window, 200, row_y + 2);
+    EXPECT_EQ(open, "");
+}

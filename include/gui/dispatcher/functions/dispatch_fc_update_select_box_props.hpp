@@ -2,7 +2,9 @@
 // View props of an open drop-down list (VIEW_PROPS): the list is lifted two draw layers
 // above the group of its anchor, so that it wins the hit tests over its neighbours, and it
 // opens upwards when opening downwards would pass the bottom of its clip area. It and its rows
-// are marked as a drop-down list, which is drawn over every tooltip of its window.
+// are marked as a drop-down list, which is drawn over every tooltip of its window, within its
+// clip area only: where it passes out of it (under a window's header), neither its pixels nor
+// its clicks are its own.
 #include <cstddef>
 #include <cstdint>
 
@@ -49,6 +51,7 @@ struct DispatchFcUpdateSelectBoxProps {
         view->y = select_list_y(view->y, view->h, view->rel_y, view->clip_y_max);
         // The rows follow the list wherever it opened.
         props.y = view->y;
+        view->drop_down = true;
         props.drop_down = true;
     }
 };

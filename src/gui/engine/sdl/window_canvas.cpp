@@ -76,6 +76,20 @@ bool WindowCanvas::texture(SDL_Texture* texture, const SDL_FRect& from, const SD
     return true;
 }
 
+void WindowCanvas::clip(const SDL_Rect& rect) {
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::clip;
+    command.to = SDL_FRect{static_cast<float>(rect.x), static_cast<float>(rect.y),
+                           static_cast<float>(rect.w), static_cast<float>(rect.h)};
+    recording_.push_back(command);
+}
+
+void WindowCanvas::unclip() {
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::unclip;
+    recording_.push_back(command);
+}
+
 void WindowCanvas::contentChanged(SDL_Texture* texture) {
     if (texture == nullptr) return;
     SDL_SetNumberProperty(SDL_GetTextureProperties(texture), content_property, 0);
@@ -142,6 +156,15 @@ void WindowCanvas::send(const DrawCommand& command) {
                    SDL_SetTextureAlphaMod(command.texture, c.a) &&
                    SDL_SetTextureBlendMode(command.texture, command.blend) &&
                    SDL_RenderTexture(renderer_, command.texture, &command.from, &command.to);
+            break;
+        case DrawCommand::Kind::clip: {
+            const SDL_Rect rect{static_cast<int>(command.to.x), static_cast<int>(command.to.y),
+                                static_cast<int>(command.to.w), static_cast<int>(command.to.h)};
+            sent = SDL_SetRenderClipRect(renderer_, &rect);
+            break;
+        }
+        case DrawCommand::Kind::unclip:
+            sent = SDL_SetRenderClipRect(renderer_, nullptr);
             break;
     }
     if (!sent) std::cerr << SDL_GetError() << std::endl;

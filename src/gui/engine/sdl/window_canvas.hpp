@@ -20,14 +20,14 @@ constexpr SDL_Color drawColour(std::uint32_t r, std::uint32_t g, std::uint32_t b
 }
 
 struct DrawCommand {
-    enum class Kind : std::uint8_t { clear, fill, line, texture };
+    enum class Kind : std::uint8_t { clear, fill, line, texture, clip, unclip };
     Kind kind = Kind::clear;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     // The draw colour; for a texture its colour and alpha modulation.
     SDL_Color colour{};
     // The texture's source rectangle; for a line its two end points as (x1, y1, x2, y2).
     SDL_FRect from{};
-    // The rectangle filled or drawn into.
+    // The rectangle filled or drawn into; the one drawing is clipped to.
     SDL_FRect to{};
     // Compared, never dereferenced after the frame: `content` tells apart two textures that
     // came to live at the same address, and two states of one texture's pixels.
@@ -52,6 +52,9 @@ class WindowCanvas {
     // Draws the texture with the modulation and blend mode it has now. False, with SDL's
     // error set, for a texture that this window's renderer cannot draw.
     bool texture(SDL_Texture* texture, const SDL_FRect& from, const SDL_FRect& to);
+    // What is drawn after clip() and before unclip() changes only the pixels inside `rect`.
+    void clip(const SDL_Rect& rect);
+    void unclip();
 
     // --- The frame -------------------------------------------------------------------
     // Starts a new list; the storage of the last one is reused.
