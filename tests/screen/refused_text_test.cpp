@@ -5,8 +5,10 @@
 #include <SDL3_ttf/SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "../unit/cout_capture.hpp"
@@ -23,6 +25,7 @@ using namespace kiv::screen;
 
 constexpr Rgba background{40, 40, 40, 255};
 constexpr Rgba box_colour{20, 40, 90, 255};
+constexpr Rgba tooltip_colour{250, 250, 210, 255};
 constexpr int text_size = 18;
 
 // A text whose node the test reads: whether its drawing failed in the last frame.
@@ -111,28 +114,57 @@ TEST_F(RefusedTextScreen, IsReportedOnceAndShowsNothingUntilItsTextChanges) {
 }
 
 // A tooltip refused alike is told once while the pointer rests on its item, not in every frame
-// that asks for it again.
-TEST(RefusedTooltip, IsToldOnceWhileThePointerRests) {
+// that asks for it again; a new text is asked for again, told again while refused, and drawn once
+// the font library takes it.
+TEST(RefusedTooltip, IsToldOnceWhileThePointerRestsAndAskedAgainForANewText) {
     Harness h;
+    std::optional<HoverComponent> tip;
     h.set_root(
-        [](kiv::gui::MOD mod) {
+        [&tip](kiv::gui::MOD mod) {
             Panel item(mod, 20, 20, 120, 32, box_colour.r, box_colour.g, box_colour.b, 255);
-            item.add(HoverComponent(mod, "ab\ncd", text_size, 250, 250, 210, 255, 20, 20, 20,
-                                    kiv::gui::hover::BELOW));
+            tip.emplace(mod, "ab\ncd", text_size, tooltip_colour.r, tooltip_colour.g,
+                        tooltip_colour.b, 255, 20, 20, 20, kiv::gui::hover::BELOW);
+            item.add(*tip);
             Panel root(mod, 0, 0, 320, 200);
             root.add(item);
             return ChildGenerator(root);
         },
         320, 200, background);
-    TTF_SetFontLineSkip(
-        h.engine().fonts.at(std::string(KIV_DEFAULT_FONT) + std::to_string(text_size)).get(), -100);
-    const kiv::test::StreamCapture out(std::cout);
-    const kiv::test::StreamCapture err(std::cerr);
-    point_at(h, 60, 30);
-    h.step(20);
-    const std::string printed = out.out.str() + err.out.str();
+    TTF_Font* font =
+        h.engine().fonts.at(std::string(KIV_DEFAULT_FONT) + std::to_string(text_size)).get();
+    TTF_SetFontLineSkip(font, -100);
+    // Tooltip pixels below the item, where it is drawn.
+    const auto tooltip_ink = [&h] {
+        int n = 0;
+        for (int y = 52; y < 200; ++y)
+            for (int x = 0; x < 320; ++x) n += h.pixel(x, y) == tooltip_colour;
+        return n;
+    };
+    // What the frames print on standard output and standard error.
+    const auto told = [](const std::function<void()>& frames) {
+        const kiv::test::StreamCapture out(std::cout);
+        const kiv::test::StreamCapture err(std::cerr);
+        frames();
+        return out.out.str() + err.out.str();
+    };
+    std::string printed = told([&h] {
+        point_at(h, 60, 30);
+        h.step(20);
+    });
     EXPECT_EQ(reports(printed, "sdl_drawer_hover"), 1) << printed;
     EXPECT_NE(printed.find("[CHECK POINTER] NULL POINTER: ab\ncd"), std::string::npos) << printed;
+    EXPECT_EQ(tooltip_ink(), 0);
+
+    tip->get_view()->text = "ef\ngh";
+    printed = told([&h] { h.step(20); });
+    EXPECT_EQ(reports(printed, "sdl_drawer_hover"), 1) << printed;
+    EXPECT_NE(printed.find("[CHECK POINTER] NULL POINTER: ef\ngh"), std::string::npos) << printed;
+
+    TTF_SetFontLineSkip(font, TTF_GetFontHeight(font));
+    tip->get_view()->text = "ab\ncd";
+    printed = told([&h] { h.step(2); });
+    EXPECT_EQ(reports(printed, "sdl_drawer_hover"), 0) << printed;
+    EXPECT_GT(tooltip_ink(), 20);
 }
 
 }  // namespace

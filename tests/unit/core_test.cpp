@@ -219,7 +219,9 @@ TEST(Calendar, FormatsLocalTimesAndDates) {
     EXPECT_EQ(kiv::chrono::format_day(d), "03");
     EXPECT_EQ(kiv::chrono::format_month_year(d), "04/26");
     EXPECT_EQ(kiv::chrono::parse_ymd("2024-02-29"), std::optional(year_month_day{2024y / 2 / 29}));
-    for (const char* bad : {"2023-02-29", "2024-13-01", "2024-1-01", "20240101", "2024-0a-01", ""})
+    EXPECT_EQ(kiv::chrono::parse_ymd("2000-02-29"), std::optional(year_month_day{2000y / 2 / 29}));
+    for (const char* bad : {"2023-02-29", "1900-02-29", "2100-02-29", "2024-13-01", "2024-1-01",
+                            "20240101", "2024-0a-01", ""})
         EXPECT_FALSE(kiv::chrono::parse_ymd(bad)) << bad;
     unsetenv("TZ");
     tzset();

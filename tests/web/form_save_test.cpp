@@ -321,10 +321,13 @@ TEST_F(FormSave, TypedCodesRanksAndDatesAreSentOnlyWithinWhatCanBeStored) {
              return [update]() mutable { update(); };
          }},
     };
-    const std::vector<std::pair<std::string, bool>> numbers{{"2147483647", true},
-                                                            {"2147483648", false}};
+    // a sign is no digit: "-1" would otherwise be stored as 4294967295
+    const std::vector<std::pair<std::string, bool>> numbers{
+        {"2147483647", true}, {"2147483648", false}, {"-1", false}, {"+1", false}};
+    // 29 February: every fourth year, but not in a century year unless it divides by 400
     const std::vector<std::pair<std::string, bool>> dates{
-        {"2028-02-29", true},  {"2026-04-30", true},  {"2027-02-29", false},
+        {"2028-02-29", true},  {"2000-02-29", true},  {"2026-04-30", true},
+        {"2027-02-29", false}, {"1900-02-29", false}, {"2100-02-29", false},
         {"2026-04-31", false}, {"2026-13-45", false}, {"0000-00-00", false},
     };
 

@@ -18,6 +18,8 @@ class WebEnvironment : public ::testing::Environment {
     void SetUp() override {
         web_.standin = std::make_unique<StandinProcess>(KIV_STANDIN_PATH);
         web_.store = std::make_unique<Store>();
+        web_.sigint_before = disposition_of(SIGINT);
+        web_.sigterm_before = disposition_of(SIGTERM);
         web_.io = std::make_unique<kiv::web::IOLoop>();
         web_.io->start();
         web_.io->b_connect(web_.store.get());

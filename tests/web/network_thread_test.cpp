@@ -13,6 +13,7 @@
 #include <future>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "self_child.hpp"
 #include "stderr_capture.hpp"
@@ -50,12 +51,14 @@ TEST(NetworkThread, PostRunsWorkThereAndDropsASecondPostWhileBusy) {
     EXPECT_TRUE(wait_until([&io] { return !io.io_busy(); }));
 }
 
+// No handler of the network loop's own: SIGINT and SIGTERM keep what the process started with,
+// the default or ignored (as a script's `cmd &` starts it).
 TEST(NetworkThread, InstallsNoSignalHandlersAndLeavesNoUploadFolders) {
-    struct sigaction current {};
-    ::sigaction(SIGTERM, nullptr, &current);
-    EXPECT_EQ(current.sa_handler, SIG_DFL);
-    ::sigaction(SIGINT, nullptr, &current);
-    EXPECT_EQ(current.sa_handler, SIG_DFL);
+    for (const auto& [number, before] :
+         {std::pair{SIGINT, web().sigint_before}, std::pair{SIGTERM, web().sigterm_before}}) {
+        EXPECT_TRUE(before == SIG_DFL || before == SIG_IGN) << number;
+        EXPECT_EQ(disposition_of(number), before) << number;
+    }
     EXPECT_FALSE(std::filesystem::exists("uploads"));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() /
                                          ("kiv-network-" + std::to_string(::getpid()))));
@@ -155,10 +158,15 @@ TEST(NetworkThread, EndingWithARequestInFlightIsClean) {
 // Ending the program while posted work holds the network thread past the destructor's wait: the
 // destructor says so and then waits on, so that when it returns the work and the thread have
 // ended and the process exits with nothing left running the framework's loop. The work is let go
-// once the line is out, so the wait has surely passed; it then goes on until the destructor has
-// returned, or for `held_on` when it cannot return before the work's end (it joins): a destructor
-// that left the thread running returns while the work still runs, whatever the timing.
+// once the line is out, so the wait has surely passed; it then stops the web layer itself, as the
+// exit hook does when exit() runs on that thread, while the destructor's stop holds the stop's
+// lock and waits for this very thread: that stop must return at once. It then goes on until the
+// destructor has returned, or for `held_on` when it cannot return before the work's end (it
+// joins): a destructor that left the thread running returns while the work still runs, whatever
+// the timing.
 int held_thread_child() {
+    // a child that hangs ends by the signal, which the test sees, well within CTest's limit
+    ::alarm(90);
     const std::string line = "[IOLoop] network thread did not end\n";
     constexpr auto held_on = std::chrono::seconds(2);
     // Shared with the network thread: a thread left running would outlive this frame.
@@ -166,6 +174,7 @@ int held_thread_child() {
         std::promise<void> holding;
         std::promise<void> gate;
         std::promise<void> returned;
+        std::atomic<bool> stop_returned{false};
         std::atomic<bool> work_ended{false};
         std::atomic<bool> thread_ended{false};
     };
@@ -177,6 +186,7 @@ int held_thread_child() {
     auto held = std::make_shared<Held>();
     std::shared_future<void> gate = held->gate.get_future().share();
     std::shared_future<void> returned = held->returned.get_future().share();
+    bool stop_returned = false;
     bool work_ended = false;
     bool thread_ended = false;
     bool line_written = false;
@@ -184,10 +194,12 @@ int held_thread_child() {
         StderrCapture capture;
         auto io = std::make_unique<kiv::web::IOLoop>();
         io->start();
-        io->post_unchecked([held, gate, returned, held_on] {
+        io->post_unchecked([held, gate, returned, held_on, loop = io.get()] {
             thread_local ThreadEnd end{held};
             held->holding.set_value();
             gate.wait();
+            loop->stop();
+            held->stop_returned = true;
             returned.wait_for(held_on);
             held->work_ended = true;
         });
@@ -198,24 +210,28 @@ int held_thread_child() {
             held->gate.set_value();
         });
         io.reset();
+        stop_returned = held->stop_returned;
         work_ended = held->work_ended;
         thread_ended = held->thread_ended;
         held->returned.set_value();
         opener.join();
     }
     std::cout << "[held] line written: " << line_written << "\n"
+              << "[held] stop on the network thread returned: " << stop_returned << "\n"
               << "[held] work ended: " << work_ended << "\n"
               << "[held] thread ended: " << thread_ended << std::endl;
     return 0;
 }
 
-TEST(NetworkThread, EndingWhileWorkHoldsTheThreadPastTheWaitJoinsIt) {
+TEST(NetworkThread, EndingWhileWorkHoldsTheThreadPastTheWaitJoinsItAndAStopThereReturns) {
     const kiv::test::ChildRun run = run_child("--held-thread-child");
     ASSERT_TRUE(WIFEXITED(run.status)) << "child ended by signal " << WTERMSIG(run.status) << "\n"
                                        << run.out << run.err;
     // ThreadSanitizer ends a process that raced with a status of its own
     EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.err;
     EXPECT_NE(run.out.find("[held] line written: 1\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("[held] stop on the network thread returned: 1\n"), std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find("[held] work ended: 1\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("[held] thread ended: 1\n"), std::string::npos) << run.out;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What every request test shares: the stand-in service (a child process), one store and the one
 // web layer of the process with its network thread running and its WebSocket channel open.
+#include <signal.h>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -16,6 +18,14 @@
 
 namespace kiv::test {
 
+// A signal's disposition in this process: SIG_DFL, SIG_IGN or a handler.
+using Disposition = void (*)(int);
+inline Disposition disposition_of(int signal) {
+    struct sigaction current {};
+    ::sigaction(signal, nullptr, &current);
+    return current.sa_handler;
+}
+
 struct Web {
     std::unique_ptr<StandinProcess> standin;
     // destroyed in reverse: the web layer (which ends the network thread) before the store
@@ -25,6 +35,10 @@ struct Web {
     kiv::gui::MOD mod;
     // the stand-in's record of the channel's upgrade request
     Json::Value ws_connect;
+    // How the process handled SIGINT and SIGTERM before the network loop started: what its
+    // starter gave it (a shell's `cmd &` starts it with SIGINT ignored), which the loop leaves.
+    Disposition sigint_before = SIG_DFL;
+    Disposition sigterm_before = SIG_DFL;
 };
 
 // The shared objects; valid inside tests.
