@@ -1,6 +1,6 @@
 // A start that cannot draw ends with exit code 1 and says why: the font that texts take by
-// default is not there or draws nothing, a file of the font or image folder cannot be loaded, or
-// the main window's renderer cannot be made.
+// default is not there, lacks a kind of character the pages show or draws nothing of one, a file
+// of the font or image folder cannot be loaded, or the main window's renderer cannot be made.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,6 +44,14 @@ TEST(ClientProcess, AStartThatCannotDrawEndsWithOneAndSaysWhy) {
     const CopiedTree cut_font;
     cut_font.add_font_cut_to(fs::file_size(CopiedTree::staged_font()) / 2);
 
+    // The digits lie first in the file: they still draw, no kana or kanji does.
+    const CopiedTree zeroed_font;
+    zeroed_font.add_font_zeroed_from(fs::file_size(CopiedTree::staged_font()) / 10);
+
+    // Its digits draw, its kana and kanji would be empty boxes.
+    const CopiedTree latin_font;
+    latin_font.add_font_from(KIV_LATIN_FONT_FILE);
+
     // Names that hold "ttf" or "png" are loaded as fonts or images, whatever they are.
     const CopiedTree stray_font_file;
     stray_font_file.add_font();
@@ -71,6 +79,14 @@ TEST(ClientProcess, AStartThatCannotDrawEndsWithOneAndSaysWhy) {
         {"the font cut to half its size", cut_font.client(), headless,
          "[SQL_Engine] font cannot draw: " + named(cut_font.fonts(), KIV_DEFAULT_FONT) + " at ",
          true, ""},
+        {"the font with zeros from 10 % of its file on", zeroed_font.client(), headless,
+         "[SQL_Engine] font cannot draw: " + named(zeroed_font.fonts(), KIV_DEFAULT_FONT) +
+             " at 16: ",
+         true, "draws nothing of kana: "},
+        {"a font without Japanese under the shipped font's name", latin_font.client(), headless,
+         "[SQL_Engine] font cannot draw: " + named(latin_font.fonts(), KIV_DEFAULT_FONT) +
+             " at 16: ",
+         true, "lacks kana: か U+304B"},
         {"a stray file in the font folder", stray_font_file.client(), headless,
          named(stray_font_file.fonts(), "LICENSE_ttf.txt") + ": ", true, ""},
         {"a stray file in the image folder", stray_image_file.client(), headless,

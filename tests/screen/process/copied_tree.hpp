@@ -5,9 +5,12 @@
 // copy is what it runs.
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -42,14 +45,24 @@ class CopiedTree {
     }
 
     // The shipped font, whole, in the font folder.
-    void add_font() const { link(staged_font(), fonts() / KIV_DEFAULT_FONT); }
+    void add_font() const { add_font_from(staged_font()); }
+    // Another font file in the font folder under the shipped font's name.
+    void add_font_from(const std::filesystem::path& file) const {
+        link(file, fonts() / KIV_DEFAULT_FONT);
+    }
     // The first `bytes` of the shipped font in the font folder under its own name.
     void add_font_cut_to(std::uintmax_t bytes) const {
-        std::ifstream in(staged_font(), std::ios::binary);
-        std::ofstream out(fonts() / KIV_DEFAULT_FONT, std::ios::binary);
-        std::string kept(bytes, '\0');
-        in.read(kept.data(), static_cast<std::streamsize>(kept.size()));
-        out.write(kept.data(), in.gcount());
+        std::string kept = staged_font_bytes();
+        kept.resize(std::min<std::uintmax_t>(bytes, kept.size()));
+        add_file(fonts() / KIV_DEFAULT_FONT, kept);
+    }
+    // The shipped font with its length kept but zeros from `bytes` on, under its own name.
+    void add_font_zeroed_from(std::uintmax_t bytes) const {
+        std::string kept = staged_font_bytes();
+        std::fill(kept.begin() +
+                      static_cast<std::ptrdiff_t>(std::min<std::uintmax_t>(bytes, kept.size())),
+                  kept.end(), '\0');
+        add_file(fonts() / KIV_DEFAULT_FONT, kept);
     }
     void add_file(const std::filesystem::path& path, const std::string& content) const {
         std::ofstream(path, std::ios::binary) << content;
@@ -57,6 +70,10 @@ class CopiedTree {
 
   private:
     static std::filesystem::path client_file() { return KIV_CLIENT_PATH; }
+    static std::string staged_font_bytes() {
+        std::ifstream in(staged_font(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
     static std::filesystem::path staged() { return client_file().parent_path().parent_path(); }
     // a link is enough where the build shares the folder's file system
     static void link(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -100,9 +100,10 @@ void SDL_Engine::loadFonts() {
         throw std::runtime_error("[SQL_Engine] font not loaded: " + text_font + " in " +
                                  shown_path(folder));
     }
-    // A file cut short still opens; only drawing tells whether its glyphs are there. Every size
-    // reads the same file, so the smallest tells for all: a sample at 288 would add a picture of
-    // several megabytes and most of the check's time to every start.
+    // A file cut short, or a font without Japanese, still opens; only asking for its glyphs and
+    // drawing them tells whether they are there. Every size reads the same file, so the smallest
+    // tells for all: samples at 288 would add pictures of megabytes and most of the check's time
+    // to every start.
     if (theme.font_sizes.empty()) return;
     const unsigned int size = *std::min_element(theme.font_sizes.begin(), theme.font_sizes.end());
     const std::string fault =
