@@ -94,7 +94,7 @@ constexpr auto folder_lock_wait = std::chrono::seconds(5);
 constexpr auto folder_lock_retry = std::chrono::milliseconds(15);
 
 // Rests for `pause`, or less once a stop is asked for; false when it was.
-bool rest(const std::stop_token& stop, std::chrono::milliseconds pause) {
+bool rest_unless_stopped(const std::stop_token& stop, std::chrono::milliseconds pause) {
     std::mutex mutex;
     std::condition_variable_any woken;
     std::unique_lock lock(mutex);
@@ -125,7 +125,7 @@ FolderLock lock_folder(const std::filesystem::path& folder, const std::stop_toke
             lock.refusal = "the folder " + folder.string() +
                            " is held by another program (waited " +
                            std::to_string(folder_lock_wait.count()) + " s for its lock)";
-        else if (!rest(stop, folder_lock_retry))
+        else if (!rest_unless_stopped(stop, folder_lock_retry))
             lock.refusal = "the program is ending";
         if (!lock.refusal.empty()) {
             lock.descriptor.reset();
