@@ -87,8 +87,8 @@ struct Client {
         Timer timer;
         timer.suspend();
         io.post(kiv::web::csv_export::export_task(
-            mod, timer, "JOURNAL", path, [this](std::string_view body) {
-                kiv::web::csv_export::write_journal_csv(body, target);
+            mod, timer, "JOURNAL", path, [this](std::string_view body, std::stop_token stop) {
+                kiv::web::csv_export::write_journal_csv(body, target, std::move(stop));
             }));
         while (io.io_busy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (store.message_count() != 0) throw std::runtime_error("export failed");

@@ -4,14 +4,19 @@
 // a field in double quotes (inner quotes doubled) only where it holds a comma, a quote, CR or LF.
 //
 // The lines go to a temporary file in the target's folder (created if missing); commit()
-// renames it over the target. Until then the previous file is untouched, and a writer that is
-// destroyed uncommitted (a failed check, an exception) removes its temporary file. One that a
-// process ended before (SIGTERM during an export) is removed by the next export of the target;
+// renames it over the target, the file synced before and the folder after, so that a power cut
+// leaves the old file or the new one, whole. Until then the previous file is untouched, and a
+// writer that is destroyed uncommitted (a failed check, an exception) removes its temporary file.
+// A temporary file is made under the folder's lock, which an export tries for a few seconds and
+// then gives up (another program holds it), so that nothing waits on it for good. A temporary
+// file that a process ended before (SIGTERM during an export) is removed by the next export of
+// the target;
 // a writer's temporary file is locked from its making until after its rename, and such a lock
 // keeps it from every other export's clean-up.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -25,8 +30,11 @@ void append_field(std::string& out, std::string_view field);
 class FileWriter {
   public:
     // Creates the folder and the temporary file and writes `header_line` (given as it
-    // stands, commas included) and CR LF. Throws std::runtime_error naming the path on failure.
-    FileWriter(std::filesystem::path target, std::string_view header_line);
+    // stands, commas included) and CR LF. The folder's lock (for making the file) is tried for
+    // at most 5 s and no longer once `stop` is asked to stop. Throws std::runtime_error on
+    // failure, its text "[CSV] cannot write " and the target's path, then the reason.
+    FileWriter(std::filesystem::path target, std::string_view header_line,
+               std::stop_token stop = {});
     ~FileWriter();
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
@@ -36,16 +44,18 @@ class FileWriter {
     FileWriter& flag(bool value);
     void end_line();
 
-    // Writes out what is buffered, closes and renames over the target; throws
-    // std::runtime_error on any failure (the temporary file is then removed).
+    // Writes out what is buffered, syncs the file, closes it and renames it over the target,
+    // then syncs the folder; throws std::runtime_error on any failure (before the rename the
+    // temporary file is then removed).
     void commit();
 
   private:
     void separate();
     void flush_buffer();
-    [[noreturn]] void fail(const std::string& what);
+    [[noreturn]] void fail(const std::string& why);
 
     std::filesystem::path target_;
+    std::filesystem::path folder_;  // the target's
     std::filesystem::path temporary_;
     kiv::FileDescriptor lock_;  // holds the temporary file's lock
     std::FILE* file_ = nullptr;

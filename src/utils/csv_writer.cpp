@@ -8,9 +8,12 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
 
@@ -83,16 +86,53 @@ void remove_left_temporaries(int folder, const std::string& target) {
     }
 }
 
-// The folder's lock, taken for making a temporary file and for cleaning up; an empty descriptor
-// where the folder cannot be locked.
-kiv::FileDescriptor lock_folder(const std::filesystem::path& folder) {
-    kiv::FileDescriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!descriptor) return descriptor;
-    int locked;
-    while ((locked = ::flock(descriptor.get(), LOCK_EX)) != 0 && errno == EINTR) {
+// How long an export tries for the folder's lock before it gives up: another program that holds
+// the folder (a flock of its own, a process stopped in its clean-up) would otherwise keep the
+// export, its request's busy flag and the program's end waiting for as long as it holds it.
+constexpr auto folder_lock_wait = std::chrono::seconds(5);
+// The rest between two tries: short beside the wait, long beside a try.
+constexpr auto folder_lock_retry = std::chrono::milliseconds(15);
+
+// Rests for `pause`, or less once a stop is asked for; false when it was.
+bool rest_unless_stopped(const std::stop_token& stop, std::chrono::milliseconds pause) {
+    std::mutex mutex;
+    std::condition_variable_any woken;
+    std::unique_lock lock(mutex);
+    woken.wait_for(lock, stop, pause, [] { return false; });
+    return !stop.stop_requested();
+}
+
+// The folder's lock, taken for making a temporary file and for cleaning up.
+struct FolderLock {
+    // holds the lock; empty where the folder cannot be locked (the export goes on without it)
+    kiv::FileDescriptor descriptor;
+    // why the export ends here: the lock stayed with another program, or a stop was asked for
+    std::string refusal;
+};
+
+// Tried without waiting in the kernel, so that a stop (the program's end) ends the wait at once.
+FolderLock lock_folder(const std::filesystem::path& folder, const std::stop_token& stop) {
+    FolderLock lock{kiv::FileDescriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+                    {}};
+    if (!lock.descriptor) return lock;
+    const auto end = std::chrono::steady_clock::now() + folder_lock_wait;
+    while (::flock(lock.descriptor.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            lock.descriptor.reset();
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= end)
+            lock.refusal = "the folder " + folder.string() +
+                           " is held by another program (waited " +
+                           std::to_string(folder_lock_wait.count()) + " s for its lock)";
+        else if (!rest_unless_stopped(stop, folder_lock_retry))
+            lock.refusal = "the program is ending";
+        if (!lock.refusal.empty()) {
+            lock.descriptor.reset();
+            break;
+        }
     }
-    if (locked != 0) descriptor.reset();
-    return descriptor;
+    return lock;
 }
 
 }  // namespace
@@ -112,21 +152,26 @@ void append_field(std::string& out, std::string_view field) {
     out.push_back('"');
 }
 
-FileWriter::FileWriter(std::filesystem::path target, std::string_view header_line)
-    : target_(std::move(target)) {
+FileWriter::FileWriter(std::filesystem::path target, std::string_view header_line,
+                       std::stop_token stop)
+    : target_(std::move(target)),
+      folder_(target_.has_parent_path() ? target_.parent_path() : std::filesystem::path(".")) {
     std::error_code error;
-    const std::filesystem::path folder =
-        target_.has_parent_path() ? target_.parent_path() : std::filesystem::path(".");
-    std::filesystem::create_directories(folder, error);
-    if (error) fail("cannot create the folder " + folder.string() + ": " + error.message());
-    std::string pattern = (folder / (target_.filename().string() + std::string(temporary_mark) +
-                                     std::string(temporary_suffix, 'X')))
+    std::filesystem::create_directories(folder_, error);
+    if (error) fail("cannot create the folder " + folder_.string() + ": " + error.message());
+    std::string pattern = (folder_ / (target_.filename().string() + std::string(temporary_mark) +
+                                      std::string(temporary_suffix, 'X')))
                               .string();
     {
-        const kiv::FileDescriptor folder_lock = lock_folder(folder);
-        if (folder_lock) remove_left_temporaries(folder_lock.get(), target_.filename().string());
+        const FolderLock folder_lock = lock_folder(folder_, stop);
+        if (!folder_lock.refusal.empty()) fail(folder_lock.refusal);
+        if (folder_lock.descriptor)
+            remove_left_temporaries(folder_lock.descriptor.get(), target_.filename().string());
         lock_ = kiv::FileDescriptor(::mkostemp(pattern.data(), O_CLOEXEC));
-        if (!lock_) fail("cannot create a temporary file: " + std::string(std::strerror(errno)));
+        if (!lock_) {
+            const int made = errno;
+            fail("cannot create a file in " + folder_.string() + ": " + std::strerror(made));
+        }
         temporary_ = pattern;
         // Nobody else can hold it yet: it is new, and a clean-up waits for the folder lock held
         // here. Where flock does not work this fails, and so does the folder lock of every
@@ -149,7 +194,7 @@ FileWriter::FileWriter(std::filesystem::path target, std::string_view header_lin
         if (descriptor >= 0) ::close(descriptor);
         std::error_code ignored;
         std::filesystem::remove(temporary_, ignored);
-        fail("cannot open the temporary file: " + std::string(std::strerror(error)));
+        fail(std::strerror(error));
     }
     buffer_.reserve(flush_size + 4096);
     buffer_.append(header_line);
@@ -199,7 +244,7 @@ void FileWriter::end_line() {
 void FileWriter::flush_buffer() {
     if (buffer_.empty()) return;
     if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
-        fail("cannot write " + temporary_.string() + ": " + std::strerror(errno));
+        fail(std::strerror(errno));
     buffer_.clear();
 }
 
@@ -207,17 +252,28 @@ void FileWriter::commit() {
     flush_buffer();
     std::FILE* file = file_;
     file_ = nullptr;
-    if (std::fclose(file) != 0)
-        fail("cannot write " + temporary_.string() + ": " + std::strerror(errno));
-    std::error_code error;
-    std::filesystem::rename(temporary_, target_, error);
-    if (error) fail("cannot replace " + target_.string() + ": " + error.message());
+    // On the disk before its name replaces the old file's: a file system may write the rename
+    // first, and a power cut in between would leave an empty file and no old one.
+    int error = 0;
+    if (std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0) error = errno;
+    if (std::fclose(file) != 0 && error == 0) error = errno;
+    if (error != 0) fail(std::strerror(error));
+    std::error_code renamed;
+    std::filesystem::rename(temporary_, target_, renamed);
+    if (renamed) fail(renamed.message());
     committed_ = true;
     lock_.reset();
+    // The rename on the disk: until then a power cut may bring back the old name's file.
+    const kiv::FileDescriptor folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // a file system that cannot sync a folder says EINVAL: it has nothing to write out there
+    if (!folder || (::fsync(folder.get()) != 0 && errno != EINVAL)) {
+        const int synced = errno;
+        fail("cannot sync the folder " + folder_.string() + ": " + std::strerror(synced));
+    }
 }
 
-void FileWriter::fail(const std::string& what) {
-    throw std::runtime_error("[CSV] " + what);
+void FileWriter::fail(const std::string& why) {
+    throw std::runtime_error("[CSV] cannot write " + target_.string() + ": " + why);
 }
 
 }  // namespace kiv::csv

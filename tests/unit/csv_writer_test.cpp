@@ -1,21 +1,31 @@
 #include "utils/csv_writer.hpp"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <sstream>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "assert/assert.hpp"
 #include "cout_capture.hpp"
+#include "held_folder.hpp"
+#include "temp_folder.hpp"
 #include "utils/file_descriptor.hpp"
 #include "web/export/journal_csv.hpp"
 
@@ -24,31 +34,8 @@ namespace fs = std::filesystem;
 namespace {
 
 using kiv::test::CoutCapture;
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-struct TempFolder {
-    fs::path path = make();
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    static fs::path make() {
-        std::string pattern = (fs::temp_directory_path() / "kiv_csv_XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        return pattern;
-    }
-    std::size_t entries() const {
-        std::size_t count = 0;
-        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(path)) ++count;
-        return count;
-    }
-};
+using kiv::test::read_file;
+using kiv::test::TempFolder;
 
 std::string entry(const std::string& date, const std::string& description, int debit_money,
                   bool valid = true, const std::string& extra = "") {
@@ -156,9 +143,9 @@ std::string export_text(int writer) {
     return text;
 }
 
-void export_once(const fs::path& target, int writer) {
-    kiv::csv::FileWriter file(target, "writer,line");
-    for (int line = 0; line < 20; ++line) {
+void export_once(const fs::path& target, int writer, std::stop_token stop = {}, int lines = 20) {
+    kiv::csv::FileWriter file(target, "writer,line", std::move(stop));
+    for (int line = 0; line < lines; ++line) {
         file.field(std::int64_t{writer}).field("line " + std::to_string(line) + ", whole");
         file.end_line();
     }
@@ -261,6 +248,184 @@ TEST(CsvWriter, ALinkOrAFifoNamedLikeALeftoverStays) {
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
     EXPECT_EQ(read_file(pointed), "keep");
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+}
+
+namespace {
+
+// The message of an export that failed; empty for one that committed.
+std::string failure_of(const fs::path& target, int writer, std::stop_token stop = {},
+                       int lines = 20) {
+    try {
+        export_once(target, writer, std::move(stop), lines);
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "";
+}
+
+// Far beyond what an export or its bound takes: it only keeps a waiting export from hanging the
+// test (the holder is let go then, so that the export ends).
+constexpr auto hang_limit = std::chrono::seconds(120);
+
+}  // namespace
+
+// Another process holds the export folder's lock: the export gives up after its bound, naming
+// the folder, with the old file kept and nothing left behind.
+TEST(CsvWriter, AnExportGivesUpOnAFolderThatAnotherProcessHolds) {
+    TempFolder folder;
+    const fs::path target = folder.path / "journal.csv";
+    export_once(target, 1);
+    const std::string before = read_file(target);
+    auto held = std::make_unique<kiv::test::HeldFolder>(folder.path);
+
+    const auto start = std::chrono::steady_clock::now();
+    auto exporting = std::async(std::launch::async, [&] { return failure_of(target, 2); });
+    const bool ended = exporting.wait_for(hang_limit) == std::future_status::ready;
+    const auto waited = std::chrono::steady_clock::now() - start;
+    held.reset();
+    ASSERT_TRUE(ended) << "still waiting after " << hang_limit.count() << " s";
+    EXPECT_EQ(exporting.get(), "[CSV] cannot write " + target.string() + ": the folder " +
+                                   folder.path.string() +
+                                   " is held by another program (waited 5 s for its lock)");
+    EXPECT_GE(waited, std::chrono::seconds(5)) << "gave up before its bound";
+    // the bound, with room for a loaded machine
+    EXPECT_LT(waited, std::chrono::seconds(10));
+    EXPECT_EQ(read_file(target), before);
+    EXPECT_EQ(folder.entries(), 1u) << "no temporary file is left";
+}
+
+// The program's end asks the export waiting for the held folder to stop: it ends at once with a
+// message of its own, the old file kept.
+TEST(CsvWriter, AStopEndsTheWaitForAHeldFolderAtOnce) {
+    TempFolder folder;
+    const fs::path target = folder.path / "journal.csv";
+    export_once(target, 1);
+    const std::string before = read_file(target);
+    auto held = std::make_unique<kiv::test::HeldFolder>(folder.path);
+    std::stop_source ending;
+
+    auto exporting =
+        std::async(std::launch::async, [&] { return failure_of(target, 2, ending.get_token()); });
+    // it has the folder open from its first try for the lock until it gives up
+    const auto limit = std::chrono::steady_clock::now() + hang_limit;
+    while (!kiv::test::has_open("self", folder.path) &&
+           exporting.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready &&
+           std::chrono::steady_clock::now() < limit) {
+    }
+    const auto asked = std::chrono::steady_clock::now();
+    ending.request_stop();
+    const bool ended = exporting.wait_for(hang_limit) == std::future_status::ready;
+    const auto took = std::chrono::steady_clock::now() - asked;
+    held.reset();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(exporting.get(), "[CSV] cannot write " + target.string() + ": the program is ending");
+    // at once: well before the 5 s of the bound, with room for a loaded machine
+    EXPECT_LT(took, std::chrono::seconds(2));
+    EXPECT_EQ(read_file(target), before);
+    EXPECT_EQ(folder.entries(), 1u) << "no temporary file is left";
+}
+
+namespace {
+
+// What an export said on a small file system of its own (a tmpfs mounted on the test's folder in
+// a mount namespace of a child process, as root may; chmod does not stop root), and what it left
+// there. The child reports it in lines.
+struct SmallDiskRun {
+    std::string skipped;  // why the file system could not be made; empty where it ran
+    std::string message;
+    bool kept = false;
+    std::size_t entries = 0;
+};
+
+SmallDiskRun export_on_small_disk(const fs::path& folder, bool read_only, int lines) {
+    int report[2];
+    if (::pipe(report) != 0) throw std::runtime_error("pipe failed");
+    kiv::FileDescriptor report_out(report[0]), report_in(report[1]);
+    const pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("fork failed");
+    if (child == 0) {
+        report_out.reset();
+        std::string text;
+        const auto refused = [](const std::string& step) {
+            const int error = errno;
+            return "skipped\n" + step + ": " + std::strerror(error) + "\n";
+        };
+        const fs::path target = folder / "journal.csv";
+        if (::unshare(CLONE_NEWNS) != 0) {
+            text = refused("unshare(CLONE_NEWNS)");
+        } else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            text = refused("private mounts");
+        } else if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=48k") != 0) {
+            text = refused("mount tmpfs");
+        } else {
+            const std::string first = failure_of(target, 1);
+            const std::string before = read_file(target);
+            if (!first.empty()) {
+                text = "ran\nthe first export failed: " + first + "\n0\n0\n";
+            } else if (read_only && ::mount(nullptr, folder.c_str(), nullptr,
+                                            MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+                text = refused("remount read-only");
+            } else {
+                const std::string message = failure_of(target, 2, {}, lines);
+                std::size_t entries = 0;
+                for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++entries;
+                text = "ran\n" + message + "\n" + (read_file(target) == before ? "1" : "0") + "\n" +
+                       std::to_string(entries) + "\n";
+            }
+        }
+        const bool sent =
+            ::write(report_in.get(), text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        ::_exit(sent ? 0 : 1);
+    }
+    report_in.reset();
+    std::string text;
+    char chunk[512];
+    ssize_t got;
+    while ((got = ::read(report_out.get(), chunk, sizeof chunk)) > 0) text.append(chunk, got);
+    ::waitpid(child, nullptr, 0);
+    std::istringstream lines_of(text);
+    std::string kind, kept, entries;
+    SmallDiskRun run;
+    std::getline(lines_of, kind);
+    if (kind != "ran") {
+        std::getline(lines_of, run.skipped);
+        if (run.skipped.empty()) run.skipped = "the child reported nothing";
+        return run;
+    }
+    std::getline(lines_of, run.message);
+    std::getline(lines_of, kept);
+    std::getline(lines_of, entries);
+    run.kept = kept == "1";
+    run.entries = std::stoul(entries);
+    return run;
+}
+
+}  // namespace
+
+// A folder that cannot take a new file and a disk that fills up during the export: each message
+// names the target (and the folder) by its path, never the temporary file already removed; the
+// old file stays, nothing is left behind.
+TEST(CsvWriter, AFailedExportsMessageNamesTheTargetByItsPath) {
+    struct Case {
+        const char* name;
+        bool read_only;
+        int lines;  // the full disk's: some 400 KB, beyond its 48 KB
+        std::string reason;
+    };
+    TempFolder folder;
+    const std::string target = (folder.path / "journal.csv").string();
+    const Case cases[] = {
+        {"read-only", true, 20,
+         "cannot create a file in " + folder.path.string() + ": Read-only file system"},
+        {"full", false, 20000, "No space left on device"}};
+    for (const Case& c : cases) {
+        const SmallDiskRun run = export_on_small_disk(folder.path, c.read_only, c.lines);
+        if (!run.skipped.empty())
+            GTEST_SKIP() << "no small file system of our own: " << run.skipped;
+        EXPECT_EQ(run.message, "[CSV] cannot write " + target + ": " + c.reason) << c.name;
+        EXPECT_TRUE(run.kept) << c.name;
+        EXPECT_EQ(run.entries, 1u) << c.name << ": no temporary file is left";
+    }
 }
 
 TEST(CsvWriter, AFolderThatCannotBeMadeIsAnError) {

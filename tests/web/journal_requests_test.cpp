@@ -62,8 +62,9 @@ class JournalRequests : public ::testing::Test {
     }
     std::function<void()> export_to(Timer timer) {
         return kiv::web::csv_export::export_task(
-            web().mod, timer, "JOURNAL", year_path(), [target = target](std::string_view body) {
-                kiv::web::csv_export::write_journal_csv(body, target);
+            web().mod, timer, "JOURNAL", year_path(),
+            [target = target](std::string_view body, std::stop_token stop) {
+                kiv::web::csv_export::write_journal_csv(body, target, std::move(stop));
             });
     }
     fs::path folder = fs::temp_directory_path() / ("kiv_journal_csv_" + std::to_string(::getpid()));

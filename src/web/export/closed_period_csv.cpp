@@ -8,8 +8,9 @@
 
 namespace kiv::web::csv_export {
 
-void write_general_ledger_csv(std::string_view body, const std::filesystem::path& target) {
-    kiv::csv::FileWriter writer(target, general_ledger_header);
+void write_general_ledger_csv(std::string_view body, const std::filesystem::path& target,
+                              std::stop_token stop) {
+    kiv::csv::FileWriter writer(target, general_ledger_header, std::move(stop));
     kiv::format::visit_records<kiv::format::GeneralLedger>(
         body, [&writer](const kiv::format::GeneralLedger& line) {
             writer.field(kiv::utils::to_date(line.date))
@@ -23,9 +24,10 @@ void write_general_ledger_csv(std::string_view body, const std::filesystem::path
     writer.commit();
 }
 
-void write_financial_statement_csv(std::string_view body, const std::filesystem::path& target) {
+void write_financial_statement_csv(std::string_view body, const std::filesystem::path& target,
+                                   std::stop_token stop) {
     const auto names = kiv::format::financial_category_names();
-    kiv::csv::FileWriter writer(target, financial_statement_header);
+    kiv::csv::FileWriter writer(target, financial_statement_header, std::move(stop));
     kiv::format::visit_records<kiv::format::FinancialStatement>(
         body, [&writer, &names](const kiv::format::FinancialStatement& line) {
             const auto name = names.find(line.financial_category);

@@ -25,12 +25,14 @@ void report(kiv::gui::MOD mod, const std::string& tag, const std::string& text) 
 
 }  // namespace
 
-std::function<void()> export_task(kiv::gui::MOD mod, Timer timer, std::string tag, std::string path,
-                                  std::function<void(std::string_view body)> write,
-                                  std::function<void()> done) {
+std::function<void()> export_task(
+    kiv::gui::MOD mod, Timer timer, std::string tag, std::string path,
+    std::function<void(std::string_view body, std::stop_token stop)> write,
+    std::function<void()> done) {
     return kiv::web::request_task(
         mod, timer,
-        [mod, tag, path, write, done, limits = mod.io_loop->answer_limits]() -> drogon::Task<void> {
+        [mod, tag, path, write, done, limits = mod.io_loop->answer_limits,
+         ending = mod.io_loop->ending()]() -> drogon::Task<void> {
             // Failures are taken out of the handlers and dealt with after them: no co_return
             // or rethrow inside a handler of a coroutine.
             std::exception_ptr status;
@@ -51,8 +53,8 @@ std::function<void()> export_task(kiv::gui::MOD mod, Timer timer, std::string ta
                 try {
                     // named: a capturing lambda stays out of the co_await statement
                     // (request_task.hpp)
-                    auto writing = kiv::web::off_loop<void>(
-                        std::function<void()>([response, write] { write(response->body()); }));
+                    auto writing = kiv::web::off_loop<void>(std::function<void()>(
+                        [response, write, ending] { write(response->body(), ending); }));
                     co_await writing;
                 } catch (const std::exception& error) {
                     failure = error.what();

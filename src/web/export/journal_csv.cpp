@@ -6,8 +6,9 @@
 
 namespace kiv::web::csv_export {
 
-void write_journal_csv(std::string_view body, const std::filesystem::path& target) {
-    kiv::csv::FileWriter writer(target, journal_header);
+void write_journal_csv(std::string_view body, const std::filesystem::path& target,
+                       std::stop_token stop) {
+    kiv::csv::FileWriter writer(target, journal_header, std::move(stop));
     // one entry at a time, straight from the body to the file: no list of the year is held
     kiv::format::visit_records<kiv::format::Journal>(
         body, [&writer](const kiv::format::Journal& entry) {

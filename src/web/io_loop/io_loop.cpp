@@ -100,6 +100,8 @@ IOLoop::~IOLoop() {
 }
 
 void IOLoop::stop() {
+    // before anything that waits for the network thread, which waits for every export's writer
+    ending_.request_stop();
     if (network_id_ == std::this_thread::get_id()) return;
     // a second caller (the exit hook on another thread while the teardown stops) returns once the
     // first has ended the thread

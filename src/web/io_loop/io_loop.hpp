@@ -21,6 +21,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <thread>
 
@@ -50,16 +51,17 @@ class IOLoop {
     IOLoop();
     // stop(), then lets go of the clients.
     ~IOLoop();
-    // Ends the batch-log channel and, on the network thread, every request still waiting for an
-    // answer (its coroutine resumes with an error and runs its end steps) and, when this object
-    // started the network thread, waits there for every answer still being read off the loop
-    // (request/off_loop.hpp) to be handed back, ending the requests those hand-backs send in
-    // turn; then quits the loop, waits for the thread to end and joins it, however long the work
-    // it runs takes, so that no posted work and no reader runs once the objects it reaches (this
-    // loop, the store, the framework's loop) are gone. A thread still running after 5 s is
-    // reported on standard error. Once is enough: a later call returns at once, or, while the
-    // first runs on another thread, once it has returned. Called on the network thread itself
-    // (an exit() there) it ends nothing.
+    // Asks every export waiting for its folder's lock to give up (ending), so that none holds up
+    // what follows; then ends the batch-log channel and, on the network thread, every request
+    // still waiting for an answer (its coroutine resumes with an error and runs its end steps)
+    // and, when this object started the network thread, waits there for every answer still being
+    // read off the loop (request/off_loop.hpp) to be handed back, ending the requests those
+    // hand-backs send in turn; then quits the loop, waits for the thread to end and joins it,
+    // however long the work it runs takes, so that no posted work and no reader runs once the
+    // objects it reaches (this loop, the store, the framework's loop) are gone. A thread still
+    // running after 5 s is reported on standard error. Once is enough: a later call returns at
+    // once, or, while the first runs on another thread, once it has returned. Called on the
+    // network thread itself (an exit() there) it ends nothing but the exports' waits.
     void stop();
     IOLoop(const IOLoop&) = delete;
     IOLoop& operator=(const IOLoop&) = delete;
@@ -95,6 +97,9 @@ class IOLoop {
     void post_unchecked(std::function<void()>&& work);
     bool io_busy() const { return busy->load(); }
     void io_free() { busy->store(false); }
+    // Asked to stop as the first step of stop(): work that would wait on something outside the
+    // program (an export on its folder's lock) gives up then (any thread).
+    std::stop_token ending() const { return ending_.get_token(); }
 
     void quit();
     void add_listener(std::string address, std::uint16_t port);
@@ -161,6 +166,7 @@ class IOLoop {
     std::thread network_;
     std::thread::id network_id_;
     std::future<void> network_ended_;
+    std::stop_source ending_;
     std::mutex stop_mutex_;
     bool stopped_ = false;
 

@@ -96,6 +96,7 @@ class ClientProcess {
         }
         pid_ = -1;
     }
+    pid_t pid() const { return pid_; }
     const std::string& out() const { return stdout_; }
     const std::string& err() const { return stderr_; }
 

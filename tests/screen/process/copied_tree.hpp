@@ -39,6 +39,8 @@ class CopiedTree {
     std::filesystem::path client() const { return root_ / "bin" / client_file().filename(); }
     std::filesystem::path fonts() const { return root_ / "share" / "ttf"; }
     std::filesystem::path images() const { return root_ / "share" / "png"; }
+    // The exports' folder (not made here).
+    std::filesystem::path exports() const { return root_ / "share" / "csv"; }
     // The shipped font, as the build staged it.
     static std::filesystem::path staged_font() {
         return staged() / "share" / "ttf" / KIV_DEFAULT_FONT;

@@ -17,9 +17,11 @@
 // Xlib's macros: after every other header.
 #include "private_x_server.hpp"
 
+using kiv::test::button_drawn;
 using kiv::test::ClientProcess;
 using kiv::test::DisplayCloser;
 using kiv::test::PrivateXServer;
+using kiv::test::shown_windows;
 
 namespace {
 
@@ -27,42 +29,6 @@ namespace {
 // confirmation window it opens.
 constexpr int update_x = 842, first_row_y = 91;
 constexpr int exec_x = 96, exec_y = 264;
-
-// The top-level windows on the screen.
-std::set<Window> shown_windows(Display* display) {
-    std::set<Window> shown;
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0)
-        return shown;
-    for (unsigned int i = 0; i < count; ++i) {
-        XWindowAttributes attributes{};
-        if (XGetWindowAttributes(display, children[i], &attributes) != 0 &&
-            attributes.map_state == IsViewable)
-            shown.insert(children[i]);
-    }
-    if (children != nullptr) XFree(children);
-    return shown;
-}
-
-// Whether a button is drawn around (x, y) of `window`: its ground and its label's dark ink in
-// the area, read from the X server, so it is what the window shows there now.
-bool button_drawn(Display* display, Window window, int x, int y, unsigned long ground) {
-    constexpr int half_w = 20, half_h = 8;
-    const kiv::test::ShownArea area =
-        kiv::test::shown_area(display, window, x - half_w, y - half_h, 2 * half_w, 2 * half_h);
-    if (!area) return false;
-    bool ground_seen = false, ink_seen = false;
-    for (int py = 0; py < 2 * half_h; ++py)
-        for (int px = 0; px < 2 * half_w; ++px) {
-            const unsigned long pixel = kiv::test::rgb_at(area, px, py);
-            ground_seen = ground_seen || pixel == ground;
-            ink_seen = ink_seen || ((pixel >> 16) < 0x40 && ((pixel >> 8) & 0xff) < 0x40 &&
-                                    (pixel & 0xff) < 0x40);
-        }
-    return ground_seen && ink_seen;
-}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -97,6 +98,42 @@ inline ShownArea shown_area(Display* display, Window window, int x, int y, int w
 // A pixel of the area, at its own coordinates, as 0xRRGGBB.
 inline unsigned long rgb_at(const ShownArea& area, int x, int y) {
     return XGetPixel(area.get(), x, y) & 0xffffff;
+}
+
+// The top-level windows on the screen.
+inline std::set<Window> shown_windows(Display* display) {
+    std::set<Window> shown;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0)
+        return shown;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display, children[i], &attributes) != 0 &&
+            attributes.map_state == IsViewable)
+            shown.insert(children[i]);
+    }
+    if (children != nullptr) XFree(children);
+    return shown;
+}
+
+// Whether a button is drawn around (x, y) of `window`: its ground and its label's dark ink in
+// the area, read from the X server, so it is what the window shows there now.
+inline bool button_drawn(Display* display, Window window, int x, int y, unsigned long ground) {
+    constexpr int half_w = 20, half_h = 8;
+    const ShownArea area =
+        shown_area(display, window, x - half_w, y - half_h, 2 * half_w, 2 * half_h);
+    if (!area) return false;
+    bool ground_seen = false, ink_seen = false;
+    for (int py = 0; py < 2 * half_h; ++py)
+        for (int px = 0; px < 2 * half_w; ++px) {
+            const unsigned long pixel = rgb_at(area, px, py);
+            ground_seen = ground_seen || pixel == ground;
+            ink_seen = ink_seen || ((pixel >> 16) < 0x40 && ((pixel >> 8) & 0xff) < 0x40 &&
+                                    (pixel & 0xff) < 0x40);
+        }
+    return ground_seen && ink_seen;
 }
 
 // The shutdown icon: the right-most cell of the main window's header, whose ground is grey.

@@ -28,7 +28,9 @@ void CsvHeaderActionComponent::Write::operator()() {
         done = [line = std::string(export_->success_line)] { std::cout << line << std::endl; };
     mod.io_loop->post(kiv::web::csv_export::export_task(
         mod, timer, export_->tag, std::move(*path),
-        [export_](std::string_view body) { export_->write(body, export_->target); },
+        [export_](std::string_view body, std::stop_token stop) {
+            export_->write(body, export_->target, std::move(stop));
+        },
         std::move(done)));
 }
 

@@ -5,6 +5,7 @@
 // path, file and columns, given by a CsvExport.
 #include <filesystem>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,8 @@ struct CsvExport {
     std::optional<std::string> (*path)(const kiv::gui::MOD& mod);
     const char* question;  // of the confirmation dialog
     const char* target;    // relative to the executable's folder
-    void (*write)(std::string_view body, const std::filesystem::path& target);
+    // gives up waiting for the folder once `stop` is asked to (the program ends)
+    void (*write)(std::string_view body, const std::filesystem::path& target, std::stop_token stop);
     const char* success_line;  // printed after a written file; empty for none
 };
 
