@@ -267,16 +267,27 @@ std::string failure_of(const fs::path& target, int writer, std::stop_token stop 
 // test (the holder is let go then, so that the export ends).
 constexpr auto hang_limit = std::chrono::seconds(120);
 
+// A folder with an export in it, whose lock another process holds until `held` is let go.
+struct HeldExport {
+    TempFolder folder;
+    fs::path target = folder.path / "journal.csv";
+    std::string before = exported(target);
+    std::unique_ptr<kiv::test::HeldFolder> held =
+        std::make_unique<kiv::test::HeldFolder>(folder.path);
+
+    static std::string exported(const fs::path& target) {
+        export_once(target, 1);
+        return read_file(target);
+    }
+};
+
 }  // namespace
 
 // Another process holds the export folder's lock: the export gives up after its bound, naming
 // the folder, with the old file kept and nothing left behind.
 TEST(CsvWriter, AnExportGivesUpOnAFolderThatAnotherProcessHolds) {
-    TempFolder folder;
-    const fs::path target = folder.path / "journal.csv";
-    export_once(target, 1);
-    const std::string before = read_file(target);
-    auto held = std::make_unique<kiv::test::HeldFolder>(folder.path);
+    HeldExport x;
+    auto& [folder, target, before, held] = x;
 
     const auto start = std::chrono::steady_clock::now();
     auto exporting = std::async(std::launch::async, [&] { return failure_of(target, 2); });
@@ -297,11 +308,8 @@ TEST(CsvWriter, AnExportGivesUpOnAFolderThatAnotherProcessHolds) {
 // The program's end asks the export waiting for the held folder to stop: it ends at once with a
 // message of its own, the old file kept.
 TEST(CsvWriter, AStopEndsTheWaitForAHeldFolderAtOnce) {
-    TempFolder folder;
-    const fs::path target = folder.path / "journal.csv";
-    export_once(target, 1);
-    const std::string before = read_file(target);
-    auto held = std::make_unique<kiv::test::HeldFolder>(folder.path);
+    HeldExport x;
+    auto& [folder, target, before, held] = x;
     std::stop_source ending;
 
     auto exporting =

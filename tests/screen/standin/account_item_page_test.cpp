@@ -43,6 +43,19 @@ struct PageScreen : ::testing::Test {
         ASSERT_TRUE(kiv::screen::step_until(
             h, [&] { return !h.mod().io_loop->io_busy(); }, 500));
     }
+    // The account items' toggle once the table's first fetch (due at start) has come in, so that
+    // its rows do not arrive in the middle of a test's clicks: the operation window, opened on
+    // the entry form; empty when it did not open.
+    std::string open_operation_window() {
+        if (!kiv::screen::step_until(
+                h, [&] { return !h.mod().io_loop->io_busy(); }, 500))
+            return "";
+        h.step(10);
+        h.click(ACCOUNT_ITEM_X, HEADER_Y);
+        kiv::screen::step_until(
+            h, [&] { return window_open(); }, 200);
+        return operation_window();
+    }
 };
 
 }  // namespace
@@ -90,13 +103,7 @@ TEST_F(PageScreen, OperationWindowOpensSwitchesAndCloses) {
 }
 
 TEST_F(PageScreen, FormListAndYearListShareOneOpenSlot) {
-    // the table's first fetch goes out at start: let its rows arrive before the first click
-    wait_idle();
-    h.step(10);
-    h.click(ACCOUNT_ITEM_X, HEADER_Y);
-    ASSERT_TRUE(kiv::screen::step_until(
-        h, [&] { return window_open(); }, 200));
-    const std::string window = operation_window();
+    const std::string window = open_operation_window();
     ASSERT_FALSE(window.empty());
     std::string& open = h.store().open_selects.at("share");
     kiv::screen::click_in(h, window, FIELD_X, input_y(3));  // 財務名
@@ -157,12 +164,8 @@ TEST_F(PageScreen, FilterNarrowsTheTableToOneCodeAndTheChipBringsAllBack) {
 // to a row of the list (the list stays open, nothing chosen). Below the header the list is seen,
 // and chosen from, as ever.
 TEST_F(PageScreen, AListWheeledUnderTheHeaderIsNeitherDrawnNorClickedThere) {
-    wait_idle();
-    h.step(10);
-    h.click(ACCOUNT_ITEM_X, HEADER_Y);
-    ASSERT_TRUE(kiv::screen::step_until(
-        h, [&] { return window_open(); }, 200));
-    const std::string window = operation_window();
+    const std::string window = open_operation_window();
+    ASSERT_FALSE(window.empty());
     kiv::screen::click_in(h, window, FILTER_BUTTON_X, OP_HEADER_Y);
     h.step(3);
     // thirty chips (two to a line) under the rows: the column then scrolls far enough for the
