@@ -10,9 +10,7 @@ const CsvExport FinancialStatementCsvHeaderActionComponent::exported{
     },
     "share/csv/financial_statement.csvを上書き保存しますか？",
     "../share/csv/financial_statement.csv",
-    [](std::string_view body, const std::filesystem::path& target, std::stop_token stop) {
-        kiv::web::csv_export::write_financial_statement_csv(body, target, std::move(stop));
-    },
+    kiv::web::csv_export::write_financial_statement_csv,
     "financial_statement_csv_header_action_component::Write::operator()()",
 };
 

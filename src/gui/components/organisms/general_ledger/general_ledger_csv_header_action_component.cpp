@@ -10,9 +10,7 @@ const CsvExport GeneralLedgerCsvHeaderActionComponent::exported{
     },
     "share/csv/general_ledger.csvを上書き保存しますか？",
     "../share/csv/general_ledger.csv",
-    [](std::string_view body, const std::filesystem::path& target, std::stop_token stop) {
-        kiv::web::csv_export::write_general_ledger_csv(body, target, std::move(stop));
-    },
+    kiv::web::csv_export::write_general_ledger_csv,
     "",
 };
 

@@ -10,9 +10,7 @@ const CsvExport JournalCsvHeaderActionComponent::exported{
     },
     "share/csv/journal.csvを上書き保存しますか？",
     "../share/csv/journal.csv",
-    [](std::string_view body, const std::filesystem::path& target, std::stop_token stop) {
-        kiv::web::csv_export::write_journal_csv(body, target, std::move(stop));
-    },
+    kiv::web::csv_export::write_journal_csv,
     "",
 };
 

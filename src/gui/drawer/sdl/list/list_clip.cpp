@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "gui/engine/sdl/sdl_engine.hpp"
 
@@ -17,8 +18,9 @@ int bounded(std::int32_t edge) {
     return static_cast<int>(std::clamp<std::int64_t>(edge, -reach, reach));
 }
 
-}  // namespace
-
+// The window area inside the view's clip bounds, as the hit tests take them (the canvas drops
+// what lies on or past the upper edge, as the scroll area's bands cover it); none when nothing
+// is left of it.
 std::optional<SDL_Rect> clip_area(const ViewIdentity& view) {
     const int x0 = bounded(view.clip_x_min);
     const int x1 = bounded(view.clip_x_max);
@@ -27,6 +29,8 @@ std::optional<SDL_Rect> clip_area(const ViewIdentity& view) {
     if (x1 <= x0 || y1 <= y0) return std::nullopt;
     return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
 }
+
+}  // namespace
 
 ListClip::ListClip(SDL_Engine* engine, const ViewIdentity& view) {
     const std::optional<SDL_Rect> area = clip_area(view);

@@ -6,7 +6,6 @@
 #include <SDL3/SDL.h>
 
 #include <functional>
-#include <optional>
 #include <utility>
 
 #include "gui/view/view.hpp"
@@ -16,11 +15,6 @@ class SDL_Engine;
 namespace kiv::gui::sdl {
 
 class WindowCanvas;
-
-// The window area inside the view's clip bounds, as the hit tests take them (the canvas drops
-// what lies on or past the upper edge, as the scroll area's bands cover it); none when nothing
-// is left of it.
-std::optional<SDL_Rect> clip_area(const ViewIdentity& view);
 
 // Clips the drawing on the view's window to its clip area until it goes.
 class ListClip {
