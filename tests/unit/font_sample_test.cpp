@@ -7,13 +7,12 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "gui/engine/sdl/sdl_owned.hpp"
+#include "temp_folder.hpp"
 
 namespace {
 
@@ -21,11 +20,6 @@ using kiv::gui::sdl::font_sample_fault;
 using kiv::gui::sdl::picture_ink;
 using kiv::gui::sdl::PictureInk;
 using kiv::gui::sdl::SurfaceHandle;
-
-std::string font_file_bytes(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A font file's bytes, its length kept and zeros from `from` to `to` per mille of it.
 std::string zeroed_font(std::string bytes, std::size_t from, std::size_t to = 1000) {
@@ -56,7 +50,7 @@ class FontSampleCheck : public testing::Test {
 }  // namespace
 
 TEST_F(FontSampleCheck, EndsAtTheFirstCharacterOfAKindTheFontLacksOrDrawsNothingOf) {
-    const std::string shipped = font_file_bytes(KIV_FONT_FILE);
+    const std::string shipped = kiv::test::read_file(KIV_FONT_FILE);
     ASSERT_FALSE(shipped.empty()) << KIV_FONT_FILE;
     struct Case {
         const char* what;
@@ -74,7 +68,8 @@ TEST_F(FontSampleCheck, EndsAtTheFirstCharacterOfAKindTheFontLacksOrDrawsNothing
         {"zeros from 5.5 to 6 %", zeroed_font(shipped, 55, 60),
          "draws nothing of digits: 0 U+0030, "},
         // its digits draw, its kana and kanji would be boxes
-        {"a font without Japanese", font_file_bytes(KIV_LATIN_FONT_FILE), "lacks kana: か U+304B"},
+        {"a font without Japanese", kiv::test::read_file(KIV_LATIN_FONT_FILE),
+         "lacks kana: か U+304B"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

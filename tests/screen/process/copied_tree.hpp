@@ -10,10 +10,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+
+#include "temp_folder.hpp"
 
 namespace kiv::test {
 
@@ -54,13 +55,13 @@ class CopiedTree {
     }
     // The first `bytes` of the shipped font in the font folder under its own name.
     void add_font_cut_to(std::uintmax_t bytes) const {
-        std::string kept = staged_font_bytes();
+        std::string kept = kiv::test::read_file(staged_font());
         kept.resize(std::min<std::uintmax_t>(bytes, kept.size()));
         add_file(fonts() / KIV_DEFAULT_FONT, kept);
     }
     // The shipped font with its length kept but zeros from `bytes` on, under its own name.
     void add_font_zeroed_from(std::uintmax_t bytes) const {
-        std::string kept = staged_font_bytes();
+        std::string kept = kiv::test::read_file(staged_font());
         std::fill(kept.begin() +
                       static_cast<std::ptrdiff_t>(std::min<std::uintmax_t>(bytes, kept.size())),
                   kept.end(), '\0');
@@ -72,10 +73,6 @@ class CopiedTree {
 
   private:
     static std::filesystem::path client_file() { return KIV_CLIENT_PATH; }
-    static std::string staged_font_bytes() {
-        std::ifstream in(staged_font(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
     static std::filesystem::path staged() { return client_file().parent_path().parent_path(); }
     // a link is enough where the build shares the folder's file system
     static void link(const std::filesystem::path& from, const std::filesystem::path& to) {

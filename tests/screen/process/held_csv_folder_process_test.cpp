@@ -32,10 +32,8 @@ namespace {
 constexpr int journal_icon_x = 25, journal_icon_y = 25;
 constexpr int journal_update_x = 967, journal_first_row_y = 91;
 constexpr unsigned long row_button_ground = 0xc8c8c8;
-// "CSV作成" in the operation window's header, and "実行" in the confirmation window it opens.
+// "CSV作成" in the operation window's header.
 constexpr int csv_x = 140, csv_y = 20;
-constexpr int exec_x = 96, exec_y = 264;
-constexpr unsigned long exec_ground = 0xffffff;
 
 // Whether the operation window's header shows an icon at (x, y): its grey ground and the icon's
 // light ink around the point.
@@ -54,14 +52,6 @@ bool header_icon_drawn(Display* display, Window window, int x, int y) {
                                     (pixel & 0xff) > 0xc0);
         }
     return ground_seen && ink_seen;
-}
-
-// A click at (x, y) of a window.
-void click_in(Display* display, Window window, int x, int y) {
-    int at_x = 0, at_y = 0;
-    Window child = 0;
-    XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &at_x, &at_y, &child);
-    kiv::test::click_at(display, at_x, at_y);
 }
 
 }  // namespace
@@ -119,24 +109,8 @@ TEST(ClientProcess, ShutdownEndsTheClientWhileItsExportWaitsForAHeldFolder) {
     const std::string client_id = std::to_string(client.pid());
     bool waiting = false;
     for (int round = 0; round < 3 && !waiting; ++round) {
-        click_in(display, *operation, csv_x, csv_y);
-        std::optional<Window> dialog;
-        ASSERT_TRUE(client.read_until(
-            [&] {
-                for (Window window : shown_windows(display))
-                    if (!before.contains(window) &&
-                        button_drawn(display, window, exec_x, exec_y, exec_ground))
-                        dialog = window;
-                return dialog.has_value();
-            },
-            limit))
-            << "no confirmation drawn\n"
-            << client.err();
-        click_in(display, *dialog, exec_x, exec_y);
-        ASSERT_TRUE(
-            client.read_until([&] { return !shown_windows(display).contains(*dialog); }, limit))
-            << "the confirmation stayed\n"
-            << client.err();
+        kiv::test::click_in_window(display, *operation, csv_x, csv_y);
+        ASSERT_EQ(kiv::test::confirm(display, client, before, limit), "") << client.err();
         waiting = client.read_until([&] { return kiv::test::has_open(client_id, tree.exports()); },
                                     std::chrono::seconds(30));
     }

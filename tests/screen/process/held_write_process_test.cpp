@@ -25,10 +25,8 @@ using kiv::test::shown_windows;
 
 namespace {
 
-// The first account item's "更新" on the start page (the account items), and "実行" in the
-// confirmation window it opens.
+// The first account item's "更新" on the start page (the account items).
 constexpr int update_x = 842, first_row_y = 91;
-constexpr int exec_x = 96, exec_y = 264;
 
 }  // namespace
 
@@ -57,7 +55,6 @@ TEST(ClientProcess, ShutdownButtonEndsWithExitCodeZeroWhileTheServiceHoldsATimed
     // the window shows it. A save that still meets a fetch ("Now IO Busy": the window closes,
     // nothing is sent) is tried again, at most a few rounds.
     constexpr unsigned long row_button_ground = 0xc8c8c8;  // the row buttons' (200, 200, 200)
-    constexpr unsigned long exec_ground = 0xffffff;        // the dialog's white label box
     const auto limit = std::chrono::seconds(180);
     ASSERT_TRUE(client.read_until(
         [&] {
@@ -71,29 +68,7 @@ TEST(ClientProcess, ShutdownButtonEndsWithExitCodeZeroWhileTheServiceHoldsATimed
     bool sent = false;
     for (int round = 0; round < 3 && !sent; ++round) {
         kiv::test::click_at(display.get(), update_x, first_row_y);
-        std::optional<Window> dialog;
-        ASSERT_TRUE(client.read_until(
-            [&] {
-                for (Window window : shown_windows(display.get()))
-                    if (!before.contains(window) &&
-                        button_drawn(display.get(), window, exec_x, exec_y, exec_ground))
-                        dialog = window;
-                return dialog.has_value();
-            },
-            limit))
-            << "no confirmation drawn\n"
-            << client.err();
-        int x = 0, y = 0;
-        Window child = 0;
-        XTranslateCoordinates(display.get(), *dialog, DefaultRootWindow(display.get()), exec_x,
-                              exec_y, &x, &y, &child);
-        kiv::test::click_at(display.get(), x, y);
-        // "実行" closes the window before it runs the save: once it has gone, the save has
-        // either been posted or refused.
-        ASSERT_TRUE(client.read_until(
-            [&] { return !shown_windows(display.get()).contains(*dialog); }, limit))
-            << "the confirmation stayed\n"
-            << client.err();
+        ASSERT_EQ(kiv::test::confirm(display.get(), client, before, limit), "") << client.err();
         sent =
             client.read_until([&] { return control.held().open == 1; }, std::chrono::seconds(30));
     }

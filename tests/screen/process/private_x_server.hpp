@@ -174,6 +174,41 @@ inline void click_at(Display* display, int x, int y) {
     XFlush(display);
 }
 
+// A left click at a point of a window.
+inline void click_in_window(Display* display, Window window, int x, int y) {
+    int at_x = 0, at_y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &at_x, &at_y, &child);
+    click_at(display, at_x, at_y);
+}
+
+// "実行" in a confirmation window, on its white label box.
+inline constexpr int confirm_x = 96, confirm_y = 264;
+inline constexpr unsigned long confirm_ground = 0xffffff;
+
+// Answers the confirmation that a click has just asked for: waits until a window that is not
+// among `before` shows "実行", clicks it once it is drawn, and waits for the window to go ("実行"
+// closes it before its action runs, so the action has then been posted or refused). Empty when
+// that went so; otherwise what did not come.
+inline std::string confirm(Display* display, ClientProcess& client, const std::set<Window>& before,
+                           std::chrono::seconds limit) {
+    std::optional<Window> dialog;
+    if (!client.read_until(
+            [&] {
+                for (Window window : shown_windows(display))
+                    if (!before.contains(window) &&
+                        button_drawn(display, window, confirm_x, confirm_y, confirm_ground))
+                        dialog = window;
+                return dialog.has_value();
+            },
+            limit))
+        return "no confirmation drawn";
+    click_in_window(display, *dialog, confirm_x, confirm_y);
+    if (!client.read_until([&] { return !shown_windows(display).contains(*dialog); }, limit))
+        return "the confirmation stayed";
+    return "";
+}
+
 // Presses the shutdown icon once the header shows it; the exit code, or none while the client
 // still runs (or when the icon never showed).
 inline std::optional<int> press_shutdown(Display* display, ClientProcess& client) {
